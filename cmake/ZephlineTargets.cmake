@@ -1,0 +1,73 @@
+# One helper per kind of target, so every library, module, program and test gets the same
+# language level, warnings, sanitizers and include root.
+
+function(zl_apply_settings target)
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(ZEPHLINE_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+  if(ZEPHLINE_SANITIZE)
+    target_compile_options(${target} PUBLIC -fsanitize=address,undefined -fno-omit-frame-pointer
+                                            -fno-sanitize-recover=undefined)
+    target_link_options(${target} PUBLIC -fsanitize=address,undefined)
+  endif()
+  set_target_properties(${target} PROPERTIES AUTOMOC ON)
+endfunction()
+
+# zl_add_library(name [SHARED] SOURCES ... LINKS ...)
+# A static library unless SHARED is given. Sub-folders add their files with zl_sources.
+function(zl_add_library name)
+  cmake_parse_arguments(ARG "SHARED" "" "SOURCES;LINKS" ${ARGN})
+  if(ARG_SHARED)
+    add_library(${name} SHARED ${ARG_SOURCES})
+  else()
+    add_library(${name} STATIC ${ARG_SOURCES})
+  endif()
+  zl_apply_settings(${name})
+  target_link_libraries(${name} PUBLIC ${ARG_LINKS})
+endfunction()
+
+# zl_add_module(name OUTPUT file-stem SOURCES ... LINKS ...)
+# A library loaded by name at run time from the program's folder (the resource module).
+function(zl_add_module name)
+  cmake_parse_arguments(ARG "" "OUTPUT" "SOURCES;LINKS" ${ARGN})
+  add_library(${name} MODULE ${ARG_SOURCES})
+  zl_apply_settings(${name})
+  target_link_libraries(${name} PRIVATE ${ARG_LINKS})
+  if(ARG_OUTPUT)
+    set_target_properties(${name} PROPERTIES OUTPUT_NAME ${ARG_OUTPUT})
+  endif()
+endfunction()
+
+# zl_add_program(name SOURCES ... LINKS ...)
+function(zl_add_program name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  zl_apply_settings(${name})
+  target_link_libraries(${name} PRIVATE ${ARG_LINKS})
+endfunction()
+
+# zl_sources(target files...): a sub-folder's files for a target defined one level up.
+function(zl_sources target)
+  target_sources(${target} PRIVATE ${ARGN})
+endfunction()
+
+# zl_add_test(name SOURCES ... LINKS ... [DEPENDS module-targets...])
+# A GoogleTest program. Tests run with widgets on the offscreen platform and each test
+# program on its own registry store (the support library gives every test a fresh one).
+function(zl_add_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS;DEPENDS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  zl_apply_settings(${name})
+  target_link_libraries(${name} PRIVATE ${ARG_LINKS} zl_test_support GTest::gtest GTest::gmock)
+  if(ARG_DEPENDS)
+    add_dependencies(${name} ${ARG_DEPENDS})
+  endif()
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES
+      TIMEOUT 300
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZEPHLINE_SOURCE_DIR=${PROJECT_SOURCE_DIR};LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+endfunction()

@@ -1,0 +1,34 @@
+#pragma once
+
+// Resource modules: the program itself, or a library loaded by name from the program's folder.
+// A module holds string tables and dialog templates, addressed by separate id spaces.
+
+#include <string_view>
+
+class QWidget;
+
+namespace zl {
+
+class Module;
+using HINSTANCE = Module*;
+
+// A dialog template: builds the dialog's controls and layouts into `dialog`, each control
+// carrying its numeric control id (platform/ui/control_id.h).
+using DialogTemplate = void (*)(QWidget* dialog);
+
+// LoadLibrary("Resources.dll") loads libResources.so from the program's folder;
+// nullptr when it cannot be loaded.
+[[nodiscard]] HINSTANCE LoadLibrary(std::string_view name);
+void FreeLibrary(HINSTANCE module);
+
+// The program's own module.
+HINSTANCE ProgramModule();
+
+// Copies string `id` into `buffer`, cut to bufferSize - 1 bytes (whole UTF-8 characters) and
+// terminated; returns the bytes copied, 0 when there is no such string.
+int LoadString(HINSTANCE module, unsigned id, char* buffer, int bufferSize);
+
+// The template registered under `id`, or nullptr.
+DialogTemplate FindDialogTemplate(HINSTANCE module, unsigned id);
+
+}  // namespace zl
