@@ -1,0 +1,144 @@
+#include "platform/module/module.h"
+
+#include "platform/module/module_table.h"
+
+#include <QDebug>
+
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+namespace zl {
+
+class Module {
+public:
+    Module(void* handle, const ModuleTable* table) : m_handle(handle), m_table(table) {}
+    Module(const Module&) = delete;
+    Module& operator=(const Module&) = delete;
+    ~Module()
+    {
+        if (m_handle)
+            dlclose(m_handle);
+    }
+
+    [[nodiscard]] bool isProgram() const { return m_handle == nullptr; }
+    [[nodiscard]] const ModuleTable& table() const { return *m_table; }
+
+private:
+    void* m_handle;  // nullptr for the program itself
+    const ModuleTable* m_table;
+};
+
+namespace {
+
+std::string& libraryFolderOverride()
+{
+    static std::string folder;
+    return folder;
+}
+
+std::string programFolder()
+{
+    std::error_code error;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::string() : exe.parent_path().string();
+}
+
+bool endsWithDll(std::string_view name)
+{
+    constexpr std::string_view dll = ".dll";
+    return name.size() > dll.size()
+           && std::equal(dll.begin(), dll.end(), name.end() - dll.size(),
+                         [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+}
+
+// "Resources.dll" -> "libResources.so"; "" for a name that is not a plain file name.
+std::string sharedObjectName(std::string_view name)
+{
+    if (endsWithDll(name))
+        name.remove_suffix(4);
+    if (name.empty() || name.find_first_of("/\\") != std::string_view::npos)
+        return {};
+    return "lib" + std::string(name) + ".so";
+}
+
+// Cut `text` to at most `limit` bytes without splitting a UTF-8 sequence.
+std::size_t wholeCharacters(const std::string& text, std::size_t limit)
+{
+    if (text.size() <= limit)
+        return text.size();
+    std::size_t cut = limit;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut;
+    return cut;
+}
+
+}  // namespace
+
+void SetLibraryFolder(std::string folder)
+{
+    libraryFolderOverride() = std::move(folder);
+}
+
+std::string LibraryFolder()
+{
+    const std::string& folder = libraryFolderOverride();
+    return folder.empty() ? programFolder() : folder;
+}
+
+HINSTANCE LoadLibrary(std::string_view name)
+{
+    const std::string file = sharedObjectName(name);
+    if (file.empty())
+        return nullptr;
+    const std::string path = (std::filesystem::path(LibraryFolder()) / file).string();
+    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        qDebug("LoadLibrary: %s", dlerror());
+        return nullptr;
+    }
+    const auto entry = reinterpret_cast<const ModuleTable* (*)()>(dlsym(handle, "zl_module_tables"));
+    const ModuleTable* table = entry ? entry() : nullptr;
+    if (!table) {
+        qDebug("LoadLibrary: %s holds no module tables", path.c_str());
+        dlclose(handle);
+        return nullptr;
+    }
+    return new Module(handle, table);
+}
+
+void FreeLibrary(HINSTANCE module)
+{
+    if (module && !module->isProgram())
+        delete module;
+}
+
+HINSTANCE ProgramModule()
+{
+    static Module program(nullptr, &localModuleTable());
+    return &program;
+}
+
+int LoadString(HINSTANCE module, unsigned id, char* buffer, int bufferSize)
+{
+    if (!buffer || bufferSize <= 0)
+        return 0;
+    const std::string* text = module ? module->table().findString(id) : nullptr;
+    const std::size_t length =
+        text ? wholeCharacters(*text, static_cast<std::size_t>(bufferSize) - 1) : 0;
+    if (length > 0)
+        std::memcpy(buffer, text->data(), length);
+    buffer[length] = '\0';
+    return static_cast<int>(length);
+}
+
+DialogTemplate FindDialogTemplate(HINSTANCE module, unsigned id)
+{
+    return module ? module->table().findDialog(id) : nullptr;
+}
+
+}  // namespace zl

@@ -1,0 +1,28 @@
+// Dialog 130, the modeless note shown while Save To Wayfile works. Control 1000 holds a
+// printf format with one "%s" for the item name, read into an 80-byte buffer by the note.
+
+#include "platform/module/module_table.h"
+#include "platform/ui/control_id.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+void buildWayfileNote(QWidget* dialog)
+{
+    dialog->setWindowTitle(QStringLiteral("Save To Wayfile"));
+
+    auto* note = new QLabel(QStringLiteral("Saving \"%s\" to the Wayfile..."), dialog);
+    zl::ui::setControlId(note, 1000);
+    note->setMinimumWidth(280);
+
+    auto* layout = new QVBoxLayout(dialog);
+    layout->setContentsMargins(20, 16, 20, 16);
+    layout->addWidget(note);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+const zl::ModuleDialog wayfileNote{130, &buildWayfileNote};
+
+}  // namespace
