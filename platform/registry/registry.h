@@ -12,7 +12,8 @@ namespace zl::reg {
 struct KeyHandle;
 using HKEY = KeyHandle*;
 
-// The predefined roots; never closed.
+// The predefined roots; never closed. All three live in the user's one database: the program
+// writes its machine-wide entries (URL handlers, registration) as the user it runs as.
 extern HKEY const HKEY_CURRENT_USER;
 extern HKEY const HKEY_LOCAL_MACHINE;
 extern HKEY const HKEY_CLASSES_ROOT;
@@ -25,6 +26,8 @@ inline constexpr long ERROR_INVALID_PARAMETER = 87;
 inline constexpr long ERROR_MORE_DATA = 234;
 inline constexpr long ERROR_NO_MORE_ITEMS = 259;
 inline constexpr long ERROR_REGISTRY_CORRUPT = 1015;
+inline constexpr long ERROR_REGISTRY_IO_FAILED = 1016;
+inline constexpr long ERROR_KEY_DELETED = 1018;
 
 inline constexpr std::uint32_t REG_SZ = 1;
 inline constexpr std::uint32_t REG_EXPAND_SZ = 2;
@@ -56,5 +59,9 @@ inline constexpr std::uint32_t REG_DWORD = 4;
 
 // Fails with ERROR_ACCESS_DENIED while the key still has sub-keys.
 [[nodiscard]] long RegDeleteKey(HKEY parent, std::string_view subKey);
+
+// Closes the database and every open handle; the next call opens it again, from
+// ZEPHLINE_REGISTRY as it is then. For tests, and for a program that changes the path.
+void CloseStore();
 
 }  // namespace zl::reg
