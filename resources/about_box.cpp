@@ -1,7 +1,7 @@
-// Dialog 129, the About box: the program's texts go into static controls 10 to 13, the
-// memory figures into 104 and 105. The icon and the hidden animation are added by the dialog
-// class at run time, so the texts leave room for the icon on the left.
+// The About box. The dialog class fills the texts and adds the icon and the hidden
+// animation at run time, so the texts leave room for the icon on the left.
 
+#include "framework/resource/resource_ids.h"
 #include "platform/module/module_table.h"
 #include "platform/ui/control_id.h"
 
@@ -15,6 +15,7 @@
 namespace {
 
 constexpr int kIconColumnWidth = 40;
+constexpr int kOkButton = 1;  // the dialog's OK command
 
 QLabel* addText(QWidget* dialog, int id, QLayout* layout)
 {
@@ -29,10 +30,10 @@ void buildAboutBox(QWidget* dialog)
     dialog->setWindowTitle(QStringLiteral("About"));
 
     auto* texts = new QVBoxLayout;
-    addText(dialog, 10, texts)->setStyleSheet(QStringLiteral("font-weight: bold"));
-    addText(dialog, 11, texts);
-    addText(dialog, 12, texts);
-    QLabel* notice = addText(dialog, 13, texts);
+    addText(dialog, IDC_ABOUT_TITLE, texts)->setStyleSheet(QStringLiteral("font-weight: bold"));
+    addText(dialog, IDC_ABOUT_VERSION, texts);
+    addText(dialog, IDC_ABOUT_BUILD, texts);
+    QLabel* notice = addText(dialog, IDC_ABOUT_NOTICE, texts);
     notice->setWordWrap(true);
     notice->setMinimumWidth(260);
 
@@ -44,10 +45,10 @@ void buildAboutBox(QWidget* dialog)
     auto* memory = new QGridLayout;
     memory->addWidget(new QLabel(QStringLiteral("Physical memory:"), dialog), 0, 0);
     auto* total = new QLabel(dialog);
-    zl::ui::setControlId(total, 104);
+    zl::ui::setControlId(total, IDC_ABOUT_MEMORY);
     memory->addWidget(total, 0, 1, Qt::AlignRight);
     auto* free = new QLabel(dialog);
-    zl::ui::setControlId(free, 105);
+    zl::ui::setControlId(free, IDC_ABOUT_FREE);
     memory->addWidget(free, 1, 1, Qt::AlignRight);
     texts->addLayout(memory);
 
@@ -57,7 +58,7 @@ void buildAboutBox(QWidget* dialog)
 
     auto* buttons = new QDialogButtonBox(dialog);
     QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    zl::ui::setControlId(ok, 1);
+    zl::ui::setControlId(ok, kOkButton);
     ok->setDefault(true);
 
     auto* layout = new QVBoxLayout(dialog);
@@ -66,6 +67,6 @@ void buildAboutBox(QWidget* dialog)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-const zl::ModuleDialog aboutBox{129, &buildAboutBox};
+const zl::ModuleDialog aboutBox{IDD_RES_ABOUT, &buildAboutBox};
 
 }  // namespace

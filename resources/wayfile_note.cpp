@@ -1,6 +1,7 @@
-// Dialog 130, the modeless note shown while Save To Wayfile works. Control 1000 holds a
-// printf format with one "%s" for the item name, read into an 80-byte buffer by the note.
+// The modeless note shown while Save To Wayfile works. Its text is a printf format with one
+// "%s" for the item name, read into an 80-byte buffer by the note.
 
+#include "framework/resource/resource_ids.h"
 #include "platform/module/module_table.h"
 #include "platform/ui/control_id.h"
 
@@ -14,7 +15,7 @@ void buildWayfileNote(QWidget* dialog)
     dialog->setWindowTitle(QStringLiteral("Save To Wayfile"));
 
     auto* note = new QLabel(QStringLiteral("Saving \"%s\" to the Wayfile..."), dialog);
-    zl::ui::setControlId(note, 1000);
+    zl::ui::setControlId(note, IDC_WAYFILE_NOTE_TEXT);
     note->setMinimumWidth(280);
 
     auto* layout = new QVBoxLayout(dialog);
@@ -23,6 +24,6 @@ void buildWayfileNote(QWidget* dialog)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-const zl::ModuleDialog wayfileNote{130, &buildWayfileNote};
+const zl::ModuleDialog wayfileNote{IDD_RES_WAYFILE_NOTE, &buildWayfileNote};
 
 }  // namespace

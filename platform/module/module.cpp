@@ -1,5 +1,6 @@
 #include "platform/module/module.h"
 
+#include "platform/app/app_context.h"
 #include "platform/module/module_table.h"
 
 #include <QDebug>
@@ -10,7 +11,6 @@
 #include <cctype>
 #include <cstring>
 #include <filesystem>
-#include <system_error>
 
 namespace zl {
 
@@ -34,19 +34,6 @@ private:
 };
 
 namespace {
-
-std::string& libraryFolderOverride()
-{
-    static std::string folder;
-    return folder;
-}
-
-std::string programFolder()
-{
-    std::error_code error;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::string() : exe.parent_path().string();
-}
 
 bool endsWithDll(std::string_view name)
 {
@@ -79,23 +66,14 @@ std::size_t wholeCharacters(const std::string& text, std::size_t limit)
 
 }  // namespace
 
-void SetLibraryFolder(std::string folder)
-{
-    libraryFolderOverride() = std::move(folder);
-}
-
-std::string LibraryFolder()
-{
-    const std::string& folder = libraryFolderOverride();
-    return folder.empty() ? programFolder() : folder;
-}
-
 HINSTANCE LoadLibrary(std::string_view name)
 {
     const std::string file = sharedObjectName(name);
-    if (file.empty())
+    const std::string& folder = appContext().programFolder();
+    // Without a folder dlopen would search the system's library path.
+    if (file.empty() || folder.empty())
         return nullptr;
-    const std::string path = (std::filesystem::path(LibraryFolder()) / file).string();
+    const std::string path = (std::filesystem::path(folder) / file).string();
     void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
         qDebug("LoadLibrary: %s", dlerror());

@@ -3,7 +3,6 @@
 // Resource modules: the program itself, or a library loaded by name from the program's folder.
 // A module holds string tables and dialog templates, addressed by separate id spaces.
 
-#include <string>
 #include <string_view>
 
 class QWidget;
@@ -17,17 +16,12 @@ using HINSTANCE = Module*;
 // carrying its numeric control id (platform/ui/control_id.h).
 using DialogTemplate = void (*)(QWidget* dialog);
 
-// LoadLibrary("Resources.dll") loads libResources.so from the program's folder;
-// nullptr when it cannot be loaded. The name is a file name: a ".dll" ending (any case) is
-// dropped, and a name with a folder in it is refused.
+// LoadLibrary("Resources.dll") loads libResources.so from the program's folder (that of the
+// application context); nullptr when it cannot be loaded. The name is a file name: a ".dll"
+// ending (any case) is dropped, and a name with a folder in it is refused.
 [[nodiscard]] HINSTANCE LoadLibrary(std::string_view name);
 // Frees a loaded module; nullptr and the program's module are left alone.
 void FreeLibrary(HINSTANCE module);
-
-// The folder LoadLibrary looks in: the folder of the running program unless set; setting
-// an empty folder restores that default.
-void SetLibraryFolder(std::string folder);
-[[nodiscard]] std::string LibraryFolder();
 
 // The program's own module.
 HINSTANCE ProgramModule();

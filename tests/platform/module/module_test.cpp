@@ -1,3 +1,4 @@
+#include "platform/app/app_context.h"
 #include "platform/module/module.h"
 #include "platform/module/module_table.h"
 #include "platform/ui/control_id.h"
@@ -93,15 +94,16 @@ TEST(LoadLibrary, GivesNullForWhatItCannotLoad)
         EXPECT_EQ(zl::LoadLibrary(name), nullptr) << name;
 }
 
-TEST(LoadLibrary, LooksInTheLibraryFolder)
+TEST(LoadLibrary, LooksInTheProgramFolder)
 {
     QTemporaryDir empty;
     ASSERT_TRUE(empty.isValid());
-    const std::string programFolder = zl::LibraryFolder();
-    zl::SetLibraryFolder(empty.path().toStdString());
-    EXPECT_EQ(zl::LoadLibrary("Resources.dll"), nullptr);
-    zl::SetLibraryFolder({});
-    EXPECT_EQ(zl::LibraryFolder(), programFolder);
+    const std::string programFolder = zl::appContext().programFolder();
+    for (const std::string& folder : {empty.path().toStdString(), std::string()}) {
+        zl::appContext().setProgramFolder(folder);
+        EXPECT_EQ(zl::LoadLibrary("Resources.dll"), nullptr) << folder;
+    }
+    zl::appContext().setProgramFolder(programFolder);
 }
 
 TEST(FreeLibrary, LeavesNullAndTheProgramAlone)

@@ -1,3 +1,4 @@
+#include "platform/app/app_context.h"
 #include "platform/module/module.h"
 #include "platform/ui/control_id.h"
 
@@ -23,7 +24,10 @@ protected:
         zl::FreeLibrary(s_module);
         s_module = nullptr;
     }
-    void SetUp() override { ASSERT_NE(s_module, nullptr) << "libResources.so not in " << zl::LibraryFolder(); }
+    void SetUp() override
+    {
+        ASSERT_NE(s_module, nullptr) << "libResources.so not in " << zl::appContext().programFolder();
+    }
 
     static std::string text(unsigned id)
     {

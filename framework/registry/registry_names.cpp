@@ -1,0 +1,13 @@
+#include "framework/registry/registry_names.h"
+
+#include "framework/resource/res_string.h"
+#include "framework/resource/resource_library.h"
+
+std::string g_strCompany;
+std::string g_strProduct;
+
+void InitRegistryNames()
+{
+    g_strCompany = LoadResString(g_hResources, IDS_RES_COMPANY);
+    g_strProduct = LoadResString(g_hResources, IDS_RES_PRODUCT);
+}

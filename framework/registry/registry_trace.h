@@ -1,0 +1,4 @@
+#pragma once
+
+// One debug trace line for a failed registry call; `format` begins with "Error %lX".
+[[gnu::format(printf, 1, 2)]] void TraceRegistryError(const char* format, ...);

@@ -1,0 +1,18 @@
+#include "framework/resource/resource_library.h"
+
+#include "framework/registry/registry_names.h"
+
+zl::HINSTANCE g_hResources = nullptr;
+
+bool LoadResourceLibrary()
+{
+    g_hResources = zl::LoadLibrary("Resources.dll");
+    InitRegistryNames();
+    return g_hResources != nullptr;
+}
+
+void FreeResourceLibrary()
+{
+    zl::FreeLibrary(g_hResources);
+    g_hResources = nullptr;
+}
