@@ -40,6 +40,14 @@ bool StartsWithBackslash(std::string_view sub)
     return !sub.empty() && sub.front() == '\\';
 }
 
+// The text with its terminating zero, as REG_SZ stores it.
+std::string WithZero(std::string_view value)
+{
+    std::string text(value);
+    text.push_back('\0');
+    return text;
+}
+
 }  // namespace
 
 CRegistryKey::CRegistryKey(HKEY root, int section, std::string_view name)
@@ -133,11 +141,11 @@ void CRegistryKey::SetRaw(std::optional<std::string_view> name, std::uint32_t ty
     if (name)
         error = RegSetValueEx(key, *name, type, bytes, size);
     else if (type == REG_SZ)
-        error = RegSetValue(key, {}, std::string_view(reinterpret_cast<const char*>(bytes),
+        error = RegSetValue(key, "", std::string_view(reinterpret_cast<const char*>(bytes),
                                                       size > 0 ? size - 1 : 0));
     else
         // The default-value call takes text only; other types go to the unnamed value as they are.
-        error = RegSetValueEx(key, {}, type, bytes, size);
+        error = RegSetValueEx(key, "", type, bytes, size);
     if (error != ERROR_SUCCESS)
         TraceRegistryError("Error %lX writing \"%s\" in \"%s\"", error,
                            std::string(name.value_or("")).c_str(), m_strCurrentKey.c_str());
@@ -205,18 +213,6 @@ std::unique_ptr<std::uint8_t[]> CRegistryKey::GetBinary(unsigned id, std::uint32
 {
     return GetBinary(LoadResString(module, id), size);
 }
-
-namespace {
-
-// The text with its terminating zero, as REG_SZ stores it.
-std::string WithZero(std::string_view value)
-{
-    std::string text(value);
-    text.push_back('\0');
-    return text;
-}
-
-}  // namespace
 
 void CRegistryKey::SetString(std::string_view name, std::string_view value)
 {
