@@ -2,6 +2,8 @@
 
 #include "platform/storage/gsf_library.h"
 
+#include <gsf/gsf-infile-impl.h>
+
 #include <sys/stat.h>
 
 #include <array>
@@ -87,9 +89,10 @@ std::optional<CompoundFile> ReadCompoundFile(const std::string& path, std::strin
         Fail(error, path, "the compound file has no stream \"Contents\"");
         return std::nullopt;
     }
-    gsf::Ptr<GsfInput> stream(gsf_infile_child_by_index(root.get(), index));
+    // Through the class, as gsf_infile_child_by_index would print the error to stderr.
+    gsf::Ptr<GsfInput> stream(GSF_INFILE_CLASS(G_OBJECT_GET_CLASS(root.get()))->child_by_index(root.get(), index, &gerror));
     if (!stream)
-        return damaged(watch.Reported() ? watch.FirstProblem() : "\"Contents\" cannot be read");
+        return damaged(gsf::TakeMessage(gerror, "\"Contents\" cannot be read"));
     if (gsf_infile_num_children(GSF_INFILE(stream.get())) >= 0) {
         Fail(error, path, "\"Contents\" is a storage, not a stream");
         return std::nullopt;

@@ -20,8 +20,10 @@ thread_local Problems t_problems;
 void OnLibraryMessage(const gchar* domain, GLogLevelFlags level, const gchar* message, gpointer)
 {
     constexpr int kProblem = G_LOG_LEVEL_ERROR | G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING;
-    if (t_problems.watching && (level & kProblem) != 0 && t_problems.count++ == 0)
-        t_problems.first = message ? message : "";
+    if (t_problems.watching && (level & kProblem) != 0 && t_problems.count++ == 0) {
+        const std::string text = message ? message : "";
+        t_problems.first = text.substr(0, text.find('\n'));
+    }
     qCDebug(lcStorage, "%s: %s", domain ? domain : "libgsf", message ? message : "");
 }
 
