@@ -89,8 +89,9 @@ std::optional<CompoundFile> ReadCompoundFile(const std::string& path, std::strin
         Fail(error, path, "the compound file has no stream \"Contents\"");
         return std::nullopt;
     }
-    // Through the class, as gsf_infile_child_by_index would print the error to stderr.
-    gsf::Ptr<GsfInput> stream(GSF_INFILE_CLASS(G_OBJECT_GET_CLASS(root.get()))->child_by_index(root.get(), index, &gerror));
+    // The class's own function hands the error back; gsf_infile_child_by_index prints it to stderr.
+    const auto* infileClass = GSF_INFILE_CLASS(G_OBJECT_GET_CLASS(root.get()));
+    gsf::Ptr<GsfInput> stream(infileClass->child_by_index(root.get(), index, &gerror));
     if (!stream)
         return damaged(gsf::TakeMessage(gerror, "\"Contents\" cannot be read"));
     if (gsf_infile_num_children(GSF_INFILE(stream.get())) >= 0) {
