@@ -1,0 +1,54 @@
+#include "platform/archive/archive.h"
+#include "platform/archive/archive_file.h"
+#include "tests/platform/file_size_limit.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+TEST(ArchiveFile, WritesAndReadsAnArchiveWhole)
+{
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("site.ftp.wfd").toStdString();
+    zl::CArchive out(zl::CArchive::store);
+    out << "{00112233-4455-6677-8899-AABBCCDDEEFF}" << std::string(300, 'u');
+    std::string error;
+    ASSERT_TRUE(zl::WriteArchiveFile(path, out.Bytes(), &error)) << error;
+
+    const std::optional<Bytes> bytes = zl::ReadArchiveFile(path, &error);
+    ASSERT_TRUE(bytes) << error;
+    EXPECT_EQ(*bytes, out.Bytes());
+    EXPECT_EQ(bytes->front(), 0x26);
+}
+
+TEST(ArchiveFile, MissingFileGivesAReason)
+{
+    QTemporaryDir dir;
+    std::string error;
+    EXPECT_FALSE(zl::ReadArchiveFile(dir.filePath("absent").toStdString(), &error));
+    EXPECT_NE(error.find("absent"), std::string::npos) << error;
+}
+
+TEST(ArchiveFile, FailedSaveLeavesTheOldFileAndNoTemporaryFile)
+{
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("profile.bin").toStdString();
+    const Bytes old = {1, 2, 3, 4};
+    ASSERT_TRUE(zl::WriteArchiveFile(path, old));
+
+    std::string error;
+    {
+        zl::test::FileSizeLimit limit(4096);
+        EXPECT_FALSE(zl::WriteArchiveFile(path, Bytes(100000, 0xAB), &error));
+    }
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(zl::ReadArchiveFile(path), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"profile.bin"});
+}
+
+}  // namespace
