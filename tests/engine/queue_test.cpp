@@ -248,6 +248,17 @@ TEST_F(QueueTest, YieldCommandLetsWaitingEventsRun)
     EXPECT_EQ(notify.freed, (std::vector<std::pair<bool, Request>>{{false, 5}}));
 }
 
+TEST_F(QueueTest, CancelDuringThePumpIsAppliedWhenThePumpReturns)
+{
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [this] { session.CancelCurrent(); },
+                              Qt::QueuedConnection);
+    ASSERT_TRUE(session.AddGroup(GroupTag::Independent, Group(std::make_unique<YieldCommand>(session, 5))));
+    session.StartNext();
+    // The cancel's result wins over the done that the command gave after pumping.
+    EXPECT_EQ(notify.freed, (std::vector<std::pair<bool, Request>>{{true, 5}}));
+    EXPECT_EQ(session.GetCurrent(), nullptr);
+}
+
 TEST(SessionLifetime, DisposedInsideAHandlerIsDeletedAfterIt)
 {
     zl::test::qtApp();
