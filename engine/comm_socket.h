@@ -1,0 +1,23 @@
+#pragma once
+
+// CommSocket: the socket of every session connection (control, listen, data). It passes each
+// of its events, with itself and the error code, to its session.
+
+#include "framework/asyncdns/async_dns_socket.h"
+
+class CommBase;
+
+class CommSocket : public CAsyncDNSSocket {
+public:
+    explicit CommSocket(CommBase& owner) : m_owner(owner) {}
+
+protected:
+    void OnReceive(int error) override;
+    void OnSend(int error) override;
+    void OnAccept(int error) override;
+    void OnConnect(int error) override;
+    void OnClose(int error) override;
+
+private:
+    CommBase& m_owner;
+};

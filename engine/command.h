@@ -1,0 +1,126 @@
+#pragma once
+
+// Command: one piece of work that the session queues. It sends its FTP command on the control
+// connection, reads the replies, reacts to socket events and finally reports itself done or
+// failed with Finish, exactly once.
+//
+// Rules every command can rely on:
+// - OnReply sees only the lines owed to this command while it runs (what it sent, or the
+//   greeting of a connection it opened); a reply owed to a command that was cancelled or has
+//   finished is logged and consumed, never handed on.
+// - Once finished, a command only logs what still arrives: it sends nothing, and its own
+//   handlers are not called again.
+// - While a CallbackGuard is alive (pumping, a modal prompt, a call into the window), Finish
+//   stores its result, which is applied as soon as the last guard ends; after such a call a
+//   command checks IsRunning() again before it goes on.
+// - A command is never deleted under one of its own handlers.
+
+#include "engine/command_state.h"
+#include "engine/dispatch_scope.h"
+#include "engine/request.h"
+#include "engine/reply_line.h"
+#include "engine/session_status.h"
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+class CommBase;
+class CommSocket;
+class SiteSettings;
+
+class Command {
+public:
+    Command(CommBase& owner, Request request);
+    virtual ~Command();
+    Command(const Command&) = delete;
+    Command& operator=(const Command&) = delete;
+
+    // Reads what the control connection holds and hands each line on (see the rules above).
+    virtual void ReadReply();
+    virtual void OnReply(const ReplyLine& reply);
+    [[nodiscard]] virtual SiteSettings* GetSettings();
+    // Saves the session status; a subclass calls it first, then sets Running and begins.
+    virtual void Start();
+    virtual void OnAccept(CommSocket* socket, int error);
+    // A close of the control connection without error is reported as a close by the server;
+    // the command itself is not finished.
+    virtual void OnClose(CommSocket* socket, int error);
+    virtual void OnConnect(CommSocket* socket, int error);
+    virtual void OnReceive(CommSocket* socket, int error);
+    virtual void OnSend(CommSocket* socket, int error);
+    // A running command finishes as failed. True when the command is gone or going.
+    virtual bool Cancel();
+    [[nodiscard]] virtual bool IsHolding();
+    virtual void Resume();
+    virtual void OnTimer(std::uint32_t time);
+
+    // Sends `text` on the control connection as given; logs it (in the command kind when
+    // setKind) when log is set. CR and LF may only end the text, as its "\r\n"; NUL never.
+    // False without a control connection, after a send error or would-block, for unsafe text,
+    // and once the command has finished.
+    [[nodiscard]] bool SendCommand(std::string_view text, bool log = true, bool setKind = true);
+    [[nodiscard]] bool SendCRLF();
+    // The code in the reply-code kind, then the text from the fifth character in reply text.
+    void LogReply(std::string_view line);
+    void LogError(std::string_view line);
+    // result is Failed or Done. Only the first effective call counts.
+    void Finish(CommandState result);
+    // Dispatches the waiting events. True when a quit is pending. Refused (false, nothing
+    // done) while a guard of this command is alive or another pump runs.
+    [[nodiscard]] bool PumpMessages();
+
+    [[nodiscard]] Request GetRequest() const { return m_request; }
+    void SkipStatusSave() { m_saveStatus = false; }
+    void DropSavedStatus() { m_savedStatus.reset(); }
+
+    [[nodiscard]] CommandState GetState() const { return m_state; }
+    [[nodiscard]] bool IsRunning() const { return m_state == CommandState::Running; }
+    [[nodiscard]] bool IsFinished() const
+    {
+        return m_state == CommandState::Failed || m_state == CommandState::Done;
+    }
+    [[nodiscard]] int GetGroupId() const { return m_groupId; }
+    [[nodiscard]] GroupTag GetGroupTag() const { return m_groupTag; }
+    [[nodiscard]] std::uint64_t GetSerial() const { return m_serial; }
+    [[nodiscard]] CommBase& GetOwner() const { return m_owner; }
+
+    // The command timer: one for the whole program, held by one command at a time.
+    [[nodiscard]] static bool SetTimer(Command* command, std::uint32_t milliseconds);
+    static bool KillTimer();
+    [[nodiscard]] static bool HoldsTimer(const Command* command);
+
+    class CallbackGuard {
+    public:
+        explicit CallbackGuard(Command& command);
+        ~CallbackGuard();
+        CallbackGuard(const CallbackGuard&) = delete;
+        CallbackGuard& operator=(const CallbackGuard&) = delete;
+
+    private:
+        Command& m_command;
+        DispatchScope m_scope;
+    };
+
+protected:
+    // Running when a subclass starts; Failed from a constructor that cannot build the command.
+    void SetState(CommandState state) { m_state = state; }
+
+private:
+    friend class CommBase;
+
+    void TakeLine(const ReplyLine& line);
+    void ConsumeStray(const ReplyLine& line);
+    static void CommandTimerProc(std::uintptr_t id, std::uint32_t time);
+
+    CommBase& m_owner;
+    const Request m_request;
+    const std::uint64_t m_serial;
+    std::optional<SessionStatus> m_savedStatus;
+    bool m_saveStatus = true;
+    int m_callbackDepth = 0;
+    std::optional<CommandState> m_deferredResult;
+    CommandState m_state = CommandState::New;
+    int m_groupId = -1;
+    GroupTag m_groupTag = GroupTag::Independent;
+};

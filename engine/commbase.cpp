@@ -1,0 +1,255 @@
+#include "engine/commbase.h"
+
+#include "engine/comm_notify.h"
+#include "engine/comm_socket.h"
+#include "engine/idle_command.h"
+#include "engine/log_texts.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QObject>
+
+CommBase::CommBase() : m_buffer(kBufferSize + 5), m_context(std::make_unique<QObject>())
+{
+    m_queue.push_back(std::make_unique<IdleCommand>(*this));
+}
+
+CommBase::~CommBase()
+{
+    m_context.reset();
+    m_control.reset();
+    m_listen.reset();
+    m_data.reset();
+    m_queue.clear();
+    m_retired.clear();
+}
+
+void CommBase::Dispose(std::unique_ptr<CommBase> session)
+{
+    if (!session || !session->IsDispatching())
+        return;
+    session->SetNotify(nullptr);
+    session->SetLog(nullptr);
+    CommBase* later = session.release();
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [later] { Dispose(std::unique_ptr<CommBase>(later)); },
+        Qt::QueuedConnection);
+}
+
+DispatchScope::DispatchScope(CommBase& session) : m_session(session)
+{
+    ++m_session.m_dispatchDepth;
+}
+
+DispatchScope::~DispatchScope()
+{
+    if (--m_session.m_dispatchDepth == 0) {
+        std::vector<std::unique_ptr<Command>> retired;
+        retired.swap(m_session.m_retired);
+    }
+}
+
+template <typename Call>
+void CommBase::CallSink(Call call)
+{
+    if (m_notify == nullptr)
+        return;
+    // The window may pump messages or run a modal loop inside the call: the running command
+    // is guarded meanwhile, as while it pumps itself.
+    std::optional<Command::CallbackGuard> guard;
+    if (Command* current = GetCurrent(); current != nullptr && current->IsRunning())
+        guard.emplace(*current);
+    call(*m_notify);
+}
+
+SiteSettings* CommBase::GetSettings()
+{
+    return m_notify != nullptr ? m_notify->GetSettings() : nullptr;
+}
+
+bool CommBase::SetCurrentFolder(std::optional<std::string> folder)
+{
+    m_currentFolder = std::move(folder);
+    return m_currentFolder.has_value();
+}
+
+const std::string* CommBase::GetCurrentFolder() const
+{
+    return m_currentFolder ? &*m_currentFolder : nullptr;
+}
+
+void CommBase::OnShowFolder(const std::string* path)
+{
+    const std::string* folder = path != nullptr ? path : GetCurrentFolder();
+    CallSink([folder](CommNotify& notify) { notify.OnShowFolder(folder); });
+}
+
+void CommBase::OnFolderFailed(const char* path)
+{
+    CallSink([path](CommNotify& notify) { notify.OnFolderFailed(path); });
+}
+
+void CommBase::SetConnected(bool connected, const std::string* host, bool closedByPeer)
+{
+    m_connected = connected;
+    CallSink([&](CommNotify& notify) {
+        if (closedByPeer)
+            notify.OnConnectionClosed(host);
+        else
+            notify.OnConnectState(connected, host);
+    });
+}
+
+void CommBase::OnTransferState(bool begin, int index, const char* localName,
+                               const char* remoteName, std::int64_t size, Request request)
+{
+    if (begin) {
+        m_transferSize = size;
+        m_bytesSoFar = 0;
+    } else {
+        m_transferSize = -1;
+    }
+    CallSink([&](CommNotify& notify) {
+        notify.OnTransferState(begin, index, localName, remoteName, size, request);
+    });
+}
+
+bool CommBase::OnProgress(std::int64_t total, std::int64_t done, Request request,
+                          const char* localName, const char* remoteName)
+{
+    m_bytesSoFar = done;
+    bool abort = false;
+    CallSink([&](CommNotify& notify) {
+        abort = notify.OnProgress(total, done, request, localName, remoteName);
+    });
+    return abort;
+}
+
+void CommBase::OnListingData(const char* buffer, int length, std::uint32_t flags, Request request)
+{
+    CallSink([&](CommNotify& notify) { notify.OnListingData(buffer, length, flags, request); });
+}
+
+void CommBase::SetSystemType(int type)
+{
+    m_hostTypeKnown = true;
+    CallSink([type](CommNotify& notify) { notify.SetSystemType(type); });
+}
+
+void CommBase::SetSystemName(const char* word)
+{
+    m_hostTypeKnown = true;
+    CallSink([word](CommNotify& notify) { notify.SetSystemName(word); });
+}
+
+void CommBase::SetStatus(SessionStatus state, int value)
+{
+    CallSink([=](CommNotify& notify) { notify.SetStatus(state, value); });
+}
+
+std::optional<SessionStatus> CommBase::GetStatus()
+{
+    if (m_notify == nullptr)
+        return std::nullopt;
+    return m_notify->GetStatusState();
+}
+
+template <typename Handler>
+void CommBase::Route(CommSocket* socket, int error, Handler handler)
+{
+    const DispatchScope scope(*this);
+    Command* target = GetCurrent();
+    if (target == nullptr)
+        target = &GetHead();
+    handler(*target, socket, error);
+}
+
+// A finished command only logs what still comes for it: its own handlers are not called,
+// the root's (read and log replies, report a close by the server) are.
+void CommBase::OnSocketAccept(CommSocket* socket, int error)
+{
+    Route(socket, error, [](Command& command, CommSocket* s, int e) {
+        command.IsFinished() ? command.Command::OnAccept(s, e) : command.OnAccept(s, e);
+    });
+}
+
+void CommBase::OnSocketClose(CommSocket* socket, int error)
+{
+    Route(socket, error, [](Command& command, CommSocket* s, int e) {
+        command.IsFinished() ? command.Command::OnClose(s, e) : command.OnClose(s, e);
+    });
+}
+
+void CommBase::OnSocketConnect(CommSocket* socket, int error)
+{
+    Route(socket, error, [](Command& command, CommSocket* s, int e) {
+        command.IsFinished() ? command.Command::OnConnect(s, e) : command.OnConnect(s, e);
+    });
+}
+
+void CommBase::OnSocketReceive(CommSocket* socket, int error)
+{
+    Route(socket, error, [](Command& command, CommSocket* s, int e) {
+        command.IsFinished() ? command.Command::OnReceive(s, e) : command.OnReceive(s, e);
+    });
+}
+
+void CommBase::OnSocketSend(CommSocket* socket, int error)
+{
+    Route(socket, error, [](Command& command, CommSocket* s, int e) {
+        command.IsFinished() ? command.Command::OnSend(s, e) : command.OnSend(s, e);
+    });
+}
+
+void CommBase::DeliverTimer(Command& command, std::uint32_t time)
+{
+    const DispatchScope scope(*this);
+    if (command.IsRunning() || command.GetState() == CommandState::New)
+        command.OnTimer(time);
+}
+
+void CommBase::ScheduleReplyDrain()
+{
+    if (m_drainPosted)
+        return;
+    m_drainPosted = true;
+    QMetaObject::invokeMethod(
+        m_context.get(),
+        [this] {
+            m_drainPosted = false;
+            if (m_control)
+                OnSocketReceive(m_control.get(), 0);
+        },
+        Qt::QueuedConnection);
+}
+
+bool CommBase::OpenControl(Command& opener, const std::string& host, unsigned port)
+{
+    CloseControl();
+    m_framer.Reset();
+    m_ledger.Reset();
+    auto control = std::make_unique<CommSocket>(*this);
+    if (!control->Create(0, zl::SOCK_STREAM, zl::FD_READ | zl::FD_CONNECT | zl::FD_CLOSE)) {
+        m_log->LogFormat(kLogSocketFailed, static_cast<unsigned>(zl::CAsyncSocket::GetLastError()));
+        return false;
+    }
+    m_control = std::move(control);
+    m_ledger.Owe(opener.GetSerial());
+    m_control->Connect(host, port);
+    return true;
+}
+
+void CommBase::CloseControl()
+{
+    m_control.reset();
+}
+
+void CommBase::SetListenSocket(std::unique_ptr<CommSocket> socket)
+{
+    m_listen = std::move(socket);
+}
+
+void CommBase::SetDataSocket(std::unique_ptr<CommSocket> socket)
+{
+    m_data = std::move(socket);
+}

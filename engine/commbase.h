@@ -1,0 +1,162 @@
+#pragma once
+
+// CommBase: one FTP session. It owns the control, listen and data connections, the receive
+// buffer and a queue of command groups, runs one command at a time in queue order and
+// reports through the CommNotify and CommLog sinks that its owner plugs in (it owns neither).
+// Everything runs on the user-interface thread.
+//
+// The queue: the head (the last command that finished, or an IdleCommand at first), then the
+// current command (the first not finished), then the waiting ones. A group is a run of
+// commands with one group id; at most 256 groups are queued, the running one included.
+
+#include "engine/comm_log.h"
+#include "engine/command.h"
+#include "engine/log_kind.h"
+#include "engine/reply_framer.h"
+#include "engine/reply_ledger.h"
+#include "engine/request.h"
+#include "engine/session_status.h"
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class CommNotify;
+class CommSocket;
+class QObject;
+class SiteSettings;
+
+class CommBase {
+public:
+    static constexpr int kMaxGroups = 256;
+    static constexpr int kGroupIdCycle = 257;
+    static constexpr int kBufferSize = 1000;
+
+    CommBase();
+    virtual ~CommBase();
+    CommBase(const CommBase&) = delete;
+    CommBase& operator=(const CommBase&) = delete;
+
+    // Deletes a session now, or, while one of its handlers runs, once they have returned;
+    // its sinks are unplugged at once.
+    static void Dispose(std::unique_ptr<CommBase> session);
+    [[nodiscard]] bool IsDispatching() const { return m_dispatchDepth > 0; }
+
+    void SetNotify(CommNotify* notify) { m_notify = notify; }
+    [[nodiscard]] CommNotify* GetNotify() const { return m_notify; }
+    // Null plugs the session's own log back, which logs nothing.
+    void SetLog(CommLog* log) { m_log = log != nullptr ? log : &m_defaultLog; }
+    [[nodiscard]] CommLog& GetLog() const { return *m_log; }
+    void SetLogKind(LogKind kind) { m_log->SetKind(kind); }
+
+    // What the commands report, passed on to the notify sink when there is one.
+    [[nodiscard]] virtual SiteSettings* GetSettings();
+    virtual bool SetCurrentFolder(std::optional<std::string> folder);
+    [[nodiscard]] const std::string* GetCurrentFolder() const;
+    // Null shows the current folder.
+    virtual void OnShowFolder(const std::string* path);
+    virtual void OnFolderFailed(const char* path);
+    virtual void SetConnected(bool connected, const std::string* host, bool closedByPeer);
+    virtual void OnTransferState(bool begin, int index, const char* localName,
+                                 const char* remoteName, std::int64_t size, Request request);
+    [[nodiscard]] virtual bool OnProgress(std::int64_t total, std::int64_t done, Request request,
+                                          const char* localName, const char* remoteName);
+    [[nodiscard]] virtual std::int64_t GetBytes() const { return m_bytesSoFar; }
+    virtual void OnListingData(const char* buffer, int length, std::uint32_t flags,
+                               Request request);
+    virtual void SetSystemType(int type);
+    virtual void SetSystemName(const char* word);
+    virtual void SetStatus(SessionStatus state, int value);
+    // None without a notify sink.
+    [[nodiscard]] virtual std::optional<SessionStatus> GetStatus();
+
+    // Socket events, routed to the current command, or to the head while nothing runs.
+    virtual void OnSocketAccept(CommSocket* socket, int error);
+    virtual void OnSocketClose(CommSocket* socket, int error);
+    virtual void OnSocketConnect(CommSocket* socket, int error);
+    virtual void OnSocketReceive(CommSocket* socket, int error);
+    virtual void OnSocketSend(CommSocket* socket, int error);
+
+    // The queue. AddGroup refuses a group when 256 are queued, when it is empty, or when a
+    // command is null or failed in its constructor; the commands are then freed.
+    [[nodiscard]] bool AddGroup(GroupTag tag, std::vector<std::unique_ptr<Command>> commands);
+    bool RemoveGroup(int groupId);
+    void RemoveGroupsByTag(GroupTag tag);
+    bool RemoveLastGroup();
+    // True when the queue is idle.
+    bool CancelCurrent();
+    bool StartNext();
+    [[nodiscard]] Command* GetCurrent() const;
+    [[nodiscard]] Command& GetHead() const { return *m_queue.front(); }
+    [[nodiscard]] int GetGroupCount() const { return m_groupCount; }
+    [[nodiscard]] int GetNextGroupId() const { return m_nextGroupId; }
+
+    [[nodiscard]] bool IsHalted() const { return m_halted; }
+    void SetHalted(bool halted) { m_halted = halted; }
+    [[nodiscard]] bool IsConnected() const { return m_connected; }
+    [[nodiscard]] bool IsHostTypeKnown() const { return m_hostTypeKnown; }
+    void SetHostTypeKnown(bool known) { m_hostTypeKnown = known; }
+    [[nodiscard]] bool IsFileTransferRunning() const { return m_fileTransferRunning; }
+    void SetFileTransferRunning(bool running) { m_fileTransferRunning = running; }
+    [[nodiscard]] std::int64_t GetTransferSize() const { return m_transferSize; }
+
+    // Connections. Opening the control connection replaces the old one; the opener is owed
+    // the greeting. False (message 1001 logged) when the socket cannot be made; a failure
+    // to reach the host comes later as a connect event.
+    [[nodiscard]] bool OpenControl(Command& opener, const std::string& host, unsigned port);
+    void CloseControl();
+    [[nodiscard]] CommSocket* GetControlSocket() const { return m_control.get(); }
+    [[nodiscard]] CommSocket* GetListenSocket() const { return m_listen.get(); }
+    [[nodiscard]] CommSocket* GetDataSocket() const { return m_data.get(); }
+    void SetListenSocket(std::unique_ptr<CommSocket> socket);
+    void SetDataSocket(std::unique_ptr<CommSocket> socket);
+
+    // The receive buffer, shared by the reply reader and the data commands.
+    [[nodiscard]] char* GetReceiveBuffer() { return m_buffer.data(); }
+    [[nodiscard]] int GetBufferSize() const { return kBufferSize; }
+    [[nodiscard]] ReplyFramer& GetFramer() { return m_framer; }
+    [[nodiscard]] ReplyLedger& GetLedger() { return m_ledger; }
+
+private:
+    friend class Command;
+    friend class DispatchScope;
+
+    template <typename Handler>
+    void Route(CommSocket* socket, int error, Handler handler);
+    template <typename Call>
+    void CallSink(Call call);
+
+    void CommandDone(Command& command);
+    void PopCurrent();
+    void Retire(std::unique_ptr<Command> command);
+    void RemoveWaiting(std::size_t first);
+    void ScheduleReplyDrain();
+    void DeliverTimer(Command& command, std::uint32_t time);
+
+    int m_nextGroupId = 0;
+    int m_groupCount = 0;
+    bool m_halted = false;
+    std::optional<std::string> m_currentFolder;
+    std::int64_t m_bytesSoFar = 0;
+    std::int64_t m_transferSize = -1;
+    bool m_connected = false;
+    bool m_hostTypeKnown = false;
+    bool m_fileTransferRunning = false;
+    std::unique_ptr<CommSocket> m_control;
+    std::unique_ptr<CommSocket> m_listen;
+    std::unique_ptr<CommSocket> m_data;
+    std::vector<char> m_buffer;
+    ReplyFramer m_framer;
+    ReplyLedger m_ledger;
+    CommLog m_defaultLog;
+    CommLog* m_log = &m_defaultLog;
+    CommNotify* m_notify = nullptr;
+    std::deque<std::unique_ptr<Command>> m_queue;
+    std::vector<std::unique_ptr<Command>> m_retired;
+    int m_dispatchDepth = 0;
+    bool m_drainPosted = false;
+    std::unique_ptr<QObject> m_context;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+// ReplyFramer turns the bytes of the control connection into reply lines and knows where a
+// reply ends. A line runs to its LF; a line still without one waits for the next bytes (a
+// reply split across reads is one reply), and at the end of the stream it is taken as a last
+// line. A line with a code and a blank ends a reply; a code followed by '-' opens a
+// multi-line reply, which only the line with that same code and a blank ends (lines between
+// may begin with digits of their own, RFC 959).
+
+#include "engine/reply_line.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+class ReplyFramer {
+public:
+    void Append(const char* data, std::size_t length);
+    // The next complete line, in order; none while a line still waits for its end.
+    [[nodiscard]] std::optional<ReplyLine> Next();
+    [[nodiscard]] bool HasLine() const;
+    // The connection has ended: text without a line end becomes a line of its own.
+    void EndOfStream();
+    // A new connection: everything held is dropped.
+    void Reset();
+
+    [[nodiscard]] static int ParseCode(const std::string& line);
+
+private:
+    std::string m_buffer;
+    std::size_t m_start = 0;
+    int m_openCode = 0;
+};

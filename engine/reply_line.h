@@ -1,0 +1,16 @@
+#pragma once
+
+// One line read from the control connection (RFC 959, section 4.2).
+
+#include <string>
+
+struct ReplyLine {
+    int code = 0;      // the first three characters as a number from 100 to 999, else 0
+    std::string text;  // the line with its line end (CR LF added to a last line that had none)
+    bool last = false; // the line ends a reply
+
+    // A 1xx reply: a final reply to the same command is still to come.
+    [[nodiscard]] bool IsPreliminary() const { return last && code < 200; }
+    // Ends the reply that a command line is owed.
+    [[nodiscard]] bool IsFinal() const { return last && code >= 200; }
+};

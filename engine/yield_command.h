@@ -1,0 +1,12 @@
+#pragma once
+
+// YieldCommand: lets the waiting events run once, then is done.
+
+#include "engine/command.h"
+
+class YieldCommand : public Command {
+public:
+    YieldCommand(CommBase& owner, Request request) : Command(owner, request) {}
+
+    void Start() override;
+};
