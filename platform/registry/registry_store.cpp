@@ -170,18 +170,15 @@ bool isReadOnly(const std::string& path)
     return ::access(path.c_str(), W_OK) != 0 || (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
 
-// WAL lets readers go on while another process writes. Switching a new file to it needs the
-// file to itself, and SQLite does not wait for that through the busy timeout: while another
-// process is opening the same new file, try again.
+// WAL lets readers go on while another process writes; the file keeps the mode. Switching needs
+// the file to itself, and SQLite gives SQLITE_BUSY at once, without the busy timeout, while
+// another process is opening the same new file: that process switches it, or the next open
+// does, and until then the rollback journal is just as safe, only slower.
 int switchToWal(sqlite3* db)
 {
-    for (int waited = 0;; waited += 10) {
-        Statement mode(db, "PRAGMA journal_mode=WAL");
-        int result = mode.step();
-        if ((result & 0xff) != SQLITE_BUSY || waited >= kBusyTimeoutMs)
-            return result;
-        sqlite3_sleep(10);
-    }
+    Statement mode(db, "PRAGMA journal_mode=WAL");
+    int result = mode.step();
+    return (result & 0xff) == SQLITE_BUSY ? SQLITE_ROW : result;
 }
 
 long errorOf(int sqliteResult)
