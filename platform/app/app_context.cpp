@@ -118,7 +118,8 @@ bool AppContext::WriteProfileString(std::string_view section, std::string_view e
                                     std::string_view value) const
 {
     std::string text(value);
-    return writeValue(section, entry, reg::REG_SZ, reinterpret_cast<const std::uint8_t*>(text.c_str()),
+    return writeValue(section, entry, reg::REG_SZ,
+                      reinterpret_cast<const std::uint8_t*>(text.c_str()),
                       static_cast<std::uint32_t>(text.size() + 1));
 }
 

@@ -62,11 +62,15 @@ public:
         return reinterpret_cast<HKEY>(serial);
     }
 
-    bool remove(HKEY handle) { return m_handles.erase(reinterpret_cast<std::uintptr_t>(handle)) > 0; }
+    bool remove(HKEY handle)
+    {
+        return m_handles.erase(reinterpret_cast<std::uintptr_t>(handle)) > 0;
+    }
 
     bool find(HKEY handle, KeyId* key) const
     {
-        if (handle == HKEY_CLASSES_ROOT || handle == HKEY_CURRENT_USER || handle == HKEY_LOCAL_MACHINE) {
+        if (handle == HKEY_CLASSES_ROOT || handle == HKEY_CURRENT_USER ||
+            handle == HKEY_LOCAL_MACHINE) {
             *key = handle->key;
             return true;
         }
@@ -184,30 +188,35 @@ long RegSetValue(HKEY key, std::string_view subKey, std::string_view text)
     terminated.push_back('\0');
     return withKey(key, [&](RegistryStore& store, KeyId id) {
         KeyId target = 0;
-        if (long error = store.openKey(id, SplitKeyPath(subKey), true, &target); error != ERROR_SUCCESS)
+        if (long error = store.openKey(id, SplitKeyPath(subKey), true, &target);
+            error != ERROR_SUCCESS)
             return error;
-        return store.setValue(target, "", REG_SZ, reinterpret_cast<const std::uint8_t*>(terminated.data()),
+        return store.setValue(target, "", REG_SZ,
+                              reinterpret_cast<const std::uint8_t*>(terminated.data()),
                               static_cast<std::uint32_t>(terminated.size()));
     });
 }
 
 long RegDeleteValue(HKEY key, std::string_view name)
 {
-    return withKey(key, [&](RegistryStore& store, KeyId id) { return store.deleteValue(id, name); });
+    return withKey(key,
+                   [&](RegistryStore& store, KeyId id) { return store.deleteValue(id, name); });
 }
 
 long RegEnumKeyEx(HKEY key, std::uint32_t index, std::string* name)
 {
     if (!name)
         return ERROR_INVALID_PARAMETER;
-    return withKey(key, [&](RegistryStore& store, KeyId id) { return store.enumKey(id, index, name); });
+    return withKey(key,
+                   [&](RegistryStore& store, KeyId id) { return store.enumKey(id, index, name); });
 }
 
 long RegEnumValue(HKEY key, std::uint32_t index, std::string* name)
 {
     if (!name)
         return ERROR_INVALID_PARAMETER;
-    return withKey(key, [&](RegistryStore& store, KeyId id) { return store.enumValue(id, index, name); });
+    return withKey(
+        key, [&](RegistryStore& store, KeyId id) { return store.enumValue(id, index, name); });
 }
 
 long RegDeleteKey(HKEY parent, std::string_view subKey)

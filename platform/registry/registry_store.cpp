@@ -82,13 +82,16 @@ public:
     std::string text(int column)
     {
         const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
-        return bytes ? std::string(bytes, sqlite3_column_bytes(m_statement, column)) : std::string();
+        return bytes ? std::string(bytes, sqlite3_column_bytes(m_statement, column))
+                     : std::string();
     }
     std::vector<std::uint8_t> blob(int column)
     {
-        const auto* bytes = static_cast<const std::uint8_t*>(sqlite3_column_blob(m_statement, column));
-        return bytes ? std::vector<std::uint8_t>(bytes, bytes + sqlite3_column_bytes(m_statement, column))
-                     : std::vector<std::uint8_t>();
+        const auto* bytes =
+            static_cast<const std::uint8_t*>(sqlite3_column_blob(m_statement, column));
+        return bytes
+            ? std::vector<std::uint8_t>(bytes, bytes + sqlite3_column_bytes(m_statement, column))
+            : std::vector<std::uint8_t>();
     }
 
 private:
@@ -167,6 +170,17 @@ bool isReadOnly(const std::string& path)
     return ::access(path.c_str(), W_OK) != 0 || (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
 
+// WAL lets readers go on while another process writes; the file keeps the mode. Switching needs
+// the file to itself, and SQLite gives SQLITE_BUSY at once, without the busy timeout, while
+// another process is opening the same new file: that process switches it, or the next open
+// does, and until then the rollback journal is just as safe, only slower.
+int switchToWal(sqlite3* db)
+{
+    Statement mode(db, "PRAGMA journal_mode=WAL");
+    int result = mode.step();
+    return (result & 0xff) == SQLITE_BUSY ? SQLITE_ROW : result;
+}
+
 long errorOf(int sqliteResult)
 {
     switch (sqliteResult & 0xff) {
@@ -230,14 +244,16 @@ long RegistryStore::open(const std::string& path)
     if (m_readOnly)
         return ERROR_SUCCESS;
 
-    // WAL lets readers go on while another process writes.
-    {
-        Statement mode(m_db, "PRAGMA journal_mode=WAL");
-        result = mode.step();
-        if (result != SQLITE_ROW)
-            return errorOf(result);
-    }
+    if (result = switchToWal(m_db); result != SQLITE_ROW)
+        return errorOf(result);
+    // Another process may be creating the tables at this very moment: take the write lock first,
+    // as every writer here does.
+    Transaction transaction(m_db, true);
+    if (transaction.begun() != SQLITE_OK)
+        return errorOf(transaction.begun());
     result = execute(m_db, kSchema);
+    if (result == SQLITE_OK)
+        result = transaction.commit();
     return result == SQLITE_OK ? ERROR_SUCCESS : errorOf(result);
 }
 
@@ -368,9 +384,10 @@ long RegistryStore::setValue(KeyId key, std::string_view name, std::uint32_t typ
         if (long error = checkKey(key); error != ERROR_SUCCESS)
             return error;
         // A value written again keeps its name's case and its place in the enumeration.
-        Statement upsert(m_db, "INSERT INTO key_values (key, name, fold, type, data) "
-                               "VALUES (?, ?, ?, ?, ?) ON CONFLICT (key, fold) "
-                               "DO UPDATE SET type = excluded.type, data = excluded.data");
+        Statement upsert(m_db,
+                         "INSERT INTO key_values (key, name, fold, type, data) "
+                         "VALUES (?, ?, ?, ?, ?) ON CONFLICT (key, fold) "
+                         "DO UPDATE SET type = excluded.type, data = excluded.data");
         std::string fold = FoldName(name);
         int result = upsert.bind(1, key)
                          .bind(2, name)

@@ -37,8 +37,8 @@ public:
     RegistryStore& operator=(const RegistryStore&) = delete;
 
     // Opens (`create` false) or creates the key at `path` below `parent`.
-    [[nodiscard]] long openKey(KeyId parent, const std::vector<std::string_view>& path,
-                               bool create, KeyId* key, bool* created = nullptr);
+    [[nodiscard]] long openKey(KeyId parent, const std::vector<std::string_view>& path, bool create,
+                               KeyId* key, bool* created = nullptr);
     // Deletes the key at `path` below `parent` (`parent` itself for an empty path) with its values.
     [[nodiscard]] long deleteKey(KeyId parent, const std::vector<std::string_view>& path);
 
