@@ -3,10 +3,9 @@
 // The cached listing of one folder, carried by its folder tree item. The folder's name is the
 // item's text, not part of the node.
 
-#include "browser/listing/file_entry.h"
+#include "browser/listing/file_entry_list.h"
 
 #include <cstdint>
-#include <forward_list>
 #include <optional>
 #include <string>
 
@@ -25,8 +24,7 @@ struct FolderNode
     std::optional<std::string> dateText;
     std::optional<std::string> linkTarget;  // for a symbolic link, the text after "->"
     std::string rawLine;                    // the folder's listing line; empty: none
-    // In listing order. A list keeps its elements in place, so a file list may refer to them.
-    std::forward_list<FileEntry> fileEntries;
+    FileEntryList fileEntries;  // the files of the folder's last listing, in listing order
     FolderNodeKind kind = FolderNodeKind::NotListed;
 };
 

@@ -2,6 +2,7 @@
 
 #include "browser/listing/listing_text.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstring>
 
@@ -14,7 +15,6 @@ void ListingParser::Begin(FolderTreeSink& tree, FileListSink& list, TreeItem ite
     m_item = item;
     m_finished = false;
     m_entries.clear();
-    m_tail = m_entries.before_begin();
     m_carry.clear();
     m_skipToLineEnd = false;
     if (FolderNode* node = tree.GetFolderNode(item))
@@ -55,7 +55,6 @@ void ListingParser::Finish()
         m_tree->SetListedImage(m_item);
     }
     m_entries.clear();
-    m_tail = m_entries.before_begin();
     // Once per listing: sorting per chunk makes a large folder quadratic.
     m_tree->SortChildren(m_item);
     m_finished = true;
@@ -111,14 +110,19 @@ std::string_view ListingParser::TrimLine(std::string_view line)
     return line.substr(0, length);
 }
 
-std::string ListingParser::ShownSize(std::int64_t size) const
+std::string_view ListingParser::ShownSize(std::int64_t size, SizeBuffer& buffer) const
 {
     if (size == -1)
         return {};
     // Whole kilobytes, rounded up; written so that the largest sizes do not overflow.
     const std::int64_t kilobytes =
         size >= 0 ? size / 1024 + (size % 1024 != 0 ? 1 : 0) : (size + 1023) / 1024;
-    return m_locale.FormatNumber(kilobytes) + "KB";
+    std::size_t length = m_locale.FormatNumber(kilobytes, buffer);
+    // The number never fills the buffer: at most 20 digits and 19 separators of 4 bytes.
+    length = std::min(length, sizeof buffer - 2);
+    buffer[length] = 'K';
+    buffer[length + 1] = 'B';
+    return std::string_view(buffer, length + 2);
 }
 
 void ListingParser::AddFolder(std::string_view name, std::optional<std::string_view> sizeText,
@@ -128,7 +132,8 @@ void ListingParser::AddFolder(std::string_view name, std::optional<std::string_v
 {
     auto node = std::make_unique<FolderNode>();
     node->size = sizeText ? DecimalValue(*sizeText) : 0;
-    node->sizeText = ShownSize(node->size);
+    SizeBuffer buffer;
+    node->sizeText = ShownSize(node->size, buffer);
     if (dateText)
         node->dateText.emplace(*dateText);
     if (linkTarget)
@@ -163,8 +168,9 @@ void ListingParser::AddFile(std::string_view name, std::optional<std::string_vie
                             std::optional<std::string_view> dateText, std::string_view rawLine)
 {
     const std::int64_t size = sizeText ? DecimalValue(*sizeText) : 0;
-    m_tail = m_entries.emplace_after(m_tail, rawLine, name, dateText, ShownSize(size), size);
-    const FileEntry& entry = *m_tail;
+    SizeBuffer buffer;
+    const FileEntry& entry =
+        m_entries.Append(rawLine, name, dateText, ShownSize(size, buffer), size);
     m_list->AddItem(ListItemKind::File, entry.Name(), entry.SizeText(), size, entry.DateText(),
                     entry.RawLine());
 }

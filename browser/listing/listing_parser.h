@@ -4,14 +4,13 @@
 // line into a folder or a file of the folder being listed, and records them in the folder tree
 // and the file list. The derived classes know one listing format and the host's path forms.
 
-#include "browser/listing/file_entry.h"
+#include "browser/listing/file_entry_list.h"
 #include "browser/listing/file_list_sink.h"
 #include "browser/listing/folder_tree_sink.h"
 #include "framework/locale/locale_info.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <forward_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -68,15 +67,16 @@ private:
     [[nodiscard]] bool SplitLines(std::string_view chunk);
     void CarryPart(std::string_view part);
     void Finish();
-    [[nodiscard]] std::string ShownSize(std::int64_t size) const;
+    using SizeBuffer = char[CLocaleInfo::kNumberBufferSize];
+    // The size as shown, in whole kilobytes ("2KB"), built in `buffer`; empty for -1.
+    [[nodiscard]] std::string_view ShownSize(std::int64_t size, SizeBuffer& buffer) const;
 
     CLocaleInfo m_locale;
     FolderTreeSink* m_tree = nullptr;
     FileListSink* m_list = nullptr;
     TreeItem m_item = 0;
     bool m_finished = true;
-    std::forward_list<FileEntry> m_entries;
-    std::forward_list<FileEntry>::iterator m_tail = m_entries.before_begin();
+    FileEntryList m_entries;  // handed to the folder's node when the listing ends
     std::string m_carry;         // the unfinished line at the end of the last chunk, cut
     bool m_skipToLineEnd = false;  // the rest of a dropped line is still to come
 };

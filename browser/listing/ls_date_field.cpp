@@ -3,19 +3,25 @@
 #include "browser/listing/listing_text.h"
 
 #include <array>
+#include <cstdint>
 
 namespace zl::browser {
 
 namespace {
 
-struct Word
-{
-    std::size_t begin = 0;
-    std::size_t end = 0;
-};
-
 // Enough words for any date position seen in practice; a date further right is not looked for.
 constexpr std::size_t kMaxWords = 48;
+
+struct Word
+{
+    const char* begin;
+    const char* end;
+
+    [[nodiscard]] std::string_view Text() const
+    {
+        return std::string_view(begin, std::size_t(end - begin));
+    }
+};
 
 bool AllDigits(std::string_view text)
 {
@@ -30,10 +36,20 @@ bool AllDigits(std::string_view text)
 
 bool IsEnglishMonth(std::string_view word)
 {
-    static constexpr std::array<std::string_view, 12> months = {
-        "jan", "feb", "mar", "apr", "may", "jun", "jul", "aug", "sep", "oct", "nov", "dec"};
-    for (std::string_view month : months) {
-        if (EqualsNoCase(word, month))
+    if (word.size() != 3)
+        return false;
+    // The three letters, lower-cased, as one number.
+    const auto key = std::uint32_t(std::uint8_t(LowerAscii(word[0]))) << 16 |
+                     std::uint32_t(std::uint8_t(LowerAscii(word[1]))) << 8 |
+                     std::uint32_t(std::uint8_t(LowerAscii(word[2])));
+    constexpr auto month = [](const char (&name)[4]) {
+        return std::uint32_t(name[0]) << 16 | std::uint32_t(name[1]) << 8 | std::uint32_t(name[2]);
+    };
+    static constexpr std::array<std::uint32_t, 12> months = {
+        month("jan"), month("feb"), month("mar"), month("apr"), month("may"), month("jun"),
+        month("jul"), month("aug"), month("sep"), month("oct"), month("nov"), month("dec")};
+    for (std::uint32_t m : months) {
+        if (key == m)
             return true;
     }
     return false;
@@ -92,39 +108,46 @@ bool IsIsoDate(std::string_view word)
 
 std::optional<LsDateField> FindLsDateField(std::string_view text)
 {
-    std::array<Word, kMaxWords> words;
+    // Left uninitialised: only the words split so far are read.
+    Word words[kMaxWords];
     std::size_t count = 0;
-    for (std::size_t pos = SkipBlanks(text, 0); pos < text.size() && count < kMaxWords;
-         pos = SkipBlanks(text, pos)) {
-        const std::size_t end = FindBlank(text, pos);
-        words[count++] = {pos, end};
-        pos = end;
-    }
-    auto word = [&](std::size_t i) {
-        return text.substr(words[i].begin, words[i].end - words[i].begin);
-    };
     auto field = [&](std::size_t first, std::size_t last) {
         // The size is the run of digits that ends the word in front of the date.
-        const std::string_view before = word(first - 1);
-        std::size_t digits = before.size();
-        while (digits > 0 && IsDigit(before[digits - 1]))
+        const char* digits = words[first - 1].end;
+        while (digits > words[first - 1].begin && IsDigit(digits[-1]))
             --digits;
-        return LsDateField{before.substr(digits),
-                           text.substr(words[first].begin, words[last].end - words[first].begin),
-                           words[last + 1].begin};
+        return LsDateField{
+            std::string_view(digits, std::size_t(words[first - 1].end - digits)),
+            std::string_view(words[first].begin, std::size_t(words[last].end - words[first].begin)),
+            std::size_t(words[last + 1].begin - text.data())};
     };
-    // English month names first: a word of the owner or group could look like a month of
-    // another language.
-    for (std::size_t i = 1; i + 3 < count; ++i) {
-        if (IsEnglishMonth(word(i)) && IsDay(word(i + 1)) && IsClockOrYear(word(i + 2)))
-            return field(i, i + 2);
+    // One pass splits the words and looks for an English month name, day and time or year
+    // with a name after them: owner and group names could look like months of other languages.
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (count < kMaxWords) {
+        while (p < end && IsBlank(*p))
+            ++p;
+        if (p == end)
+            break;
+        const char* begin = p;
+        while (p < end && !IsBlank(*p))
+            ++p;
+        words[count++] = {begin, p};
+        if (count >= 5) {
+            const std::size_t i = count - 4;
+            if (IsEnglishMonth(words[i].Text()) && IsDay(words[i + 1].Text()) &&
+                IsClockOrYear(words[i + 2].Text()))
+                return field(i, i + 2);
+        }
     }
     for (std::size_t i = 1; i + 2 < count; ++i) {
-        if (IsIsoDate(word(i)) && IsClock(word(i + 1)))
+        if (IsIsoDate(words[i].Text()) && IsClock(words[i + 1].Text()))
             return field(i, i + 1);
     }
     for (std::size_t i = 1; i + 3 < count; ++i) {
-        if (IsMonthWord(word(i)) && IsDay(word(i + 1)) && IsClockOrYear(word(i + 2)))
+        if (IsMonthWord(words[i].Text()) && IsDay(words[i + 1].Text()) &&
+            IsClockOrYear(words[i + 2].Text()))
             return field(i, i + 2);
     }
     return std::nullopt;

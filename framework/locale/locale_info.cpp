@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QTime>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -57,7 +58,10 @@ void CLocaleInfo::Load(const QLocale& locale)
     m_secondaryGroup = 0;
     // Qt gives no grouping sizes, so they are read off a formatted sample of 13 digits.
     const QString sample = locale.toString(Q_INT64_C(1234567890123));
-    if (!locale.groupSeparator().isEmpty()) {
+    // A separator is one character; anything longer than one UTF-8 character is not used.
+    if (m_groupSeparator.size() > 4)
+        m_groupSeparator.clear();
+    if (!m_groupSeparator.empty()) {
         const QStringList groups = sample.split(locale.groupSeparator());
         if (groups.size() >= 2) {
             m_primaryGroup = int(groups.last().size());
@@ -71,11 +75,18 @@ void CLocaleInfo::Load(const QLocale& locale)
 
 std::string CLocaleInfo::FormatNumber(std::int64_t value) const
 {
+    char buffer[kNumberBufferSize];
+    return std::string(buffer, FormatNumber(value, buffer));
+}
+
+std::size_t CLocaleInfo::FormatNumber(std::int64_t value, char (&buffer)[kNumberBufferSize]) const
+{
     std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value)
                                         : static_cast<std::uint64_t>(value);
-    // Filled from the end: 20 digits and 19 separators of up to 4 bytes each fit.
-    char buffer[128];
-    char* end = buffer + sizeof buffer;
+    // Digits are written from the end of a scratch area: 20 digits and 19 separators of up to
+    // 4 bytes each, with the sign in front, fit in the buffer.
+    char digits[kNumberBufferSize];
+    char* const end = digits + sizeof digits;
     char* p = end;
     int inGroup = 0;
     int groupSize = m_primaryGroup;
@@ -90,11 +101,13 @@ std::string CLocaleInfo::FormatNumber(std::int64_t value) const
         magnitude /= 10;
         ++inGroup;
     } while (magnitude != 0);
-    std::string result;
-    if (value < 0)
-        result = m_negativeSign;
-    result.append(p, end);
-    return result;
+    std::size_t length = 0;
+    if (value < 0) {
+        length = m_negativeSign.copy(buffer, sizeof buffer);
+    }
+    const std::size_t count = std::min(std::size_t(end - p), sizeof buffer - length);
+    std::copy(p, p + count, buffer + length);
+    return length + count;
 }
 
 std::string CLocaleInfo::FormatDate(std::time_t time, bool gmt) const

@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 #include <ctime>
 #include <string>
@@ -22,6 +23,10 @@ public:
 
     // The integer grouped as the locale groups it, without a decimal part.
     [[nodiscard]] std::string FormatNumber(std::int64_t value) const;
+    // The same into `buffer`, for callers that format many numbers; gives the length.
+    // kNumberBufferSize bytes always suffice.
+    static constexpr std::size_t kNumberBufferSize = 128;
+    std::size_t FormatNumber(std::int64_t value, char (&buffer)[kNumberBufferSize]) const;
     // The short date; empty when the time cannot be broken down.
     [[nodiscard]] std::string FormatDate(std::time_t time, bool gmt) const;
     // The time with seconds; empty when the time cannot be broken down.

@@ -137,8 +137,8 @@ TEST(ListingFormat, RawLineIsTheTrimmedLine)
     ASSERT_EQ(harness.list.items.size(), 1u);
     EXPECT_EQ(harness.list.items[0].rawLine, "-rw-r--r-- 1 u g 5 Jan  5 10:30 a b.txt");
     const FolderNode* node = harness.tree.GetFolderNode(harness.folder);
-    ASSERT_FALSE(node->fileEntries.empty());
-    EXPECT_EQ(node->fileEntries.front().RawLine(), "-rw-r--r-- 1 u g 5 Jan  5 10:30 a b.txt");
+    ASSERT_EQ(node->fileEntries.size(), 1u);
+    EXPECT_EQ(node->fileEntries.begin()->RawLine(), "-rw-r--r-- 1 u g 5 Jan  5 10:30 a b.txt");
 }
 
 TEST(ListingFormat, DetailLineWithoutBlankDropsRestOfItsChunkOnly)

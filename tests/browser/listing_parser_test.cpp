@@ -98,9 +98,8 @@ TEST(ListingParser, SecondListingReplacesTheFirstAndKeepsOneItemPerFolder)
                            "-rw-r--r-- 1 u g 5 Jan  5 10:30 new.txt\n"});
     EXPECT_EQ(harness.tree.ChildNames(harness.folder), std::vector<std::string>{"sub"});
     const FolderNode& folder = *harness.tree.At(harness.folder).node;
-    ASSERT_FALSE(folder.fileEntries.empty());
-    EXPECT_EQ(folder.fileEntries.front().Name(), "new.txt");
-    EXPECT_EQ(std::next(folder.fileEntries.begin()), folder.fileEntries.end());
+    ASSERT_EQ(folder.fileEntries.size(), 1u);
+    EXPECT_EQ(folder.fileEntries.begin()->Name(), "new.txt");
     // The kept folder takes the new line, which the file list was given.
     const FolderNode& sub = *harness.tree.At(harness.tree.Child(harness.folder, "sub")).node;
     EXPECT_EQ(sub.rawLine, "drwxr-xr-x 2 u g 2048 Feb  6 11:00 sub");

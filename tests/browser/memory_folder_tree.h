@@ -4,9 +4,9 @@
 // name, a node, an image and children, as the tree control keeps them.
 
 #include "browser/listing/folder_tree_sink.h"
+#include "browser/listing/listing_text.h"
 
 #include <algorithm>
-#include <cctype>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,7 +24,7 @@ public:
         std::unique_ptr<browser::FolderNode> node;
         int image = 2;
         std::vector<browser::TreeItem> children;
-        std::unordered_map<std::string, browser::TreeItem> byName;
+        std::unordered_map<std::string_view, browser::TreeItem> byName;  // views of the names
     };
 
     browser::TreeItem AddRoot(std::string_view name)
@@ -69,8 +69,9 @@ public:
             const std::string& x = At(a).name;
             const std::string& y = At(b).name;
             return std::lexicographical_compare(
-                x.begin(), x.end(), y.begin(), y.end(), [](unsigned char c, unsigned char d) {
-                    return std::tolower(c) < std::tolower(d);
+                x.begin(), x.end(), y.begin(), y.end(), [](char c, char d) {
+                    return static_cast<unsigned char>(browser::LowerAscii(c)) <
+                           static_cast<unsigned char>(browser::LowerAscii(d));
                 });
         });
     }
@@ -82,7 +83,7 @@ public:
         if (parent == 0)
             return 0;
         const auto& byName = At(parent).byName;
-        const auto found = byName.find(std::string(name));
+        const auto found = byName.find(name);
         return found == byName.end() ? 0 : found->second;
     }
 
@@ -108,7 +109,7 @@ private:
         const browser::TreeItem handle = m_items.size();
         if (parent != 0) {
             At(parent).children.push_back(handle);
-            At(parent).byName.emplace(std::string(name), handle);
+            At(parent).byName.emplace(At(handle).name, handle);
         }
         return handle;
     }
