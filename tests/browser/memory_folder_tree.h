@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace zl::test {
@@ -64,16 +65,22 @@ public:
     void SortChildren(browser::TreeItem item) override
     {
         ++sortCount;
+        // Sorted with the names beside the handles, as a tree control keeps its item texts.
         std::vector<browser::TreeItem>& children = At(item).children;
-        std::stable_sort(children.begin(), children.end(), [this](auto a, auto b) {
-            const std::string& x = At(a).name;
-            const std::string& y = At(b).name;
+        std::vector<std::pair<std::string_view, browser::TreeItem>> named;
+        named.reserve(children.size());
+        for (browser::TreeItem child : children)
+            named.emplace_back(At(child).name, child);
+        std::stable_sort(named.begin(), named.end(), [](const auto& a, const auto& b) {
             return std::lexicographical_compare(
-                x.begin(), x.end(), y.begin(), y.end(), [](char c, char d) {
+                a.first.begin(), a.first.end(), b.first.begin(), b.first.end(),
+                [](char c, char d) {
                     return static_cast<unsigned char>(browser::LowerAscii(c)) <
                            static_cast<unsigned char>(browser::LowerAscii(d));
                 });
         });
+        for (std::size_t i = 0; i < named.size(); ++i)
+            children[i] = named[i].second;
     }
 
     Item& At(browser::TreeItem item) { return *m_items[item - 1]; }
