@@ -1,0 +1,166 @@
+// Parses a generated UNIX listing of 1,000,000 lines, delivered in 1000-byte chunks as the
+// engine delivers it, into folder nodes and file entries, and prints lines per second and the
+// growth of resident memory per entry.
+//
+// bench_listing --host-type N --dump FILE prints each entry the parser of host type N finds
+// in FILE, one per line: kind (d, f or l), name, size text, date text, link target.
+
+#include "browser/listing/listing_parser_for_host.h"
+#include "tests/browser/listing_harness.h"
+#include "tests/browser/memory_folder_tree.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using namespace zl;
+
+constexpr std::size_t kLines = 1'000'000;
+constexpr std::size_t kChunk = 1000;
+constexpr int kRounds = 3;
+
+// The file list is a widget that keeps its own copies; here only the records are measured.
+class CountingList : public browser::FileListSink
+{
+public:
+    void AddItem(browser::ListItemKind, std::string_view, std::string_view, std::int64_t,
+                 std::optional<std::string_view>, std::optional<std::string_view>) override
+    {
+        ++count;
+    }
+    std::size_t count = 0;
+};
+
+std::string MakeListing()
+{
+    static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    std::string listing;
+    listing.reserve(kLines * 80);
+    std::uint64_t seed = 12345;
+    char line[256];
+    for (std::size_t i = 0; i < kLines; ++i) {
+        seed = seed * 6364136223846793005u + 1442695040888963407u;
+        const unsigned r = unsigned(seed >> 33);
+        const char* month = months[r % 12];
+        const unsigned day = 1 + r / 12 % 28;
+        int n;
+        if (i % 20 == 0) {
+            n = std::snprintf(line, sizeof line,
+                              "drwxr-xr-x   2 owner    staff        4096 %s %2u  2023 folder_%07zu\r\n",
+                              month, day, i);
+        } else {
+            n = std::snprintf(line, sizeof line,
+                              "-rw-r--r--   1 owner    staff    %8u %s %2u %02u:%02u file_%07zu.txt\r\n",
+                              r % 50'000'000, month, day, r % 24, r % 60, i);
+        }
+        listing.append(line, std::size_t(n));
+    }
+    return listing;
+}
+
+std::size_t ResidentBytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    std::size_t size = 0;
+    std::size_t resident = 0;
+    statm >> size >> resident;
+    return resident * std::size_t(sysconf(_SC_PAGESIZE));
+}
+
+void Parse(browser::ListingParser& parser, test::MemoryFolderTree& tree, CountingList& list,
+           browser::TreeItem folder, std::string_view listing)
+{
+    parser.Begin(tree, list, folder);
+    for (std::size_t pos = 0; pos < listing.size(); pos += kChunk)
+        (void)parser.ProcessData(listing.substr(pos, kChunk), false);
+    (void)parser.ProcessData({}, true);
+    parser.End();
+}
+
+int RunBenchmark()
+{
+    const std::string listing = MakeListing();
+    double bestSeconds = 1e30;
+    double bytesPerEntry = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        auto tree = std::make_unique<test::MemoryFolderTree>();
+        const browser::TreeItem root = tree->AddRoot("host");
+        (void)tree->InsertFolder(root, "/", std::make_unique<browser::FolderNode>());
+        const browser::TreeItem folder = tree->Child(root, "/");
+        auto parser = browser::MakeListingParser(1);
+        CountingList list;
+
+        const std::size_t before = ResidentBytes();
+        const auto start = std::chrono::steady_clock::now();
+        Parse(*parser, *tree, list, folder, listing);
+        const auto stop = std::chrono::steady_clock::now();
+        const std::size_t after = ResidentBytes();
+
+        if (list.count != kLines) {
+            std::cerr << "parsed " << list.count << " entries of " << kLines << "\n";
+            return 1;
+        }
+        bestSeconds = std::min(bestSeconds, std::chrono::duration<double>(stop - start).count());
+        if (round == 0)
+            bytesPerEntry = double(after - before) / double(list.count);
+    }
+    std::printf("listing_lines_per_second: %.0f\n", double(kLines) / bestSeconds);
+    std::printf("listing_bytes_per_entry: %.0f\n", bytesPerEntry);
+    return 0;
+}
+
+int Dump(int hostType, const char* path)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        std::cerr << "cannot read " << path << "\n";
+        return 1;
+    }
+    const std::string listing{std::istreambuf_iterator<char>(file), {}};
+    std::vector<std::string> chunks;
+    for (std::size_t pos = 0; pos < listing.size(); pos += kChunk)
+        chunks.push_back(listing.substr(pos, kChunk));
+    auto parser = browser::MakeListingParser(hostType);
+    test::ListingHarness harness;
+    harness.Feed(*parser, chunks);
+    for (const test::ListingRow& row : harness.Rows()) {
+        std::cout << row.kind << '\t' << row.name << '\t' << row.sizeText << '\t'
+                  << row.dateText.value_or("") << '\t' << row.linkTarget.value_or("") << '\n';
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    int hostType = -1;
+    const char* dumpPath = nullptr;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string_view option = argv[i];
+        if (option == "--host-type")
+            hostType = std::atoi(argv[i + 1]);
+        else if (option == "--dump")
+            dumpPath = argv[i + 1];
+    }
+    if (dumpPath)
+        return Dump(hostType < 0 ? 0 : hostType, dumpPath);
+    if (argc > 1) {
+        std::cerr << "usage: bench_listing [--host-type N --dump FILE]\n";
+        return 2;
+    }
+    return RunBenchmark();
+}

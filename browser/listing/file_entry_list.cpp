@@ -1,0 +1,83 @@
+#include "browser/listing/file_entry_list.h"
+
+#include <cstring>
+
+namespace zl::browser {
+
+char* FileEntryList::Store(std::size_t length)
+{
+    if (length > m_textLeft || m_text.empty()) {
+        // A text longer than a block gets a block of its own.
+        const std::size_t blockSize = length > kTextBlock ? length : kTextBlock;
+        m_text.push_back(std::make_unique_for_overwrite<char[]>(blockSize));
+        m_textLeft = blockSize;
+        if (length > kTextBlock) {
+            m_textLeft = 0;
+            return m_text.back().get();
+        }
+    }
+    char* at = m_text.back().get() + (kTextBlock - m_textLeft);
+    m_textLeft -= length;
+    return at;
+}
+
+const FileEntry& FileEntryList::Add(const FileEntry& entry)
+{
+    if (m_blocks.empty() || m_blocks.back().size() == kBlockEntries) {
+        m_blocks.emplace_back();
+        m_blocks.back().reserve(kBlockEntries);
+    }
+    ++m_size;
+    return m_blocks.back().emplace_back(entry);
+}
+
+const FileEntry& FileEntryList::Append(std::string_view rawLine, std::string_view name,
+                                       std::optional<std::string_view> dateText,
+                                       std::string_view sizeText, std::int64_t size)
+{
+    // The line, then the shown size.
+    char* text = Store(rawLine.size() + sizeText.size());
+    std::memcpy(text, rawLine.data(), rawLine.size());
+    std::memcpy(text + rawLine.size(), sizeText.data(), sizeText.size());
+    auto span = [&](std::string_view part) {
+        return FileEntry::Span{std::uint32_t(part.data() - rawLine.data()),
+                               std::uint32_t(part.size())};
+    };
+    FileEntry entry;
+    entry.m_text = text;
+    entry.m_size = size;
+    entry.m_rawLine = {0, std::uint32_t(rawLine.size())};
+    entry.m_name = span(name);
+    entry.m_date = dateText ? span(*dateText) : FileEntry::Span{FileEntry::kNone, 0};
+    entry.m_sizeText = {std::uint32_t(rawLine.size()), std::uint32_t(sizeText.size())};
+    return Add(entry);
+}
+
+const FileEntry& FileEntryList::AppendRestored(std::string_view name, std::string_view sizeText,
+                                               std::string_view dateText)
+{
+    const std::size_t length = name.size() + dateText.size() + sizeText.size();
+    char* text = Store(length);
+    std::memcpy(text, name.data(), name.size());
+    std::memcpy(text + name.size(), dateText.data(), dateText.size());
+    std::memcpy(text + name.size() + dateText.size(), sizeText.data(), sizeText.size());
+    FileEntry entry;
+    entry.m_text = text;
+    entry.m_size = 0;
+    entry.m_rawLine = {FileEntry::kNone, 0};
+    entry.m_name = {0, std::uint32_t(name.size())};
+    entry.m_date = {std::uint32_t(name.size()), std::uint32_t(dateText.size())};
+    entry.m_sizeText = {std::uint32_t(name.size() + dateText.size()),
+                        std::uint32_t(sizeText.size())};
+    return Add(entry);
+}
+
+void FileEntryList::clear()
+{
+    m_blocks.clear();
+    m_text.clear();
+    m_textLeft = 0;
+    m_size = 0;
+}
+
+}  // namespace zl::browser

@@ -1,0 +1,90 @@
+#pragma once
+
+// The file entries of one folder, in listing order. Entries and their texts are kept in large
+// blocks: a folder of a million files costs a few hundred allocations, not millions, and an
+// entry never moves once added.
+
+#include "browser/listing/file_entry.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace zl::browser {
+
+class FileEntryList
+{
+public:
+    class const_iterator
+    {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = FileEntry;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const FileEntry*;
+        using reference = const FileEntry&;
+
+        const_iterator() = default;
+        reference operator*() const { return (*m_blocks)[m_index / kBlockEntries][m_index % kBlockEntries]; }
+        pointer operator->() const { return &**this; }
+        const_iterator& operator++()
+        {
+            ++m_index;
+            return *this;
+        }
+        const_iterator operator++(int)
+        {
+            const_iterator before = *this;
+            ++m_index;
+            return before;
+        }
+        bool operator==(const const_iterator& other) const { return m_index == other.m_index; }
+
+    private:
+        friend class FileEntryList;
+        const_iterator(const std::vector<std::vector<FileEntry>>* blocks, std::size_t index)
+            : m_blocks(blocks), m_index(index)
+        {
+        }
+        const std::vector<std::vector<FileEntry>>* m_blocks = nullptr;
+        std::size_t m_index = 0;
+    };
+
+    FileEntryList() = default;
+    FileEntryList(FileEntryList&&) noexcept = default;
+    FileEntryList& operator=(FileEntryList&&) noexcept = default;
+
+    // An entry of a listing line; `name` and `dateText` lie inside `rawLine`.
+    const FileEntry& Append(std::string_view rawLine, std::string_view name,
+                            std::optional<std::string_view> dateText, std::string_view sizeText,
+                            std::int64_t size);
+    // An entry restored from a site file: its texts as stored, no listing line.
+    const FileEntry& AppendRestored(std::string_view name, std::string_view sizeText,
+                                    std::string_view dateText);
+
+    [[nodiscard]] bool empty() const { return m_size == 0; }
+    [[nodiscard]] std::size_t size() const { return m_size; }
+    void clear();
+
+    [[nodiscard]] const_iterator begin() const { return {&m_blocks, 0}; }
+    [[nodiscard]] const_iterator end() const { return {&m_blocks, m_size}; }
+
+private:
+    static constexpr std::size_t kBlockEntries = 256;
+    static constexpr std::size_t kTextBlock = 32 * 1024;
+
+    // Room for `length` bytes of text that stays in place.
+    [[nodiscard]] char* Store(std::size_t length);
+    const FileEntry& Add(const FileEntry& entry);
+
+    std::vector<std::vector<FileEntry>> m_blocks;  // each holds up to kBlockEntries, reserved
+    std::vector<std::unique_ptr<char[]>> m_text;
+    std::size_t m_textLeft = 0;  // free bytes at the end of the last text block
+    std::size_t m_size = 0;
+};
+
+}  // namespace zl::browser

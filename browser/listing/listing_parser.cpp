@@ -1,0 +1,184 @@
+#include "browser/listing/listing_parser.h"
+
+#include "browser/listing/listing_text.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstring>
+
+namespace zl::browser {
+
+void ListingParser::Begin(FolderTreeSink& tree, FileListSink& list, TreeItem item)
+{
+    m_tree = &tree;
+    m_list = &list;
+    m_item = item;
+    m_finished = false;
+    m_entries.clear();
+    m_carry.clear();
+    m_skipToLineEnd = false;
+    if (FolderNode* node = tree.GetFolderNode(item))
+        node->fileEntries.clear();
+}
+
+bool ListingParser::ProcessData(std::string_view chunk, bool last)
+{
+    assert(m_tree && m_list && m_item);
+    if (m_finished)
+        return true;
+    bool result = SplitLines(chunk);
+    if (last) {
+        // A server may end the listing without a line end after the last line.
+        if (!m_carry.empty()) {
+            result = ParseLine(m_carry) && result;
+            m_carry.clear();
+        }
+        Finish();
+    }
+    return result;
+}
+
+void ListingParser::End()
+{
+    if (m_tree && !m_finished)
+        Finish();
+    m_tree = nullptr;
+    m_list = nullptr;
+    m_item = 0;
+}
+
+void ListingParser::Finish()
+{
+    if (FolderNode* node = m_tree->GetFolderNode(m_item)) {
+        node->fileEntries = std::move(m_entries);
+        node->kind = FolderNodeKind::Listed;
+        m_tree->SetListedImage(m_item);
+    }
+    m_entries.clear();
+    // Once per listing: sorting per chunk makes a large folder quadratic.
+    m_tree->SortChildren(m_item);
+    m_finished = true;
+}
+
+bool ListingParser::SplitLines(std::string_view chunk)
+{
+    std::size_t pos = 0;
+    while (pos < chunk.size()) {
+        const void* found = std::memchr(chunk.data() + pos, '\n', chunk.size() - pos);
+        if (!found) {
+            if (!m_skipToLineEnd)
+                CarryPart(chunk.substr(pos));
+            return true;
+        }
+        const std::size_t end = std::size_t(static_cast<const char*>(found) - chunk.data());
+        const std::string_view part = chunk.substr(pos, end - pos);
+        pos = end + 1;
+        if (m_skipToLineEnd) {
+            m_skipToLineEnd = false;
+            continue;
+        }
+        bool goOn;
+        if (m_carry.empty()) {
+            goOn = ParseLine(part.substr(0, kLineLimit));
+        } else {
+            CarryPart(part);
+            goOn = ParseLine(m_carry);
+            m_carry.clear();
+        }
+        if (!goOn) {
+            // The rest of the chunk is dropped, and with it the rest of a line it ends in.
+            m_skipToLineEnd = chunk.back() != '\n';
+            return false;
+        }
+    }
+    return true;
+}
+
+void ListingParser::CarryPart(std::string_view part)
+{
+    // An overlong line keeps its first kLineLimit characters; the rest is dropped.
+    const std::size_t room = kLineLimit - m_carry.size();
+    m_carry.append(part.substr(0, room));
+}
+
+std::string_view ListingParser::TrimLine(std::string_view line)
+{
+    std::size_t length = line.size();
+    while (length > 0 && (line[length - 1] == '\r' || line[length - 1] == '\n' ||
+                          line[length - 1] == ' ' || line[length - 1] == '\t'))
+        --length;
+    return line.substr(0, length);
+}
+
+std::string_view ListingParser::ShownSize(std::int64_t size, SizeBuffer& buffer) const
+{
+    if (size == -1)
+        return {};
+    // Whole kilobytes, rounded up; written so that the largest sizes do not overflow.
+    const std::int64_t kilobytes =
+        size >= 0 ? size / 1024 + (size % 1024 != 0 ? 1 : 0) : (size + 1023) / 1024;
+    std::size_t length = m_locale.FormatNumber(kilobytes, buffer);
+    // The number never fills the buffer: at most 20 digits and 19 separators of 4 bytes.
+    length = std::min(length, sizeof buffer - 2);
+    buffer[length] = 'K';
+    buffer[length + 1] = 'B';
+    return std::string_view(buffer, length + 2);
+}
+
+void ListingParser::AddFolder(std::string_view name, std::optional<std::string_view> sizeText,
+                              std::optional<std::string_view> dateText,
+                              std::optional<std::string_view> linkTarget,
+                              std::string_view rawLine)
+{
+    auto node = std::make_unique<FolderNode>();
+    node->size = sizeText ? DecimalValue(*sizeText) : 0;
+    SizeBuffer buffer;
+    node->sizeText = ShownSize(node->size, buffer);
+    if (dateText)
+        node->dateText.emplace(*dateText);
+    if (linkTarget)
+        node->linkTarget.emplace(*linkTarget);
+    node->rawLine = rawLine;
+    const bool hasLink = node->linkTarget.has_value();
+
+    std::string sizeShown = node->sizeText;
+    const std::int64_t size = node->size;
+    const FolderTreeSink::Insertion inserted = m_tree->InsertFolder(m_item, name, std::move(node));
+    ListItemKind kind = hasLink ? ListItemKind::LinkFolder : ListItemKind::UnlistedFolder;
+    if (inserted.existed && inserted.node) {
+        FolderNode& existing = *inserted.node;
+        if (existing.linkTarget)
+            kind = ListItemKind::LinkFolder;
+        else if (existing.kind == FolderNodeKind::Listed)
+            kind = ListItemKind::ListedFolder;
+        else if (existing.kind == FolderNodeKind::Restored)
+            kind = ListItemKind::RestoredFolder;
+        else
+            kind = ListItemKind::UnlistedFolder;
+        // The folder keeps what the server says now, its listing line with it.
+        existing.sizeText = sizeShown;
+        existing.size = size;
+        existing.dateText = dateText ? std::optional<std::string>(*dateText) : std::nullopt;
+        existing.rawLine = rawLine;
+    }
+    m_list->AddItem(kind, name, sizeShown, size, dateText, rawLine);
+}
+
+void ListingParser::AddFile(std::string_view name, std::optional<std::string_view> sizeText,
+                            std::optional<std::string_view> dateText, std::string_view rawLine)
+{
+    const std::int64_t size = sizeText ? DecimalValue(*sizeText) : 0;
+    SizeBuffer buffer;
+    const FileEntry& entry =
+        m_entries.Append(rawLine, name, dateText, ShownSize(size, buffer), size);
+    m_list->AddItem(ListItemKind::File, entry.Name(), entry.SizeText(), size, entry.DateText(),
+                    entry.RawLine());
+}
+
+void ListingParser::RevertFolderName(std::string&) const {}
+
+void ListingParser::ToHostFolderName(std::string&) const {}
+
+void ListingParser::FromHostPath(std::string&) const {}
+
+}  // namespace zl::browser

@@ -1,0 +1,84 @@
+#pragma once
+
+// The base of the listing parsers: turns the chunks of a directory listing into lines, each
+// line into a folder or a file of the folder being listed, and records them in the folder tree
+// and the file list. The derived classes know one listing format and the host's path forms.
+
+#include "browser/listing/file_entry_list.h"
+#include "browser/listing/file_list_sink.h"
+#include "browser/listing/folder_tree_sink.h"
+#include "framework/locale/locale_info.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zl::browser {
+
+class ListingParser
+{
+public:
+    // Longer lines are cut to this many characters.
+    static constexpr std::size_t kLineLimit = 511;
+
+    ListingParser() = default;
+    ListingParser(const ListingParser&) = delete;
+    ListingParser& operator=(const ListingParser&) = delete;
+    virtual ~ListingParser() = default;
+
+    // Starts the listing of `item`: its earlier file entries are dropped.
+    virtual void Begin(FolderTreeSink& tree, FileListSink& list, TreeItem item);
+    // One chunk of the listing; `last` marks the final one, after which the folder's entries
+    // are in its node and its subfolders are sorted. False when a line stopped the chunk.
+    bool ProcessData(std::string_view chunk, bool last);
+    // Ends the listing (finishing it when no last chunk came) and forgets tree, list and item.
+    void End();
+
+    // The character that joins folder names of a remote path.
+    [[nodiscard]] virtual char GetSeparator() const = 0;
+    // Back from the host form after a refused change of folder.
+    virtual void RevertFolderName(std::string& path) const;
+    // A folder name to the host's form, before it is sent with CWD.
+    virtual void ToHostFolderName(std::string& path) const;
+    // The path of a PWD reply to the browser's form.
+    virtual void FromHostPath(std::string& path) const;
+    // A parser of the same kind in its initial state.
+    [[nodiscard]] virtual std::unique_ptr<ListingParser> Clone() const = 0;
+
+    // The line without its run of CR, LF, blank and tab characters at the end.
+    [[nodiscard]] static std::string_view TrimLine(std::string_view line);
+
+protected:
+    // One line, without its '\n' and at most kLineLimit characters; false drops the rest of
+    // the chunk.
+    [[nodiscard]] virtual bool ParseLine(std::string_view line) = 0;
+
+    void AddFolder(std::string_view name, std::optional<std::string_view> sizeText,
+                   std::optional<std::string_view> dateText,
+                   std::optional<std::string_view> linkTarget, std::string_view rawLine);
+    // `name` and `dateText` lie inside `rawLine`.
+    void AddFile(std::string_view name, std::optional<std::string_view> sizeText,
+                 std::optional<std::string_view> dateText, std::string_view rawLine);
+
+private:
+    [[nodiscard]] bool SplitLines(std::string_view chunk);
+    void CarryPart(std::string_view part);
+    void Finish();
+    using SizeBuffer = char[CLocaleInfo::kNumberBufferSize];
+    // The size as shown, in whole kilobytes ("2KB"), built in `buffer`; empty for -1.
+    [[nodiscard]] std::string_view ShownSize(std::int64_t size, SizeBuffer& buffer) const;
+
+    CLocaleInfo m_locale;
+    FolderTreeSink* m_tree = nullptr;
+    FileListSink* m_list = nullptr;
+    TreeItem m_item = 0;
+    bool m_finished = true;
+    FileEntryList m_entries;  // handed to the folder's node when the listing ends
+    std::string m_carry;         // the unfinished line at the end of the last chunk, cut
+    bool m_skipToLineEnd = false;  // the rest of a dropped line is still to come
+};
+
+}  // namespace zl::browser

@@ -1,0 +1,24 @@
+#include "browser/listing/listing_parser_for_host.h"
+
+#include "browser/listing/nt_listing_parser.h"
+#include "browser/listing/unix_detail_listing_parser.h"
+#include "browser/listing/unix_listing_parser.h"
+#include "browser/listing/vms_listing_parser.h"
+
+namespace zl::browser {
+
+std::unique_ptr<ListingParser> MakeListingParser(int hostType)
+{
+    switch (hostType) {
+    case 2:
+        return std::make_unique<NtListingParser>();
+    case 3:
+        return std::make_unique<UnixDetailListingParser>();
+    case 4:
+        return std::make_unique<VmsListingParser>();
+    default:
+        return std::make_unique<UnixListingParser>();
+    }
+}
+
+}  // namespace zl::browser

@@ -1,0 +1,44 @@
+#pragma once
+
+// Numbers, dates and times in the user's locale. The locale is read when the object is made
+// (or at Load), so formatting many values costs no locale look-ups.
+
+#include <QLocale>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <ctime>
+#include <string>
+
+class CLocaleInfo
+{
+public:
+    CLocaleInfo();
+    explicit CLocaleInfo(const QLocale& locale);
+
+    // Reads the user's locale again.
+    void Load();
+    void Load(const QLocale& locale);
+
+    // The integer grouped as the locale groups it, without a decimal part.
+    [[nodiscard]] std::string FormatNumber(std::int64_t value) const;
+    // The same into `buffer`, for callers that format many numbers; gives the length.
+    // kNumberBufferSize bytes always suffice.
+    static constexpr std::size_t kNumberBufferSize = 128;
+    std::size_t FormatNumber(std::int64_t value, char (&buffer)[kNumberBufferSize]) const;
+    // The short date; empty when the time cannot be broken down.
+    [[nodiscard]] std::string FormatDate(std::time_t time, bool gmt) const;
+    // The time with seconds; empty when the time cannot be broken down.
+    [[nodiscard]] std::string FormatTime(std::time_t time, bool gmt) const;
+    [[nodiscard]] std::string FormatDateTime(std::time_t time, bool gmt) const;
+
+private:
+    QLocale m_locale;
+    std::string m_groupSeparator;
+    std::string m_negativeSign;
+    int m_primaryGroup = 0;    // digits in the group next to the units; 0: no grouping
+    int m_secondaryGroup = 0;  // digits in every further group
+    QString m_dateFormat;
+    QString m_timeFormat;
+};

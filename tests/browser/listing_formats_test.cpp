@@ -1,0 +1,240 @@
+// Real listing lines of each host type, each fed as its own chunk.
+
+#include "browser/listing/listing_parser_for_host.h"
+#include "tests/browser/listing_harness.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <typeinfo>
+#include <string>
+#include <vector>
+
+namespace zl::browser {
+namespace {
+
+using test::ListingHarness;
+using test::ListingRow;
+
+struct FormatCase
+{
+    int hostType;
+    std::string line;
+    std::optional<ListingRow> expected;  // none: the line adds nothing
+};
+
+std::ostream& operator<<(std::ostream& os, const FormatCase& c)
+{
+    return os << "host type " << c.hostType << ": " << c.line;
+}
+
+class ListingFormatTest : public testing::TestWithParam<FormatCase>
+{
+};
+
+TEST_P(ListingFormatTest, LineBecomesOneEntryOrNone)
+{
+    const FormatCase& c = GetParam();
+    auto parser = MakeListingParser(c.hostType);
+    ListingHarness harness;
+    harness.Feed(*parser, {c.line + "\n"});
+    const std::vector<ListingRow> rows = harness.Rows();
+    if (!c.expected) {
+        EXPECT_TRUE(rows.empty()) << rows.front();
+        return;
+    }
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0], *c.expected);
+}
+
+const std::optional<std::string> none;
+
+INSTANTIATE_TEST_SUITE_P(
+    Unix, ListingFormatTest,
+    testing::Values(
+        FormatCase{1, "drwxr-xr-x   2 owner    staff         512 Jan  5 10:30 src",
+                   ListingRow{'d', "src", "1KB", "Jan  5 10:30", none}},
+        FormatCase{1, "lrwxrwxrwx   1 owner    staff           9 Jan  5 10:30 docs -> /pub/docs",
+                   ListingRow{'l', "docs", "1KB", "Jan  5 10:30", "/pub/docs"}},
+        FormatCase{1, "lrwxrwxrwx 1 u g 11 Mar 10  2021 my link -> target file",
+                   ListingRow{'l', "my link", "1KB", "Mar 10  2021", "target file"}},
+        FormatCase{1, "-rw-r--r--   1 owner    staff           0 Feb 29  2024 empty.txt",
+                   ListingRow{'f', "empty.txt", "0KB", "Feb 29  2024", none}},
+        FormatCase{1, "-rw-r--r--   1 owner    staff        1025 Mar  1 09:05 my file.txt\r",
+                   ListingRow{'f', "my file.txt", "2KB", "Mar  1 09:05", none}},
+        // vsftpd: numeric owner and group, two-digit day
+        FormatCase{1, "-rw-r--r--    1 1000     1000         1024 Jan 05 10:30 a.bin",
+                   ListingRow{'f', "a.bin", "1KB", "Jan 05 10:30", none}},
+        // pyftpdlib
+        FormatCase{1, "-rw-r--r--   1 user     user         2048 Dec 31  1999 report 2024.pdf",
+                   ListingRow{'f', "report 2024.pdf", "2KB", "Dec 31  1999", none}},
+        // no group column
+        FormatCase{1, "-rw-r--r--   1 owner  3000 Jan  5 10:30 nogroup.c",
+                   ListingRow{'f', "nogroup.c", "3KB", "Jan  5 10:30", none}},
+        FormatCase{1, "-rw-r--r-- 1 user group 4096 2024-01-05 10:30 iso.txt",
+                   ListingRow{'f', "iso.txt", "4KB", "2024-01-05 10:30", none}},
+        FormatCase{1, "-rw-r--r-- 1 user group 100 janv.  5 10:30 fr.txt",
+                   ListingRow{'f', "fr.txt", "1KB", "janv.  5 10:30", none}},
+        // a name that looks like a date keeps it
+        FormatCase{1, "-rw-r--r-- 1 u g 7 Jan  5 10:30 Feb 1 2020 notes",
+                   ListingRow{'f', "Feb 1 2020 notes", "1KB", "Jan  5 10:30", none}},
+        FormatCase{1, "drwxr-xr-x folder", ListingRow{'d', "folder", "0KB", none, none}},
+        FormatCase{1, "total 42", std::nullopt},
+        FormatCase{1, "TOTAL 42", std::nullopt},
+        FormatCase{1, "drwxr-xr-x   2 owner    staff         512 Jan  5 10:30 .", std::nullopt},
+        FormatCase{1, "drwxr-xr-x   2 owner    staff         512 Jan  5 10:30 ..", std::nullopt},
+        FormatCase{1, "garbage", std::nullopt},
+        FormatCase{1, "", std::nullopt}));
+
+INSTANTIATE_TEST_SUITE_P(
+    DosStyle, ListingFormatTest,
+    testing::Values(
+        FormatCase{0, "01-05-24  10:30AM       <DIR>          Program Files",
+                   ListingRow{'d', "Program Files", "0KB", "01-05-24  10:30AM", none}},
+        FormatCase{2, "01-05-24  10:30AM                 4096 notes.txt",
+                   ListingRow{'f', "notes.txt", "4KB", "01-05-24  10:30AM", none}},
+        FormatCase{2, "01-05-24  10:30AM                    0 zero.txt",
+                   ListingRow{'f', "zero.txt", "0KB", "01-05-24  10:30AM", none}},
+        FormatCase{2, "2024-01-05  10:30       <DIR>          Projects",
+                   ListingRow{'d', "Projects", "0KB", "2024-01-05  10:30", none}},
+        FormatCase{2, "drwxr-xr-x   1 owner    group           0 Jan  5 10:30 unixstyle",
+                   ListingRow{'d', "unixstyle", "0KB", "Jan  5 10:30", none}},
+        FormatCase{2, "01-05-24  10:30AM       <DIR>", std::nullopt},
+        FormatCase{2, "12 hello", std::nullopt}));
+
+INSTANTIATE_TEST_SUITE_P(
+    UnixDetail, ListingFormatTest,
+    testing::Values(
+        FormatCase{3, "readme.txt  1234  Jan 5 10:30",
+                   ListingRow{'f', "readme.txt", "2KB", "Jan 5 10:30", none}},
+        FormatCase{3, "bin/  -----  Jan 5 10:30", ListingRow{'d', "bin", "0KB", "Jan 5 10:30", none}},
+        FormatCase{3, "etc/  =====", ListingRow{'d', "etc", "0KB", none, none}},
+        FormatCase{3, "data.bin 0", ListingRow{'f', "data.bin", "0KB", none, none}},
+        FormatCase{3, "  indented 12 Jan 5", std::nullopt}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Vms, ListingFormatTest,
+    testing::Values(
+        FormatCase{4, "SUBDIR.DIR;1          3  5-JAN-2024 10:30:00.00  [GROUP,OWNER]  (RWE,RWE,RE,E)",
+                   ListingRow{'d', "SUBDIR", "1KB",
+                              "5-JAN-2024 10:30:00.00  [GROUP,OWNER]  (RWE,RWE,RE,E)", none}},
+        FormatCase{4, "README.TXT;2      12/18  6-JAN-2024 09:00:00.00",
+                   ListingRow{'f', "README.TXT;2", "1KB", "6-JAN-2024 09:00:00.00", none}},
+        // ".DIR" that is not the type
+        FormatCase{4, "OLD.DIRS;1  2  7-JAN-2024 08:00:00.00",
+                   ListingRow{'f', "OLD.DIRS;1", "1KB", "7-JAN-2024 08:00:00.00", none}},
+        FormatCase{4, "MY.DIRECTORY;1  2  7-JAN-2024",
+                   ListingRow{'f', "MY.DIRECTORY;1", "1KB", "7-JAN-2024", none}},
+        FormatCase{4, "Directory USER1:[PUB]", std::nullopt},
+        FormatCase{4, "Total of 3 files, 30/36 blocks.", std::nullopt},
+        FormatCase{4, "Grand total of 1 directory, 3 files, 30/36 blocks.", std::nullopt}));
+
+TEST(ListingFormat, RawLineIsTheTrimmedLine)
+{
+    auto parser = MakeListingParser(1);
+    ListingHarness harness;
+    harness.Feed(*parser, {"-rw-r--r-- 1 u g 5 Jan  5 10:30 a b.txt \r\n"});
+    ASSERT_EQ(harness.list.items.size(), 1u);
+    EXPECT_EQ(harness.list.items[0].rawLine, "-rw-r--r-- 1 u g 5 Jan  5 10:30 a b.txt");
+    const FolderNode* node = harness.tree.GetFolderNode(harness.folder);
+    ASSERT_EQ(node->fileEntries.size(), 1u);
+    EXPECT_EQ(node->fileEntries.begin()->RawLine(), "-rw-r--r-- 1 u g 5 Jan  5 10:30 a b.txt");
+}
+
+TEST(ListingFormat, DetailLineWithoutBlankDropsRestOfItsChunkOnly)
+{
+    auto parser = MakeListingParser(3);
+    ListingHarness harness;
+    // The dropped chunk ends inside a line: its rest in the next chunk is dropped too.
+    harness.Feed(*parser, {"a.txt 1 d\nnoblank\nb.txt 2 d\nhalf.t", "xt 5 d\nok.txt 1 d\n"});
+    std::vector<std::string> names;
+    for (const ListingRow& row : harness.Rows())
+        names.push_back(row.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"a.txt", "ok.txt"}));
+    EXPECT_FALSE(harness.results[0]);
+    EXPECT_TRUE(harness.results[1]);
+}
+
+TEST(ListingFormat, VmsLongNameOnItsOwnLine)
+{
+    const std::string name = "A_VERY_LONG_FILE_NAME_FOR_VMS.TXT;1";
+    const std::string fields = "   15  6-JAN-2024 11:00:00.00";
+    for (const std::vector<std::string>& chunks :
+         {std::vector<std::string>{name + "\n" + fields + "\n"},
+          std::vector<std::string>{name + "\n", fields + "\n"}}) {
+        auto parser = MakeListingParser(4);
+        ListingHarness harness;
+        harness.Feed(*parser, chunks);
+        const std::vector<ListingRow> rows = harness.Rows();
+        ASSERT_EQ(rows.size(), 1u) << chunks.size() << " chunks";
+        EXPECT_EQ(rows[0], (ListingRow{'f', name, "1KB", "6-JAN-2024 11:00:00.00", none}));
+        EXPECT_EQ(harness.list.items[0].rawLine, name + "  15  6-JAN-2024 11:00:00.00");
+    }
+}
+
+TEST(ListingFormat, VmsHeaderAndTrailerKeepTheEntriesAroundThem)
+{
+    auto parser = MakeListingParser(4);
+    ListingHarness harness;
+    harness.Feed(*parser, {"\r\nDirectory DISK:[PUB]\r\n\r\nA.TXT;1  1  1-JAN-2024\r\n"
+                           "B.DIR;1  1  1-JAN-2024\r\nTotal of 2 files, 2/4 blocks.\r\n"
+                           "C.TXT;1  1  1-JAN-2024\r\n"});
+    std::vector<std::string> names;
+    for (const ListingRow& row : harness.Rows())
+        names.push_back(row.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"A.TXT;1", "B", "C.TXT;1"}));
+}
+
+TEST(ListingFormat, VmsLineEndingWithItsSizeDropsRestOfChunk)
+{
+    auto parser = MakeListingParser(4);
+    ListingHarness harness;
+    harness.Feed(*parser, {"FOO.TXT;1  5\nBAR.TXT;1  1  1-JAN-2024\n", "BAZ.TXT;1  1  1-JAN-2024\n"});
+    std::vector<std::string> names;
+    for (const ListingRow& row : harness.Rows())
+        names.push_back(row.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"BAZ.TXT;1"}));
+    EXPECT_FALSE(harness.results[0]);
+}
+
+struct PathCase
+{
+    int hostType;
+    char separator;
+    std::string fromHost, fromHostResult;
+    std::string toHost, toHostResult;
+    std::string revert, revertResult;
+};
+
+TEST(ListingFormat, PathConversionsOfEachHostType)
+{
+    const std::vector<PathCase> cases = {
+        {0, '/', "/pub/x", "/pub/x", "pub", "pub", "pub", "pub"},
+        {1, '/', "/pub/x", "/pub/x", "pub", "pub", "pub", "pub"},
+        {2, '\\', "/users/guest", "\\users\\guest", "pub", "pub", "pub", "pub"},
+        {3, '/', "/pub/x", "/pub/x", "pub", "pub", "pub", "pub"},
+        {4, '.', "DISK:[A.B]", "A.B", "FOO", "[FOO]", "[FOO]", "FOO"},
+        {4, '.', "USER1:[PUB.FILES]", "PUB.FILES", "", "[]", "X", "X"},
+        {4, '.', "NO:BRACKETS", "NO:BRACKETS", "A", "[A]", "", ""},
+        {4, '.', "HALF:[OPEN", "HALF:[OPEN", "A", "[A]", "[]", ""},
+    };
+    for (const PathCase& c : cases) {
+        auto parser = MakeListingParser(c.hostType);
+        SCOPED_TRACE(testing::Message() << "host type " << c.hostType);
+        EXPECT_EQ(parser->GetSeparator(), c.separator);
+        std::string path = c.fromHost;
+        parser->FromHostPath(path);
+        EXPECT_EQ(path, c.fromHostResult);
+        path = c.toHost;
+        parser->ToHostFolderName(path);
+        EXPECT_EQ(path, c.toHostResult);
+        path = c.revert;
+        parser->RevertFolderName(path);
+        EXPECT_EQ(path, c.revertResult);
+        const auto clone = parser->Clone();
+        EXPECT_EQ(typeid(*clone), typeid(*parser));
+    }
+}
+
+}  // namespace
+}  // namespace zl::browser

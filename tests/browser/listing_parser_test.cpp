@@ -1,0 +1,176 @@
+// Line splitting, size texts and what a listing leaves in the folder tree.
+
+#include "browser/listing/listing_parser.h"
+#include "browser/listing/listing_parser_for_host.h"
+#include "framework/locale/locale_info.h"
+#include "tests/browser/listing_harness.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace zl::browser {
+namespace {
+
+using test::ListingHarness;
+using test::ListingRow;
+
+const std::string kListing =
+    "total 12\r\n"
+    "drwxr-xr-x   2 owner    staff         512 Jan  5 10:30 src\r\n"
+    "-rw-r--r--   1 owner    staff        1025 Mar  1 09:05 my file.txt\r\n"
+    "lrwxrwxrwx   1 owner    staff           9 Jan  5 10:30 docs -> /pub/docs\r\n"
+    "-rw-r--r--   1 owner    staff           0 Feb 29  2024 empty.txt\r\n"
+    "drwxr-xr-x   2 owner    staff         512 Jan  5 10:30 Bin\r\n"
+    "-rw-r--r--   1 owner    staff        4096 Jan  5 10:30 last.txt";  // no line end
+
+std::vector<ListingRow> ParseInChunks(const std::string& listing, std::size_t chunkSize)
+{
+    std::vector<std::string> chunks;
+    for (std::size_t i = 0; i < listing.size(); i += chunkSize)
+        chunks.push_back(listing.substr(i, chunkSize));
+    auto parser = MakeListingParser(1);
+    ListingHarness harness;
+    harness.Feed(*parser, chunks);
+    return harness.Rows();
+}
+
+TEST(ListingParser, ChunksSplitInsideLinesGiveTheSameEntries)
+{
+    const std::vector<ListingRow> whole = ParseInChunks(kListing, kListing.size());
+    ASSERT_EQ(whole.size(), 6u);
+    EXPECT_EQ(whole.back(), (ListingRow{'f', "last.txt", "4KB", "Jan  5 10:30", std::nullopt}));
+    for (std::size_t size : {1, 2, 7, 13, 64, 1000})
+        EXPECT_EQ(ParseInChunks(kListing, size), whole) << "chunks of " << size;
+}
+
+TEST(ListingParser, OverlongUnterminatedLineIsCutAndTheNextLineParsed)
+{
+    const std::string head = "-rw-r--r-- 1 u g 5 Jan  5 10:30 ";
+    const std::string longName(5000, 'n');
+    const std::string listing = head + longName + "\n-rw-r--r-- 1 u g 5 Jan  5 10:30 next\n";
+    for (std::size_t size : {std::size_t(1000), std::size_t(4999), listing.size()}) {
+        const std::vector<ListingRow> rows = ParseInChunks(listing, size);
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(rows[0].name, std::string(ListingParser::kLineLimit - head.size(), 'n'));
+        EXPECT_EQ(rows[1].name, "next");
+    }
+}
+
+TEST(ListingParser, ListingEndsInTheTreeSortedOnce)
+{
+    auto parser = MakeListingParser(1);
+    ListingHarness harness;
+    harness.Feed(*parser, {kListing});
+    EXPECT_EQ(harness.tree.ChildNames(harness.folder),
+              (std::vector<std::string>{"Bin", "docs", "src"}));
+    EXPECT_EQ(harness.tree.sortCount, 1);
+    auto& item = harness.tree.At(harness.folder);
+    EXPECT_EQ(item.image, 0);
+    EXPECT_EQ(item.node->kind, FolderNodeKind::Listed);
+    std::vector<std::string> files;
+    for (const FileEntry& entry : item.node->fileEntries)
+        files.emplace_back(entry.Name());
+    EXPECT_EQ(files, (std::vector<std::string>{"my file.txt", "empty.txt", "last.txt"}));
+    EXPECT_EQ(harness.tree.At(harness.tree.Child(harness.folder, "docs")).image, 1);
+}
+
+TEST(ListingParser, EndWithoutLastChunkStillKeepsTheEntries)
+{
+    auto parser = MakeListingParser(1);
+    ListingHarness harness;
+    parser->Begin(harness.tree, harness.list, harness.folder);
+    EXPECT_TRUE(parser->ProcessData("-rw-r--r-- 1 u g 5 Jan  5 10:30 a\n", false));
+    parser->End();
+    EXPECT_FALSE(harness.tree.At(harness.folder).node->fileEntries.empty());
+    EXPECT_EQ(harness.tree.sortCount, 1);
+}
+
+TEST(ListingParser, SecondListingReplacesTheFirstAndKeepsOneItemPerFolder)
+{
+    auto parser = MakeListingParser(1);
+    ListingHarness harness;
+    harness.Feed(*parser, {"drwxr-xr-x 2 u g 512 Jan  5 10:30 sub\n"
+                           "-rw-r--r-- 1 u g 5 Jan  5 10:30 old.txt\n"});
+    harness.list.items.clear();
+    harness.Feed(*parser, {"drwxr-xr-x 2 u g 2048 Feb  6 11:00 sub\n"
+                           "-rw-r--r-- 1 u g 5 Jan  5 10:30 new.txt\n"});
+    EXPECT_EQ(harness.tree.ChildNames(harness.folder), std::vector<std::string>{"sub"});
+    const FolderNode& folder = *harness.tree.At(harness.folder).node;
+    ASSERT_EQ(folder.fileEntries.size(), 1u);
+    EXPECT_EQ(folder.fileEntries.begin()->Name(), "new.txt");
+    // The kept folder takes the new line, which the file list was given.
+    const FolderNode& sub = *harness.tree.At(harness.tree.Child(harness.folder, "sub")).node;
+    EXPECT_EQ(sub.rawLine, "drwxr-xr-x 2 u g 2048 Feb  6 11:00 sub");
+    EXPECT_EQ(sub.dateText, "Feb  6 11:00");
+    EXPECT_EQ(harness.list.items[0].rawLine, sub.rawLine);
+    EXPECT_EQ(harness.list.items[0].kind, ListItemKind::UnlistedFolder);
+}
+
+TEST(ListingParser, ListKindOfAFolderFollowsItsExistingNode)
+{
+    struct Case
+    {
+        FolderNodeKind kind;
+        bool link;
+        ListItemKind expected;
+    };
+    for (const Case& c : {Case{FolderNodeKind::NotListed, false, ListItemKind::UnlistedFolder},
+                          Case{FolderNodeKind::Listed, false, ListItemKind::ListedFolder},
+                          Case{FolderNodeKind::Restored, false, ListItemKind::RestoredFolder},
+                          Case{FolderNodeKind::Listed, true, ListItemKind::LinkFolder}}) {
+        ListingHarness harness;
+        auto node = std::make_unique<FolderNode>();
+        node->kind = c.kind;
+        if (c.link)
+            node->linkTarget = "/elsewhere";
+        (void)harness.tree.InsertFolder(harness.folder, "sub", std::move(node));
+        auto parser = MakeListingParser(1);
+        harness.Feed(*parser, {"drwxr-xr-x 2 u g 512 Jan  5 10:30 sub\n"});
+        ASSERT_EQ(harness.list.items.size(), 1u);
+        EXPECT_EQ(harness.list.items[0].kind, c.expected) << int(c.kind) << " " << c.link;
+    }
+}
+
+TEST(ListingParser, SizeTexts)
+{
+    const CLocaleInfo locale;
+    struct Case
+    {
+        std::string size;
+        std::string shown;
+        std::int64_t value;
+    };
+    const std::vector<Case> cases = {
+        {"0", "0KB", 0},
+        {"1", "1KB", 1},
+        {"1024", "1KB", 1024},
+        {"1025", "2KB", 1025},
+        {"2048", "2KB", 2048},
+        {"5000000000", locale.FormatNumber(4882813) + "KB", 5000000000},
+        {"9223372036854775807", locale.FormatNumber(9007199254740992) + "KB",
+         9223372036854775807},
+        {"99999999999999999999", locale.FormatNumber(9007199254740992) + "KB",
+         9223372036854775807},
+    };
+    for (const Case& c : cases) {
+        auto parser = MakeListingParser(3);
+        ListingHarness harness;
+        harness.Feed(*parser, {"f.bin " + c.size + " Jan 5\n"});
+        ASSERT_EQ(harness.list.items.size(), 1u);
+        EXPECT_EQ(harness.list.items[0].sizeText, c.shown) << c.size;
+        EXPECT_EQ(harness.list.items[0].size, c.value) << c.size;
+    }
+}
+
+TEST(ListingParser, TrimLine)
+{
+    EXPECT_EQ(ListingParser::TrimLine("name \t\r\n"), "name");
+    EXPECT_EQ(ListingParser::TrimLine("  name"), "  name");
+    EXPECT_EQ(ListingParser::TrimLine(" \r\n\t"), "");
+    EXPECT_EQ(ListingParser::TrimLine(""), "");
+}
+
+}  // namespace
+}  // namespace zl::browser
