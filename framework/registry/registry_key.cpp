@@ -292,22 +292,15 @@ bool CRegistryKey::DeleteValue(std::string_view name)
 
 bool CRegistryKey::EnumKeys(int index, std::string& name)
 {
-    if (index < 0)
-        return false;
-    HKEY key = OpenKey();
-    if (!key)
-        return false;
-    std::string found;
-    const long error = RegEnumKeyEx(key, static_cast<std::uint32_t>(index), &found);
-    if (error == ERROR_SUCCESS)
-        name = std::move(found);
-    else if (error != ERROR_NO_MORE_ITEMS)
-        TraceRegistryError("Error %lX enumerating keys in \"%s\"", error, m_strCurrentKey.c_str());
-    CloseKey(key);
-    return error == ERROR_SUCCESS;
+    return EnumAt(index, name, RegEnumKeyEx, "Error %lX enumerating keys in \"%s\"");
 }
 
 bool CRegistryKey::EnumValues(int index, std::string& name)
+{
+    return EnumAt(index, name, RegEnumValue, "Error %lX enumerating items in \"%s\"");
+}
+
+bool CRegistryKey::EnumAt(int index, std::string& name, EnumCall call, const char* traceFormat)
 {
     if (index < 0)
         return false;
@@ -315,11 +308,11 @@ bool CRegistryKey::EnumValues(int index, std::string& name)
     if (!key)
         return false;
     std::string found;
-    const long error = RegEnumValue(key, static_cast<std::uint32_t>(index), &found);
+    const long error = call(key, static_cast<std::uint32_t>(index), &found);
     if (error == ERROR_SUCCESS)
         name = std::move(found);
     else if (error != ERROR_NO_MORE_ITEMS)
-        TraceRegistryError("Error %lX enumerating items in \"%s\"", error, m_strCurrentKey.c_str());
+        TraceRegistryError(traceFormat, error, m_strCurrentKey.c_str());
     CloseKey(key);
     return error == ERROR_SUCCESS;
 }

@@ -93,6 +93,8 @@ private:
     // No name: the unnamed value.
     void SetRaw(std::optional<std::string_view> name, std::uint32_t type, const void* data,
                 std::uint32_t size);
+    using EnumCall = long (*)(HKEY, std::uint32_t, std::string*);
+    [[nodiscard]] bool EnumAt(int index, std::string& name, EnumCall call, const char* traceFormat);
 
     std::string m_strBaseKey;
     std::string m_strCurrentKey;
