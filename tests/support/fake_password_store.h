@@ -1,0 +1,82 @@
+#pragma once
+
+// A secret store for tests: a map in memory. Look-ups wait until the test calls Answer(), so
+// a test decides when the answers arrive; stores and removals take effect at once.
+
+#include "platform/secret/password_store.h"
+
+#include <functional>
+#include <map>
+#include <tuple>
+#include <vector>
+
+namespace zl::test {
+
+class FakePasswordStore : public zl::PasswordStore {
+public:
+    using Entry = std::tuple<std::string, std::string, unsigned, std::string, zl::SecretKind>;
+
+    bool available = true;
+    std::map<Entry, std::string> secrets;
+    int lookups = 0;
+
+    // Plugs a new fake in as the program's store and returns it.
+    static FakePasswordStore& Install(bool available = true)
+    {
+        auto store = std::make_unique<FakePasswordStore>();
+        store->available = available;
+        FakePasswordStore& fake = *store;
+        zl::SetPasswordStore(std::move(store));
+        return fake;
+    }
+
+    static Entry EntryOf(const zl::SecretKey& key)
+    {
+        return {key.protocol, key.host, key.port, key.user, key.kind};
+    }
+
+    bool IsAvailable() const override { return available; }
+
+    void Lookup(const zl::SecretKey& key, LookupDone done) override
+    {
+        ++lookups;
+        m_pending.push_back([this, entry = EntryOf(key), done = std::move(done)] {
+            const auto found = secrets.find(entry);
+            if (!available || found == secrets.end())
+                done(std::nullopt);
+            else
+                done(found->second);
+        });
+    }
+
+    void Store(const zl::SecretKey& key, const std::string& password, Done done) override
+    {
+        if (available)
+            secrets[EntryOf(key)] = password;
+        if (done)
+            done(available);
+    }
+
+    void Remove(const zl::SecretKey& key, Done done) override
+    {
+        if (available)
+            secrets.erase(EntryOf(key));
+        if (done)
+            done(available);
+    }
+
+    // Delivers the answers of every look-up asked so far.
+    void Answer()
+    {
+        std::vector<std::function<void()>> pending;
+        pending.swap(m_pending);
+        for (const std::function<void()>& answer : pending)
+            answer();
+    }
+    [[nodiscard]] std::size_t Pending() const { return m_pending.size(); }
+
+private:
+    std::vector<std::function<void()>> m_pending;
+};
+
+}  // namespace zl::test
