@@ -1,0 +1,318 @@
+#include "engine/site_settings.h"
+
+#include "engine/system_colours.h"
+
+#include "framework/registry/registry_key.h"
+#include "platform/app/profile_binary.h"
+
+namespace {
+
+// Fixed paths of the suite's General key; both name the key the framework builds from the
+// resource library's company and product names (key names ignore case).
+constexpr const char* kEmailKey = "Software\\Quillon\\Zephline\\CurrentVersion\\General";
+constexpr const char* kDownloadKey = "Software\\Quillon\\ZephLine\\CurrentVersion\\General";
+
+constexpr const char* kOptionsSection = "Settings";
+constexpr const char* kOptionsEntry = "Options";
+
+// A colour of the reserved values: pure red as a Windows colour value.
+constexpr std::uint32_t kPureRed = 0x000000FF;
+
+// A 32-bit field stored as a 16-bit word: the low half goes out, the word comes back
+// zero-extended.
+void storeWord(zl::CArchive& ar, std::int32_t value)
+{
+    ar << static_cast<std::uint16_t>(static_cast<std::uint32_t>(value) & 0xFFFF);
+}
+
+std::int32_t loadWord(zl::CArchive& ar)
+{
+    std::uint16_t word = 0;
+    ar >> word;
+    return word;
+}
+
+// Reads the whole binary profile value; empty when it is missing, not binary or empty.
+std::vector<std::uint8_t> profileBytes(std::string_view section, std::string_view entry)
+{
+    std::uint32_t size = 0;
+    if (!zl::GetProfileBinaryStatic(section, entry, nullptr, &size) || size == 0)
+        return {};
+    std::vector<std::uint8_t> bytes(size);
+    if (!zl::GetProfileBinaryStatic(section, entry, bytes.data(), &size))
+        return {};
+    bytes.resize(size);
+    return bytes;
+}
+
+}  // namespace
+
+SiteSettings::SiteSettings(bool setDefaults)
+{
+    if (setDefaults)
+        SetDefaults();
+}
+
+SiteSettings::SiteSettings(const SiteSettings& other)
+{
+    *this = other;
+}
+
+SiteSettings& SiteSettings::operator=(const SiteSettings& other)
+{
+    if (this != &other) {
+        CopySitePart(other);
+        CopyOptionsPart(other);
+    }
+    return *this;
+}
+
+SiteSettings::~SiteSettings() = default;
+
+void SiteSettings::CopySitePart(const SiteSettings& other)
+{
+    hostName = other.hostName;
+    port = other.port;
+    hostType = other.hostType;
+    initialFolder = other.initialFolder;
+    userName = other.userName;
+    rememberPassword = other.rememberPassword;
+    password = other.password;
+    anonymous = other.anonymous;
+    anonymousUser = other.anonymousUser;
+    anonymousPassword = other.anonymousPassword;
+    description = other.description;
+    transferType = other.transferType;
+    typeOption = other.typeOption;
+    saveDirectoryInfo = other.saveDirectoryInfo;
+    refreshDirtyFolders = other.refreshDirtyFolders;
+    loginRetries = other.loginRetries;
+    networkTimeout = other.networkTimeout;
+    passwordMissing = other.passwordMissing;
+}
+
+void SiteSettings::CopyOptionsPart(const SiteSettings& other)
+{
+    useFirewall = other.useFirewall;
+    passiveMode = other.passiveMode;
+    firewallHost = other.firewallHost;
+    firewallUser = other.firewallUser;
+    firewallRememberPassword = other.firewallRememberPassword;
+    firewallPassword = other.firewallPassword;
+    firewallPort = other.firewallPort;
+    firewallType = other.firewallType;
+    completionFlags = other.completionFlags;
+    downloadFolder = other.downloadFolder;
+    promptForFileName = other.promptForFileName;
+    keyboardSelectDelay = other.keyboardSelectDelay;
+    reservedFlag = other.reservedFlag;
+    reservedNumbers = other.reservedNumbers;
+    reservedColours = other.reservedColours;
+    firewallPasswordMissing = other.firewallPasswordMissing;
+}
+
+void SiteSettings::SetDefaults()
+{
+    hostName.clear();
+    port = 21;
+    hostType = hostAuto;
+    initialFolder.clear();
+    userName.clear();
+    rememberPassword = false;
+    password.clear();
+    anonymous = true;
+    anonymousUser = "anonymous";
+    anonymousPassword = GetDefaultEmail();
+    description.clear();
+    transferType = transferBinary;
+    typeOption.clear();
+    saveDirectoryInfo = true;
+    refreshDirtyFolders = true;
+    loginRetries = 0;
+    networkTimeout = 30;
+    passwordMissing = false;
+
+    useFirewall = false;
+    passiveMode = false;
+    firewallHost.clear();
+    firewallUser.clear();
+    firewallRememberPassword = false;
+    firewallPassword.clear();
+    firewallPort = 21;
+    firewallType = firewallSiteHost;
+    completionFlags = restoreWindow | refreshHost;
+    downloadFolder = GetDefaultDownloadPath();
+    promptForFileName = true;
+    keyboardSelectDelay = 500;
+    reservedFlag = true;
+    reservedNumbers.fill(0);
+    const SystemColours colours = GetSystemColours();
+    reservedColours = {colours.window, kPureRed, colours.windowText, colours.windowText,
+                       colours.windowText, 7};
+    firewallPasswordMissing = false;
+}
+
+std::string SiteSettings::GetDefaultEmail()
+{
+    CRegistryKey key(zl::reg::HKEY_CURRENT_USER, std::string(kEmailKey));
+    return key.GetString("EmailAddress");
+}
+
+std::string SiteSettings::GetDefaultDownloadPath()
+{
+    CRegistryKey key(zl::reg::HKEY_CURRENT_USER, std::string(kDownloadKey));
+    return key.GetString("DownloadPath");
+}
+
+std::unique_ptr<SiteSettings> SiteSettings::Clone() const
+{
+    auto copy = std::make_unique<SiteSettings>(false);
+    *copy = *this;
+    return copy;
+}
+
+void SiteSettings::Serialize(zl::CArchive& ar)
+{
+    SerializeSitePart(ar);
+    if (ar.IsLoading())
+        FetchPasswords();
+}
+
+void SiteSettings::SerializeOptions(zl::CArchive& ar)
+{
+    SerializeOptionsPart(ar);
+    if (ar.IsLoading())
+        FetchPasswords();
+}
+
+void SiteSettings::SerializeSitePart(zl::CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << hostName << port;
+        storeWord(ar, hostType);
+        ar << initialFolder << userName;
+        ar.WriteFlag(rememberPassword);
+        StorePassword(ar, rememberPassword, password, SiteSecretKey());
+        ar.WriteFlag(anonymous);
+        ar << anonymousUser << anonymousPassword << description;
+        storeWord(ar, transferType);
+        ar << typeOption;
+        ar.WriteFlag(saveDirectoryInfo);
+        ar.WriteFlag(refreshDirtyFolders);
+        ar << loginRetries << networkTimeout;
+        return;
+    }
+    ar >> hostName >> port;
+    hostType = loadWord(ar);
+    ar >> initialFolder >> userName;
+    rememberPassword = ar.ReadFlag();
+    // A password that is not remembered is cleared, so that it never goes to the loaded host.
+    passwordMissing = false;
+    password.clear();
+    if (rememberPassword)
+        passwordMissing = LoadPassword(ar, password);
+    anonymous = ar.ReadFlag();
+    ar >> anonymousUser >> anonymousPassword >> description;
+    transferType = loadWord(ar);
+    ar >> typeOption;
+    saveDirectoryInfo = ar.ReadFlag();
+    refreshDirtyFolders = ar.ReadFlag();
+    ar >> loginRetries >> networkTimeout;
+}
+
+void SiteSettings::SerializeOptionsPart(zl::CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar.WriteFlag(useFirewall);
+        ar.WriteFlag(passiveMode);
+        ar << firewallHost << firewallUser;
+        ar.WriteFlag(firewallRememberPassword);
+        StorePassword(ar, firewallRememberPassword, firewallPassword, FirewallSecretKey());
+        ar << firewallPort;
+        storeWord(ar, firewallType);
+        ar << completionFlags << downloadFolder;
+        ar.WriteFlag(promptForFileName);
+        ar << keyboardSelectDelay;
+        ar.WriteFlag(reservedFlag);
+        for (std::uint32_t number : reservedNumbers)
+            ar << number;
+        for (std::uint32_t colour : reservedColours)
+            ar << colour;
+        return;
+    }
+    useFirewall = ar.ReadFlag();
+    passiveMode = ar.ReadFlag();
+    ar >> firewallHost >> firewallUser;
+    firewallRememberPassword = ar.ReadFlag();
+    firewallPasswordMissing = false;
+    firewallPassword.clear();
+    if (firewallRememberPassword)
+        firewallPasswordMissing = LoadPassword(ar, firewallPassword);
+    ar >> firewallPort;
+    firewallType = loadWord(ar);
+    ar >> completionFlags >> downloadFolder;
+    promptForFileName = ar.ReadFlag();
+    ar >> keyboardSelectDelay;
+    reservedFlag = ar.ReadFlag();
+    for (std::uint32_t& number : reservedNumbers)
+        ar >> number;
+    for (std::uint32_t& colour : reservedColours)
+        ar >> colour;
+}
+
+std::vector<std::uint8_t> SiteSettings::ToBytes(void (SiteSettings::*part)(zl::CArchive&))
+{
+    zl::CArchive ar(zl::CArchive::store);
+    (this->*part)(ar);
+    return ar.Bytes();
+}
+
+bool SiteSettings::SaveToProfile(std::string_view section, std::string_view entry)
+{
+    const std::vector<std::uint8_t> bytes = ToBytes(&SiteSettings::SerializeSitePart);
+    if (bytes.empty())
+        return false;
+    return zl::WriteProfileBinaryStatic(section, entry, bytes.data(),
+                                        static_cast<std::uint32_t>(bytes.size()));
+}
+
+bool SiteSettings::LoadFromProfile(std::string_view section, std::string_view entry)
+{
+    std::vector<std::uint8_t> bytes = profileBytes(section, entry);
+    if (bytes.empty())
+        return false;
+    // Loaded into a scratch record first, so that a damaged value changes nothing.
+    SiteSettings loaded(false);
+    try {
+        zl::CArchive ar(zl::CArchive::load, std::move(bytes));
+        loaded.SerializeSitePart(ar);
+    } catch (const zl::ArchiveError&) {
+        return false;
+    }
+    CopySitePart(loaded);
+    FetchPasswords();
+    return true;
+}
+
+void SiteSettings::SaveOptions()
+{
+    const std::vector<std::uint8_t> bytes = ToBytes(&SiteSettings::SerializeOptionsPart);
+    (void)zl::WriteProfileBinaryStatic(kOptionsSection, kOptionsEntry, bytes.data(),
+                                       static_cast<std::uint32_t>(bytes.size()));
+}
+
+void SiteSettings::LoadOptions()
+{
+    std::vector<std::uint8_t> bytes = profileBytes(kOptionsSection, kOptionsEntry);
+    if (bytes.empty())
+        return;
+    SiteSettings loaded(false);
+    try {
+        zl::CArchive ar(zl::CArchive::load, std::move(bytes));
+        loaded.SerializeOptionsPart(ar);
+    } catch (const zl::ArchiveError&) {
+        return;
+    }
+    CopyOptionsPart(loaded);
+    FetchPasswords();
+}
