@@ -1,35 +1,16 @@
 #include "platform/ui/property_page.h"
 
-#include "platform/ui/property_sheet.h"
-
-#include <QWidget>
 
 namespace zl::ui {
 
 PropertyPage::PropertyPage(unsigned templateId, HINSTANCE module)
-    : m_template{templateId, module, nullptr}
+    : PageWindow({templateId, module, nullptr})
 {
 }
 
 PropertyPage::PropertyPage(DialogTemplate build, unsigned templateId)
-    : m_template{templateId, nullptr, build}
+    : PageWindow({templateId, nullptr, build})
 {
-}
-
-void PropertyPage::SetModified(bool changed)
-{
-    if (m_sheet == nullptr || !GetSafeHwnd())
-        return;
-    if (changed)
-        m_sheet->Changed(this);
-    else
-        m_sheet->Unchanged(this);
-}
-
-bool PropertyPage::OnInitDialog()
-{
-    UpdateData(false);
-    return true;
 }
 
 bool PropertyPage::OnSetActive()
@@ -78,23 +59,6 @@ bool PropertyPage::OnWizardFinish()
 }
 
 void PropertyPage::OnHelp() {}
-
-QWidget* PropertyPage::BuildPageWindow()
-{
-    const DialogTemplate build = m_template.Resolve();
-    if (build == nullptr)
-        return nullptr;
-    auto* window = new QWidget;
-    build(window);
-    return window;
-}
-
-void PropertyPage::InitPage(QWidget* window, PropertySheet* sheet)
-{
-    m_sheet = sheet;
-    Attach(window);
-    OnInitDialog();
-}
 
 long PropertyPage::OnNotify(PropertySheet&, int code)
 {

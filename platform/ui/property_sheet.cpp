@@ -496,6 +496,8 @@ int PropertySheet::DoModal()
     m_tabs = nullptr;
     m_stack = nullptr;
     BuildFrame();
+    if (m_onInitialized)
+        m_onInitialized(*this);
     m_ended = false;
     m_result = 0;
     m_current = -1;

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,11 @@ public:
 
     // Shows the sheet modally: 1 after OK or Finish, 0 after Cancel, -1 without pages.
     int DoModal();
+    // Runs once the sheet's window and buttons exist, before the first page is shown.
+    void SetInitCallback(std::function<void(PropertySheet&)> callback)
+    {
+        m_onInitialized = std::move(callback);
+    }
     // The sheet's window while it runs.
     [[nodiscard]] QDialog* GetSafeHwnd() const { return m_frame.data(); }
     [[nodiscard]] QPushButton* GetButton(int id) const;
@@ -120,6 +126,7 @@ private:
     QPointer<QDialog> m_frame;
     QTabWidget* m_tabs = nullptr;
     QStackedWidget* m_stack = nullptr;
+    std::function<void(PropertySheet&)> m_onInitialized;
     bool m_switching = false;
     bool m_ended = false;
     int m_result = 0;
