@@ -22,6 +22,12 @@ class Window;
 
 // A menu item: a command (id and text), a separator (no id, no text) or a sub-menu.
 struct MenuItem {
+    MenuItem() = default;
+    MenuItem(unsigned itemId, std::string itemText, std::vector<MenuItem> items = {})
+        : id(itemId), text(std::move(itemText)), popup(std::move(items))
+    {
+    }
+
     unsigned id = 0;
     std::string text;
     std::vector<MenuItem> popup;
