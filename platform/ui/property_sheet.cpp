@@ -157,8 +157,8 @@ void PropertySheet::BuildFrame()
     frame->setWindowTitle(QString::fromStdString(m_caption));
     auto* layout = new QVBoxLayout(frame);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    auto* buttons = new QHBoxLayout;
     if (IsWizard()) {
+        auto* buttons = new QHBoxLayout;
         m_stack = new QStackedWidget;
         layout->addWidget(m_stack);
         auto* line = new QFrame;
@@ -395,8 +395,11 @@ bool PropertySheet::ApplyAll()
             continue;
         if (entry.page->OnNotify(*this, PSN_APPLY) != PSNRET_NOERROR) {
             // The failing page has reported its field; the sheet stays open on that page.
-            if (i != m_current)
-                MoveTo(i, 1, false);
+            if (i != m_current && MoveTo(i, 1, false)) {
+                // The page was hidden when its field took the focus; give it again.
+                if (QWidget* field = entry.window->focusWidget())
+                    field->setFocus(Qt::OtherFocusReason);
+            }
             return false;
         }
     }
