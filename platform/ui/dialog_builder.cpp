@@ -102,6 +102,8 @@ zl::ui::PushButton* DialogBuilder::Button(int id, std::string_view text, bool is
 {
     auto* button = WithId(new zl::ui::PushButton(ToQ(text)), id);
     button->setDefault(isDefault);
+    // Buttons keep their size, as dialog buttons do, instead of filling their row.
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     Add(button);
     return button;
 }

@@ -36,6 +36,7 @@ void BuildTransferPage(QWidget* page)
     DialogBuilder row = b.Row();
     row.Button(kBrowse, "&Browse...");
     row.Button(kDefault, "&Defaults", true);
+    row.Stretch();
     b.Stretch();
 }
 
