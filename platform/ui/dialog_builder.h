@@ -1,0 +1,86 @@
+#pragma once
+
+// Builds a dialog's or page's controls from its control table with Qt layouts, top to bottom:
+//
+//   DialogBuilder b(dialog, "Quillon FTP");
+//   b.Edit(1002, "User Name:");
+//   b.Edit(1003, "Password:")->SetPasswordChar('*');
+//   b.Check(1000, "Anonymous FTP");
+//   b.OkCancel();
+//
+// Labelled controls line up in a two-column form; Row() and Group() nest builders.
+
+#include "platform/ui/animation.h"
+#include "platform/ui/buttons.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/edit.h"
+#include "platform/ui/list_box.h"
+#include "platform/ui/progress_bar.h"
+#include "platform/ui/static_text.h"
+#include "platform/ui/track_bar.h"
+#include "platform/ui/up_down.h"
+
+#include <initializer_list>
+#include <string_view>
+#include <vector>
+
+class QBoxLayout;
+class QFormLayout;
+class QWidget;
+
+namespace zl::ui {
+
+struct ButtonDef {
+    int id;
+    std::string_view text;
+    bool isDefault = false;
+};
+
+class DialogBuilder {
+public:
+    // Lays out `window` top to bottom; a caption, when given, becomes its title.
+    explicit DialogBuilder(QWidget* window, std::string_view caption = {});
+
+    [[nodiscard]] QWidget* Window() const { return m_window; }
+
+    // A control, with a label in the form's left column when `label` is given.
+    zl::ui::Edit* Edit(int id, std::string_view label = {});
+    zl::ui::MultiLineEdit* MultiLineEdit(int id, std::string_view label = {});
+    zl::ui::CheckBox* Check(int id, std::string_view text);
+    // A radio group, in order; DDX_Radio on the first id gives the index.
+    std::vector<RadioButton*> Radios(std::initializer_list<ButtonDef> buttons);
+    zl::ui::PushButton* Button(int id, std::string_view text, bool isDefault = false);
+    zl::ui::ComboBox* Combo(int id, ComboBox::Style style, bool sorted = false,
+                            std::string_view label = {});
+    zl::ui::ListBox* List(int id, bool sorted = false, std::string_view label = {});
+    // An edit with an up-down control; the edit carries `editId`.
+    zl::ui::UpDown* UpDownEdit(int editId, int upDownId, std::string_view label = {});
+    zl::ui::TrackBar* Track(int id, std::string_view label = {});
+    zl::ui::ProgressBar* Progress(int id, std::string_view label = {});
+    zl::ui::StaticText* Text(int id, std::string_view text);
+    zl::ui::StaticText* Icon(int id, SystemIcon icon);
+    zl::ui::Animation* Anim(int id);
+    // Any widget, in the same manner.
+    QWidget* Add(QWidget* widget, std::string_view label = {});
+
+    // Controls side by side.
+    DialogBuilder Row();
+    // A group box holding the controls of the builder it returns.
+    DialogBuilder Group(std::string_view title, int id = 0);
+    void Stretch();
+    void Spacing(int pixels);
+
+    // A row of buttons at the right; the default one gets Enter.
+    void Buttons(std::initializer_list<ButtonDef> buttons);
+    void OkCancel();
+
+private:
+    DialogBuilder(QWidget* window, QBoxLayout* layout);
+    QFormLayout* Form();
+
+    QWidget* m_window;
+    QBoxLayout* m_layout;
+    QFormLayout* m_form = nullptr;
+};
+
+}  // namespace zl::ui

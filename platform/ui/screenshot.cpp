@@ -1,0 +1,58 @@
+#include "platform/ui/screenshot.h"
+
+#include <QDir>
+#include <QPixmap>
+#include <QSet>
+#include <QWidget>
+
+namespace zl::ui {
+
+namespace {
+
+QString ShotFolder()
+{
+    return qEnvironmentVariable("ZEPHLINE_SHOTS");
+}
+
+// Letters, digits, '-' and '_' survive; anything else becomes '_'.
+QString FileStem(const QString& caption)
+{
+    QString stem;
+    for (const QChar ch : caption) {
+        if (ch.isLetterOrNumber() || ch == u'-' || ch == u'_')
+            stem += ch;
+        else if (ch != u'&')
+            stem += u'_';
+    }
+    return stem.isEmpty() ? QStringLiteral("dialog") : stem;
+}
+
+}  // namespace
+
+std::string SaveShot(QWidget* window, std::string_view name)
+{
+    const QString folder = ShotFolder();
+    if (folder.isEmpty() || window == nullptr || !QDir().mkpath(folder))
+        return {};
+    const QString path = QDir(folder).filePath(
+        FileStem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))) +
+        QStringLiteral(".png"));
+    if (!window->grab().save(path, "PNG"))
+        return {};
+    return path.toStdString();
+}
+
+void SaveShotIfWanted(QWidget* window)
+{
+    if (ShotFolder().isEmpty() || window == nullptr)
+        return;
+    static QSet<QString> used;
+    const QString stem = FileStem(window->windowTitle());
+    QString name = stem;
+    for (int n = 2; used.contains(name); ++n)
+        name = stem + u'-' + QString::number(n);
+    used.insert(name);
+    SaveShot(window, name.toStdString());
+}
+
+}  // namespace zl::ui
