@@ -1,0 +1,10 @@
+#pragma once
+
+// Data-exchange check for a text that goes onto the control connection.
+
+#include "platform/ui/data_exchange.h"
+
+#include <string>
+
+// Refuses, when saving, a text with CR, LF or NUL: it would start a second command line.
+void DDV_LineText(zl::ui::DataExchange* dx, const std::string& value);
