@@ -1,6 +1,6 @@
 #include "framework/propsht/wizard_page.h"
 
-#include "framework/propsht/wizard_profile.h"
+#include "platform/app/app_context.h"
 #include "framework/propsht/wizard_sheet.h"
 #include "platform/ui/bitmaps.h"
 #include "platform/ui/buttons.h"
@@ -112,7 +112,7 @@ bool CWizardPage::OnSetActive()
         m_nBackPage = m_pWizard->m_nFromPage;
     if (m_bShowCheckBox) {
         if (auto* box = GetDlgItem<zl::ui::CheckBox>(kCheckBoxId))
-            box->setChecked(GetWizardProfileInt(kSection, kEntry, 1) == 0);
+            box->setChecked(zl::appContext().GetProfileInt(kSection, kEntry, 1) == 0);
     }
     SetWizardButtons(!m_bFirst, !m_bLast, m_bLast);
     return true;
@@ -123,7 +123,7 @@ void CWizardPage::SaveCheckBox()
     if (!m_bShowCheckBox)
         return;
     if (auto* box = GetDlgItem<zl::ui::CheckBox>(kCheckBoxId))
-        WriteWizardProfileInt(kSection, kEntry, box->isChecked() ? 0 : 1);
+        zl::appContext().WriteProfileInt(kSection, kEntry, box->isChecked() ? 0 : 1);
 }
 
 bool CWizardPage::OnKillActive()

@@ -1,5 +1,5 @@
 #include "framework/propsht/wizard_page.h"
-#include "framework/propsht/wizard_profile.h"
+#include "platform/app/app_context.h"
 #include "framework/propsht/wizard_sheet.h"
 #include "platform/ui/bitmaps.h"
 #include "platform/ui/data_exchange.h"
@@ -99,7 +99,8 @@ protected:
     {
         zl::test::qtApp();
         RegisterBitmap(nullptr, kPicture, Picture());
-        WriteWizardProfileInt("Settings", "Wizard", 1);
+        zl::appContext().SetRegistryKey("Quillon\\Zephline\\CurrentVersion");
+        zl::appContext().WriteProfileInt("Settings", "Wizard", 1);
     }
     static QPushButton* Button(QDialog* sheet, int id) { return findControl<QPushButton>(sheet, id); }
     zl::test::FakeMessageBoxes boxes;
@@ -155,7 +156,7 @@ TEST_F(WizardTest, BackAfterAJumpReturnsToThePageThatJumped)
 
 TEST_F(WizardTest, CheckBoxFollowsTheProfile)
 {
-    WriteWizardProfileInt("Settings", "Wizard", 0);
+    zl::appContext().WriteProfileInt("Settings", "Wizard", 0);
     Page page(147, BuildUrlPage, &log);
     CWizardSheet wizard;
     wizard.AddPage(&page);
@@ -167,7 +168,7 @@ TEST_F(WizardTest, CheckBoxFollowsTheProfile)
         zl::test::Click(window, ID_WIZFINISH);
     });
     EXPECT_EQ(wizard.DoModal(), 1);
-    EXPECT_EQ(GetWizardProfileInt("Settings", "Wizard", -1), 1);
+    EXPECT_EQ(static_cast<int>(zl::appContext().GetProfileInt("Settings", "Wizard", 99)), 1);
 }
 
 TEST_F(WizardTest, ValidationFailureOnNextKeepsThePage)
