@@ -1,5 +1,6 @@
 #include "platform/ui/combo_box.h"
 
+#include "platform/ui/qt_text.h"
 #include "platform/ui/win_codes.h"
 #include "platform/ui/window.h"
 
@@ -7,13 +8,6 @@
 #include <QLineEdit>
 
 namespace zl::ui {
-
-namespace {
-QString ToQ(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-}  // namespace
 
 ComboBox::ComboBox(Style style, bool sorted, QWidget* parent) : QComboBox(parent), m_sorted(sorted)
 {
@@ -51,7 +45,7 @@ void ComboBox::Insert(int index, const QString& text)
 
 int ComboBox::AddString(std::string_view text)
 {
-    const QString item = ToQ(text);
+    const QString item = ToQString(text);
     const int index = m_sorted ? SortedInsertIndex(count(), Texts(), item) : count();
     Insert(index, item);
     return index;
@@ -62,7 +56,7 @@ int ComboBox::InsertString(int index, std::string_view text)
     if (index < -1 || index > count())
         return CB_ERR;
     const int at = index < 0 ? count() : index;
-    Insert(at, ToQ(text));
+    Insert(at, ToQString(text));
     return at;
 }
 
@@ -138,12 +132,12 @@ bool ComboBox::SetItemDataPtr(int index, void* data)
 
 int ComboBox::FindString(int start, std::string_view prefix) const
 {
-    return FindItem(count(), Texts(), start, ToQ(prefix), false);
+    return FindItem(count(), Texts(), start, ToQString(prefix), false);
 }
 
 int ComboBox::FindStringExact(int start, std::string_view text) const
 {
-    return FindItem(count(), Texts(), start, ToQ(text), true);
+    return FindItem(count(), Texts(), start, ToQString(text), true);
 }
 
 int ComboBox::SelectString(int start, std::string_view prefix)
@@ -157,7 +151,7 @@ int ComboBox::SelectString(int start, std::string_view prefix)
 void ComboBox::SetWindowText(std::string_view text)
 {
     if (isEditable())
-        setEditText(ToQ(text));
+        setEditText(ToQString(text));
     else
         SetCurSel(FindStringExact(-1, text));
 }

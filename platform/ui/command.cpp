@@ -1,5 +1,7 @@
 #include "platform/ui/command.h"
 
+#include "platform/ui/qt_text.h"
+
 #include <QAction>
 #include <QActionGroup>
 
@@ -35,7 +37,7 @@ void ActionCmdUI::SetRadio(bool on)
 
 void ActionCmdUI::SetText(std::string_view text)
 {
-    m_action->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    m_action->setText(ToQString(text));
 }
 
 void CommandTarget::OnCommandId(unsigned id, std::function<void()> handler)

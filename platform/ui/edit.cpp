@@ -1,5 +1,6 @@
 #include "platform/ui/edit.h"
 
+#include "platform/ui/qt_text.h"
 #include "platform/ui/win_codes.h"
 #include "platform/ui/window.h"
 
@@ -18,7 +19,7 @@ Edit::Edit(QWidget* parent) : QLineEdit(parent)
 
 void Edit::SetWindowText(std::string_view text)
 {
-    setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    setText(ToQString(text));
 }
 
 std::string Edit::GetWindowText() const
@@ -78,7 +79,7 @@ MultiLineEdit::MultiLineEdit(QWidget* parent) : QPlainTextEdit(parent)
 
 void MultiLineEdit::SetWindowText(std::string_view text)
 {
-    setPlainText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    setPlainText(ToQString(text));
 }
 
 std::string MultiLineEdit::GetWindowText() const

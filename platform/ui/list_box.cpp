@@ -1,16 +1,12 @@
 #include "platform/ui/list_box.h"
 
+#include "platform/ui/qt_text.h"
 #include "platform/ui/win_codes.h"
 #include "platform/ui/window.h"
 
 namespace zl::ui {
 
 namespace {
-
-QString ToQ(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 constexpr int kDataRole = Qt::UserRole;
 
@@ -51,7 +47,7 @@ void ListBox::Insert(int index, const QString& text)
 
 int ListBox::AddString(std::string_view text)
 {
-    const QString entry = ToQ(text);
+    const QString entry = ToQString(text);
     const int index = m_sorted ? SortedInsertIndex(count(), Texts(), entry) : count();
     Insert(index, entry);
     return index;
@@ -62,7 +58,7 @@ int ListBox::InsertString(int index, std::string_view text)
     if (index < -1 || index > count())
         return LB_ERR;
     const int at = index < 0 ? count() : index;
-    Insert(at, ToQ(text));
+    Insert(at, ToQString(text));
     return at;
 }
 
@@ -135,12 +131,12 @@ bool ListBox::SetItemDataPtr(int index, void* data)
 
 int ListBox::FindString(int start, std::string_view prefix) const
 {
-    return FindItem(count(), Texts(), start, ToQ(prefix), false);
+    return FindItem(count(), Texts(), start, ToQString(prefix), false);
 }
 
 int ListBox::FindStringExact(int start, std::string_view text) const
 {
-    return FindItem(count(), Texts(), start, ToQ(text), true);
+    return FindItem(count(), Texts(), start, ToQString(text), true);
 }
 
 int ListBox::SelectString(int start, std::string_view prefix)

@@ -1,6 +1,7 @@
 #include "platform/ui/menu.h"
 
 #include "platform/ui/command.h"
+#include "platform/ui/qt_text.h"
 #include "platform/ui/window.h"
 
 #include <QMenu>
@@ -58,7 +59,7 @@ void AddItems(QMenu* menu, const std::vector<MenuItem>& items, const CommandRout
 QAction* AddMenuItem(QMenu* menu, unsigned id, std::string_view text)
 {
     QAction* action =
-        menu->addAction(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        menu->addAction(ToQString(text));
     SetCommandId(action, id);
     return action;
 }

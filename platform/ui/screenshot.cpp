@@ -1,5 +1,7 @@
 #include "platform/ui/screenshot.h"
 
+#include "platform/ui/qt_text.h"
+
 #include <QDir>
 #include <QPixmap>
 #include <QSet>
@@ -35,7 +37,7 @@ std::string SaveShot(QWidget* window, std::string_view name)
     if (folder.isEmpty() || window == nullptr || !QDir().mkpath(folder))
         return {};
     const QString path = QDir(folder).filePath(
-        FileStem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))) +
+        FileStem(ToQString(name)) +
         QStringLiteral(".png"));
     if (!window->grab().save(path, "PNG"))
         return {};

@@ -1,5 +1,7 @@
 #include "platform/ui/static_text.h"
 
+#include "platform/ui/qt_text.h"
+
 #include <QStyle>
 
 namespace zl::ui {
@@ -8,7 +10,7 @@ StaticText::StaticText(const QString& text, QWidget* parent) : QLabel(text, pare
 
 void StaticText::SetWindowText(std::string_view text)
 {
-    setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    setText(ToQString(text));
 }
 
 std::string StaticText::GetWindowText() const

@@ -6,18 +6,12 @@
 #include "platform/ui/edit.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/progress_bar.h"
+#include "platform/ui/qt_text.h"
 #include "platform/ui/static_text.h"
 #include "platform/ui/track_bar.h"
 #include "platform/ui/up_down.h"
 
 namespace zl::ui {
-
-namespace {
-QString ToQ(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-}  // namespace
 
 std::string GetWindowText(const QWidget* widget)
 {
@@ -44,7 +38,7 @@ void SetWindowText(QWidget* widget, std::string_view text)
 {
     if (widget == nullptr)
         return;
-    const QString value = ToQ(text);
+    const QString value = ToQString(text);
     if (auto* edit = qobject_cast<QLineEdit*>(widget))
         edit->setText(value);
     else if (auto* multi = qobject_cast<QPlainTextEdit*>(widget))
