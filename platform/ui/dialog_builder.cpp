@@ -1,6 +1,7 @@
 #include "platform/ui/dialog_builder.h"
 
 #include "platform/ui/control_id.h"
+#include "platform/ui/qt_text.h"
 #include "platform/ui/win_codes.h"
 
 #include <QButtonGroup>
@@ -10,29 +11,13 @@
 
 namespace zl::ui {
 
-namespace {
-
-QString ToQ(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-template <typename T>
-T* WithId(T* control, int id)
-{
-    setControlId(control, id);
-    return control;
-}
-
-}  // namespace
-
 DialogBuilder::DialogBuilder(QWidget* window, std::string_view caption)
     : m_window(window), m_layout(qobject_cast<QBoxLayout*>(window->layout()))
 {
     if (m_layout == nullptr)
         m_layout = new QVBoxLayout(window);
     if (!caption.empty())
-        window->setWindowTitle(ToQ(caption));
+        window->setWindowTitle(ToQString(caption));
 }
 
 DialogBuilder::DialogBuilder(QWidget* window, QBoxLayout* layout)
@@ -58,31 +43,33 @@ QWidget* DialogBuilder::Add(QWidget* widget, std::string_view label)
         m_layout->addWidget(widget);
         return widget;
     }
-    auto* caption = new QLabel(ToQ(label));
+    auto* caption = new QLabel(ToQString(label));
     caption->setBuddy(widget);
     Form()->addRow(caption, widget);
     return widget;
 }
 
+template <typename T>
+T* DialogBuilder::Place(T* control, int id, std::string_view label)
+{
+    setControlId(control, id);
+    Add(control, label);
+    return control;
+}
+
 zl::ui::Edit* DialogBuilder::Edit(int id, std::string_view label)
 {
-    auto* edit = WithId(new zl::ui::Edit, id);
-    Add(edit, label);
-    return edit;
+    return Place(new zl::ui::Edit, id, label);
 }
 
 zl::ui::MultiLineEdit* DialogBuilder::MultiLineEdit(int id, std::string_view label)
 {
-    auto* edit = WithId(new zl::ui::MultiLineEdit, id);
-    Add(edit, label);
-    return edit;
+    return Place(new zl::ui::MultiLineEdit, id, label);
 }
 
 zl::ui::CheckBox* DialogBuilder::Check(int id, std::string_view text)
 {
-    auto* box = WithId(new zl::ui::CheckBox(ToQ(text)), id);
-    Add(box);
-    return box;
+    return Place(new zl::ui::CheckBox(ToQString(text)), id);
 }
 
 std::vector<RadioButton*> DialogBuilder::Radios(std::initializer_list<ButtonDef> buttons)
@@ -90,9 +77,8 @@ std::vector<RadioButton*> DialogBuilder::Radios(std::initializer_list<ButtonDef>
     auto* group = new QButtonGroup(m_window);
     std::vector<RadioButton*> radios;
     for (const ButtonDef& def : buttons) {
-        auto* radio = WithId(new RadioButton(ToQ(def.text)), def.id);
+        auto* radio = Place(new RadioButton(ToQString(def.text)), def.id);
         group->addButton(radio, static_cast<int>(radios.size()));
-        Add(radio);
         radios.push_back(radio);
     }
     return radios;
@@ -100,75 +86,61 @@ std::vector<RadioButton*> DialogBuilder::Radios(std::initializer_list<ButtonDef>
 
 zl::ui::PushButton* DialogBuilder::Button(int id, std::string_view text, bool isDefault)
 {
-    auto* button = WithId(new zl::ui::PushButton(ToQ(text)), id);
+    auto* button = new zl::ui::PushButton(ToQString(text));
     button->setDefault(isDefault);
     // Buttons keep their size, as dialog buttons do, instead of filling their row.
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    Add(button);
-    return button;
+    return Place(button, id);
 }
 
 zl::ui::ComboBox* DialogBuilder::Combo(int id, ComboBox::Style style, bool sorted,
                                        std::string_view label)
 {
-    auto* combo = WithId(new zl::ui::ComboBox(style, sorted), id);
-    Add(combo, label);
-    return combo;
+    return Place(new zl::ui::ComboBox(style, sorted), id, label);
 }
 
 zl::ui::ListBox* DialogBuilder::List(int id, bool sorted, std::string_view label)
 {
-    auto* list = WithId(new zl::ui::ListBox(sorted), id);
-    Add(list, label);
-    return list;
+    return Place(new zl::ui::ListBox(sorted), id, label);
 }
 
 zl::ui::UpDown* DialogBuilder::UpDownEdit(int editId, int upDownId, std::string_view label)
 {
-    auto* upDown = WithId(new zl::ui::UpDown, upDownId);
+    auto* upDown = new zl::ui::UpDown;
     setControlId(upDown->GetBuddy(), editId);
     upDown->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    Add(upDown, label);
-    return upDown;
+    return Place(upDown, upDownId, label);
 }
 
 zl::ui::TrackBar* DialogBuilder::Track(int id, std::string_view label)
 {
-    auto* bar = WithId(new zl::ui::TrackBar, id);
-    Add(bar, label);
-    return bar;
+    return Place(new zl::ui::TrackBar, id, label);
 }
 
 zl::ui::ProgressBar* DialogBuilder::Progress(int id, std::string_view label)
 {
-    auto* bar = WithId(new zl::ui::ProgressBar, id);
-    Add(bar, label);
-    return bar;
+    return Place(new zl::ui::ProgressBar, id, label);
 }
 
 zl::ui::StaticText* DialogBuilder::Text(int id, std::string_view text)
 {
-    auto* label = WithId(new StaticText(ToQ(text)), id);
+    auto* label = new StaticText(ToQString(text));
     label->setWordWrap(true);
-    Add(label);
-    return label;
+    return Place(label, id);
 }
 
 zl::ui::StaticText* DialogBuilder::Icon(int id, SystemIcon icon)
 {
-    auto* label = WithId(new StaticText, id);
+    auto* label = new StaticText;
     label->SetIcon(icon);
     label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    Add(label);
-    return label;
+    return Place(label, id);
 }
 
 zl::ui::Animation* DialogBuilder::Anim(int id)
 {
-    auto* animation = WithId(new Animation, id);
-    Add(animation);
-    return animation;
+    return Place(new Animation, id);
 }
 
 DialogBuilder DialogBuilder::Row()
@@ -181,7 +153,7 @@ DialogBuilder DialogBuilder::Row()
 
 DialogBuilder DialogBuilder::Group(std::string_view title, int id)
 {
-    auto* group = new GroupBox(ToQ(title));
+    auto* group = new GroupBox(ToQString(title));
     if (id != 0)
         setControlId(group, id);
     Add(group);

@@ -77,6 +77,9 @@ public:
 private:
     DialogBuilder(QWidget* window, QBoxLayout* layout);
     QFormLayout* Form();
+    // Gives `control` its id and adds it as Add does.
+    template <typename T>
+    T* Place(T* control, int id, std::string_view label = {});
 
     QWidget* m_window;
     QBoxLayout* m_layout;
