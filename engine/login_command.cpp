@@ -105,11 +105,16 @@ void LoginCommand::OnReply(const ReplyLine& reply)
         OnReplySite(reply);
         return;
     }
+    const std::string& host = m_settings->hostName;
     switch (m_settings->firewallType) {
-    case SiteSettings::firewallSiteHost: OnReplySiteHost(reply); break;
-    case SiteSettings::firewallUserAfterLogon: OnReplyUserAfterLogon(reply); break;
-    case SiteSettings::firewallUserNoLogon: OnReplyUserNoLogon(reply); break;
-    case SiteSettings::firewallProxyOpen: OnReplyProxyOpen(reply); break;
+    case SiteSettings::firewallSiteHost: OnReplyFirewallLogon(reply, "SITE ", {{host}}); break;
+    case SiteSettings::firewallUserAfterLogon:
+        OnReplyFirewallLogon(reply, "USER ", {{SiteUser()}, {"@"}, {host}});
+        break;
+    case SiteSettings::firewallUserNoLogon:
+        OnReplyFirewallOpen(reply, "USER ", {{SiteUser()}, {"@"}, {host}});
+        break;
+    case SiteSettings::firewallProxyOpen: OnReplyFirewallOpen(reply, "OPEN ", {{host}}); break;
     default: Cancel(); break;
     }
 }
@@ -125,8 +130,7 @@ void LoginCommand::OnReplySite(const ReplyLine& reply)
     case 220:
         LogReply(reply.text);
         if (reply.last) {
-            DropSavedStatus();
-            GetOwner().SetStatus(SessionStatus::LoggingOn, 0);
+            LoggingOn();
             if (!IsRunning())
                 return;
             if (!s.anonymous && s.userName.empty() && !PromptLogin())
@@ -164,7 +168,10 @@ void LoginCommand::OnReplySite(const ReplyLine& reply)
     }
 }
 
-void LoginCommand::OnReplySiteHost(const ReplyLine& reply)
+// "SITE hostname" and "USER after logon": the firewall takes a log-on of its own first, and
+// once it is through, the line that reaches the site goes out.
+void LoginCommand::OnReplyFirewallLogon(const ReplyLine& reply, const char* verb,
+                                        std::initializer_list<Piece> pieces)
 {
     switch (reply.code) {
     case 220: FirewallGreeting(reply, "USER ", m_settings->firewallUser); return;
@@ -173,30 +180,17 @@ void LoginCommand::OnReplySiteHost(const ReplyLine& reply)
         LogReply(reply.text);
         if (reply.last) {
             m_firewallStage = false;
-            (void)SendLine("SITE ", {{m_settings->hostName}});
+            (void)SendLine(verb, pieces);
         }
         return;
     default: Unexpected(reply); return;
     }
 }
 
-void LoginCommand::OnReplyUserAfterLogon(const ReplyLine& reply)
-{
-    switch (reply.code) {
-    case 220: FirewallGreeting(reply, "USER ", m_settings->firewallUser); return;
-    case 331: FirewallPassword(reply); return;
-    case 230:
-        LogReply(reply.text);
-        if (reply.last) {
-            m_firewallStage = false;
-            (void)SendLine("USER ", {{SiteUser()}, {"@"}, {m_settings->hostName}});
-        }
-        return;
-    default: Unexpected(reply); return;
-    }
-}
-
-void LoginCommand::OnReplyUserNoLogon(const ReplyLine& reply)
+// "USER with no logon" and "PROXY open": the firewall's greeting is answered with the line
+// that reaches the site.
+void LoginCommand::OnReplyFirewallOpen(const ReplyLine& reply, const char* verb,
+                                       std::initializer_list<Piece> pieces)
 {
     if (reply.code != 220) {
         Unexpected(reply);
@@ -205,25 +199,9 @@ void LoginCommand::OnReplyUserNoLogon(const ReplyLine& reply)
     LogReply(reply.text);
     if (!reply.last)
         return;
-    DropSavedStatus();
-    GetOwner().SetStatus(SessionStatus::LoggingOn, 0);
+    LoggingOn();
     m_firewallStage = false;
-    (void)SendLine("USER ", {{SiteUser()}, {"@"}, {m_settings->hostName}});
-}
-
-void LoginCommand::OnReplyProxyOpen(const ReplyLine& reply)
-{
-    if (reply.code != 220) {
-        Unexpected(reply);
-        return;
-    }
-    LogReply(reply.text);
-    if (!reply.last)
-        return;
-    DropSavedStatus();
-    GetOwner().SetStatus(SessionStatus::LoggingOn, 0);
-    m_firewallStage = false;
-    (void)SendLine("OPEN ", {{m_settings->hostName}});
+    (void)SendLine(verb, pieces);
 }
 
 void LoginCommand::FirewallGreeting(const ReplyLine& reply, const char* verb,
@@ -232,10 +210,15 @@ void LoginCommand::FirewallGreeting(const ReplyLine& reply, const char* verb,
     LogReply(reply.text);
     if (!reply.last)
         return;
-    DropSavedStatus();
-    GetOwner().SetStatus(SessionStatus::LoggingOn, 0);
+    LoggingOn();
     if (IsRunning())
         (void)SendLine(verb, {{argument}});
+}
+
+void LoginCommand::LoggingOn()
+{
+    DropSavedStatus();
+    GetOwner().SetStatus(SessionStatus::LoggingOn, 0);
 }
 
 void LoginCommand::FirewallPassword(const ReplyLine& reply)

@@ -40,14 +40,16 @@ private:
     [[nodiscard]] bool NextAttempt();
     void DetectHostType(std::string line);
     void OnReplySite(const ReplyLine& reply);
-    void OnReplySiteHost(const ReplyLine& reply);
-    void OnReplyUserAfterLogon(const ReplyLine& reply);
-    void OnReplyUserNoLogon(const ReplyLine& reply);
-    void OnReplyProxyOpen(const ReplyLine& reply);
+    // The firewall's replies; verb and pieces make the line that reaches the site.
+    void OnReplyFirewallLogon(const ReplyLine& reply, const char* verb,
+                              std::initializer_list<Piece> pieces);
+    void OnReplyFirewallOpen(const ReplyLine& reply, const char* verb,
+                             std::initializer_list<Piece> pieces);
 
     // The steps the handlers share.
+    // The greeting is through: the session is logging on.
+    void LoggingOn();
     void FirewallGreeting(const ReplyLine& reply, const char* verb, const std::string& argument);
-    void FirewallUser(const ReplyLine& reply);
     void FirewallPassword(const ReplyLine& reply);
     void Unexpected(const ReplyLine& reply);
     [[nodiscard]] std::string SiteUser() const;
