@@ -235,14 +235,21 @@ bool CAsyncSocket::Accept(CAsyncSocket& connected, sockaddr* address, int* lengt
     return true;
 }
 
-int CAsyncSocket::Send(const void* buffer, int length, int flags)
+int CAsyncSocket::TransferError(const void* buffer, int length) const
 {
     if (m_fd < 0)
-        return SocketError(WSAENOTSOCK);
+        return WSAENOTSOCK;
     if (m_type == SOCK_STREAM && m_phase != Phase::Connected && m_phase != Phase::Ended)
-        return SocketError(WSAENOTCONN);
+        return WSAENOTCONN;
     if (length < 0 || (buffer == nullptr && length > 0))
-        return SocketError(WSAEFAULT);
+        return WSAEFAULT;
+    return 0;
+}
+
+int CAsyncSocket::Send(const void* buffer, int length, int flags)
+{
+    if (const int error = TransferError(buffer, length); error != 0)
+        return SocketError(error);
     const int systemFlags = MSG_NOSIGNAL | ((flags & MSG_OOB) != 0 ? ::MSG_OOB : 0);
     const ssize_t sent = ::send(m_fd, buffer, static_cast<size_t>(length), systemFlags);
     if (sent >= 0)
@@ -255,12 +262,8 @@ int CAsyncSocket::Send(const void* buffer, int length, int flags)
 
 int CAsyncSocket::Receive(void* buffer, int length, int flags)
 {
-    if (m_fd < 0)
-        return SocketError(WSAENOTSOCK);
-    if (m_type == SOCK_STREAM && m_phase != Phase::Connected && m_phase != Phase::Ended)
-        return SocketError(WSAENOTCONN);
-    if (length < 0 || (buffer == nullptr && length > 0))
-        return SocketError(WSAEFAULT);
+    if (const int error = TransferError(buffer, length); error != 0)
+        return SocketError(error);
     const int systemFlags = MSG_DONTWAIT | ((flags & MSG_OOB) != 0 ? ::MSG_OOB : 0);
     const ssize_t got = ::recv(m_fd, buffer, static_cast<size_t>(length), systemFlags);
     const int error = errno;

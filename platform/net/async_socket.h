@@ -102,6 +102,8 @@ private:
     [[nodiscard]] bool Open(int fd, int type, long events);
     [[nodiscard]] static bool Fail(int error);
     [[nodiscard]] static int SocketError(int error);
+    // Why Send or Receive cannot go ahead with this buffer now: a Winsock error, or 0.
+    [[nodiscard]] int TransferError(const void* buffer, int length) const;
     void ConnectionEstablished();
     void OnReadable();
     void OnWritable();
