@@ -3,14 +3,13 @@
 #include "engine/quit_command.h"
 
 #include "framework/asyncdns/host_resolver.h"
-#include "tests/engine/test_session.h"
+#include "tests/engine/session_test.h"
 #include "tests/fixtures/ftp_probe.h"
 #include "tests/fixtures/py_ftp_server.h"
 #include "tests/fixtures/scripted_ftp_server.h"
 #include "tests/fixtures/spin.h"
 #include "tests/fixtures/vsftpd_server.h"
 #include "tests/support/fake_password_store.h"
-#include "tests/support/qt_app.h"
 
 #include <gtest/gtest.h>
 
@@ -59,14 +58,12 @@ public:
     HostLookup Resolve(const std::string&) override { return {11001, 0}; }
 };
 
-class LoginTest : public testing::Test {
+class LoginTest : public zl::test::SessionTest<LoginNotify> {
 protected:
     void SetUp() override
     {
-        zl::test::qtApp();
+        SessionTest::SetUp();
         zl::test::FakePasswordStore::Install(false);
-        session.SetNotify(&notify);
-        session.SetLog(&log);
         SetLoginPrompt(&prompt);
         SiteSettings& s = notify.settings;
         s.hostName = "127.0.0.1";
@@ -101,10 +98,7 @@ protected:
 
     bool Logged(const std::string& piece) const { return log.text.find(piece) != std::string::npos; }
 
-    LoginNotify notify;
-    zl::test::RecordingLog log;
     FakePrompt prompt;
-    CommBase session;
 };
 
 TEST_F(LoginTest, AnonymousOnPyftpdlibAndVsftpd)

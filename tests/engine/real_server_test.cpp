@@ -1,9 +1,8 @@
-#include "tests/engine/test_session.h"
+#include "tests/engine/session_test.h"
 
 #include "tests/fixtures/py_ftp_server.h"
 #include "tests/fixtures/spin.h"
 #include "tests/fixtures/vsftpd_server.h"
-#include "tests/support/qt_app.h"
 
 #include <gtest/gtest.h>
 
@@ -13,15 +12,8 @@ using zl::test::Group;
 using zl::test::Journal;
 using zl::test::TestCommand;
 
-class RealServerTest : public testing::Test {
+class RealServerTest : public zl::test::SessionTest<> {
 protected:
-    void SetUp() override
-    {
-        zl::test::qtApp();
-        session.SetNotify(&notify);
-        session.SetLog(&log);
-    }
-
     // Logs on, then asks PWD and SYST, one command at a time.
     void LogOnAndAsk(unsigned port, const std::string& user, const std::string& password)
     {
@@ -49,11 +41,6 @@ protected:
         EXPECT_NE(log.text.find("[3]215 "), std::string::npos) << log.text;
         EXPECT_EQ(log.text.find(password), std::string::npos) << "password logged";
     }
-
-    Journal journal;
-    zl::test::RecordingNotify notify;
-    zl::test::RecordingLog log;
-    CommBase session;
 };
 
 TEST_F(RealServerTest, PyftpdlibAnonymousAndNamed)

@@ -1,8 +1,7 @@
-#include "tests/engine/test_session.h"
+#include "tests/engine/session_test.h"
 
 #include "tests/fixtures/scripted_ftp_server.h"
 #include "tests/fixtures/spin.h"
-#include "tests/support/qt_app.h"
 
 #include <gtest/gtest.h>
 
@@ -12,19 +11,11 @@ namespace {
 
 using Server = zl::test::ScriptedFtpServer;
 using zl::test::Group;
-using zl::test::Journal;
 using zl::test::SpinUntil;
 using zl::test::TestCommand;
 
-class ReplyRoutingTest : public testing::Test {
+class ReplyRoutingTest : public zl::test::SessionTest<> {
 protected:
-    void SetUp() override
-    {
-        zl::test::qtApp();
-        session.SetNotify(&notify);
-        session.SetLog(&log);
-    }
-
     std::unique_ptr<TestCommand> Opener(unsigned port)
     {
         auto command = std::make_unique<TestCommand>(session, "open", journal);
@@ -38,11 +29,6 @@ protected:
         return command;
     }
     bool Idle() const { return session.GetCurrent() == nullptr; }
-
-    Journal journal;
-    zl::test::RecordingNotify notify;
-    zl::test::RecordingLog log;
-    CommBase session;
 };
 
 struct Seen {
