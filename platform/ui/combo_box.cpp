@@ -43,23 +43,6 @@ void ComboBox::Insert(int index, const QString& text)
     }
 }
 
-int ComboBox::AddString(std::string_view text)
-{
-    const QString item = ToQString(text);
-    const int index = m_sorted ? SortedInsertIndex(count(), Texts(), item) : count();
-    Insert(index, item);
-    return index;
-}
-
-int ComboBox::InsertString(int index, std::string_view text)
-{
-    if (index < -1 || index > count())
-        return CB_ERR;
-    const int at = index < 0 ? count() : index;
-    Insert(at, ToQString(text));
-    return at;
-}
-
 int ComboBox::DeleteString(int index)
 {
     if (index < 0 || index >= count())
@@ -118,26 +101,6 @@ bool ComboBox::SetItemData(int index, std::uintptr_t data)
         return false;
     setItemData(index, QVariant::fromValue(static_cast<qulonglong>(data)));
     return true;
-}
-
-void* ComboBox::GetItemDataPtr(int index) const
-{
-    return reinterpret_cast<void*>(GetItemData(index));
-}
-
-bool ComboBox::SetItemDataPtr(int index, void* data)
-{
-    return SetItemData(index, reinterpret_cast<std::uintptr_t>(data));
-}
-
-int ComboBox::FindString(int start, std::string_view prefix) const
-{
-    return FindItem(count(), Texts(), start, ToQString(prefix), false);
-}
-
-int ComboBox::FindStringExact(int start, std::string_view text) const
-{
-    return FindItem(count(), Texts(), start, ToQString(text), true);
 }
 
 int ComboBox::SelectString(int start, std::string_view prefix)

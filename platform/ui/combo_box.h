@@ -4,7 +4,7 @@
 // not. It reports what the user does only: CBN_SELCHANGE when the user picks an item,
 // CBN_EDITCHANGE when the user types into the edit field, and the focus changes.
 
-#include "platform/ui/list_search.h"
+#include "platform/ui/list_items.h"
 
 #include <QComboBox>
 
@@ -14,7 +14,7 @@
 
 namespace zl::ui {
 
-class ComboBox : public QComboBox {
+class ComboBox : public QComboBox, public ListItems<ComboBox> {
     Q_OBJECT
 public:
     enum class Style { DropDown, DropDownList };
@@ -25,10 +25,6 @@ public:
     [[nodiscard]] bool IsSorted() const { return m_sorted; }
     [[nodiscard]] bool HasEdit() const { return isEditable(); }
 
-    // The index of the new item: its sorted place, or the end.
-    int AddString(std::string_view text);
-    // At `index` (-1: the end), also in a sorted box; CB_ERR for a bad index.
-    int InsertString(int index, std::string_view text);
     // The number of items left, CB_ERR for a bad index.
     int DeleteString(int index);
     void ResetContent();
@@ -42,12 +38,7 @@ public:
 
     [[nodiscard]] std::uintptr_t GetItemData(int index) const;
     bool SetItemData(int index, std::uintptr_t data);
-    [[nodiscard]] void* GetItemDataPtr(int index) const;
-    bool SetItemDataPtr(int index, void* data);
 
-    // Case-insensitive searches after `start` (-1: from the top), wrapping round.
-    [[nodiscard]] int FindString(int start, std::string_view prefix) const;
-    [[nodiscard]] int FindStringExact(int start, std::string_view text) const;
     // Selects the first item that begins with `prefix`; CB_ERR (selection unchanged) if none.
     int SelectString(int start, std::string_view prefix);
 
@@ -61,6 +52,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    friend class ListItems<ComboBox>;
+
     [[nodiscard]] ItemText Texts() const;
     void Insert(int index, const QString& text);
 

@@ -45,23 +45,6 @@ void ListBox::Insert(int index, const QString& text)
     insertItem(index, text);
 }
 
-int ListBox::AddString(std::string_view text)
-{
-    const QString entry = ToQString(text);
-    const int index = m_sorted ? SortedInsertIndex(count(), Texts(), entry) : count();
-    Insert(index, entry);
-    return index;
-}
-
-int ListBox::InsertString(int index, std::string_view text)
-{
-    if (index < -1 || index > count())
-        return LB_ERR;
-    const int at = index < 0 ? count() : index;
-    Insert(at, ToQString(text));
-    return at;
-}
-
 int ListBox::DeleteString(int index)
 {
     if (index < 0 || index >= count())
@@ -117,26 +100,6 @@ bool ListBox::SetItemData(int index, std::uintptr_t data)
         return false;
     entry->setData(kDataRole, QVariant::fromValue(static_cast<qulonglong>(data)));
     return true;
-}
-
-void* ListBox::GetItemDataPtr(int index) const
-{
-    return reinterpret_cast<void*>(GetItemData(index));
-}
-
-bool ListBox::SetItemDataPtr(int index, void* data)
-{
-    return SetItemData(index, reinterpret_cast<std::uintptr_t>(data));
-}
-
-int ListBox::FindString(int start, std::string_view prefix) const
-{
-    return FindItem(count(), Texts(), start, ToQString(prefix), false);
-}
-
-int ListBox::FindStringExact(int start, std::string_view text) const
-{
-    return FindItem(count(), Texts(), start, ToQString(text), true);
 }
 
 int ListBox::SelectString(int start, std::string_view prefix)
