@@ -175,6 +175,16 @@ void CommBase::OnSocketAccept(CommSocket* socket, int error)
 
 void CommBase::OnSocketClose(CommSocket* socket, int error)
 {
+    // The end of the stream can come as this notice with the last bytes already read: a last
+    // line without its line end is still read before the close is reported.
+    if (socket != nullptr && socket == m_control.get()) {
+        m_framer.EndOfStream();
+        if (m_framer.HasLine()) {
+            OnSocketReceive(socket, 0);
+            if (socket != m_control.get())
+                return;
+        }
+    }
     Route(socket, error, [](Command& command, CommSocket* s, int e) {
         command.IsFinished() ? command.Command::OnClose(s, e) : command.OnClose(s, e);
     });

@@ -69,6 +69,9 @@ TEST_F(ReplyRoutingTest, GreetingsAsServersSendThem)
          {{0, false, "099 odd\r\n"}, {220, true, "220 ok\r\n"}}},
         {"no line end before the server closes", {Server::Send("220 bye"), Server::Close()},
          {{220, true, "220 bye\r\n"}}},
+        {"no line end, and the close comes later on its own",
+         {Server::Send("220 bye"), Server::Pause(100), Server::Close()},
+         {{220, true, "220 bye\r\n"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
