@@ -1,17 +1,44 @@
+#include "platform/app/app_context.h"
+#include "platform/registry/registry.h"
+
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 
 #include <cstdlib>
+#include <string>
 
-// Every test program gets a registry store of its own in a folder that goes with it.
+namespace {
+
+// Every test starts on a registry store of its own and a new application context, so that tests
+// never see each other's state, whether ctest runs them one by one or a developer runs a whole
+// test program.
+class FreshStatePerTest : public testing::EmptyTestEventListener {
+public:
+    explicit FreshStatePerTest(QString folder) : m_folder(std::move(folder)) {}
+
+    void OnTestStart(const testing::TestInfo&) override
+    {
+        zl::reg::CloseStore();
+        const QString path = m_folder + "/registry-" + QString::number(++m_count) + ".db";
+        setenv("ZEPHLINE_REGISTRY", path.toUtf8().constData(), 1);
+        zl::appContext() = zl::AppContext();
+    }
+
+private:
+    QString m_folder;
+    int m_count = 0;
+};
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
     QTemporaryDir home;
     if (!home.isValid())
         return 1;
-    setenv("ZEPHLINE_REGISTRY", (home.path() + "/registry.db").toUtf8().constData(), 1);
     setenv("XDG_CONFIG_HOME", home.path().toUtf8().constData(), 1);
+    testing::UnitTest::GetInstance()->listeners().Append(new FreshStatePerTest(home.path()));
     return RUN_ALL_TESTS();
 }
