@@ -132,23 +132,66 @@ std::string_view SizeBefore(std::string_view text, std::size_t dateBegin)
     return text.substr(begin, end - begin);
 }
 
-// "Jan  5 10:30" or "Jan  5  2023" from `month` on, with a name after it.
-std::optional<LsDateField> EnglishDateAt(std::string_view text, std::size_t month)
+// 64 bytes of a text with their blank mask: a search that starts among them reads the mask,
+// one that runs past them goes on byte by byte.
+struct BlankWindow
 {
+    std::string_view text;
+    std::size_t base;
+    std::uint64_t blanks;  // bytes past the end of the text count as blanks
+
+    // The first blank (or non-blank) at or after `from`; the length when none.
+    [[nodiscard]] std::size_t Next(std::size_t from, bool blank) const
+    {
+        if (from >= base && from < base + 64) {
+            const std::uint64_t wanted = (blank ? blanks : ~blanks) >> (from - base);
+            if (wanted != 0)
+                return std::min(from + std::size_t(std::countr_zero(wanted)), text.size());
+            from = base + 64;
+            if (from >= text.size())
+                return text.size();
+        }
+        return blank ? FindBlank(text, from) : SkipBlanks(text, from);
+    }
+
+    // The position after the last non-blank before `pos`, which lies among the 64 bytes.
+    [[nodiscard]] std::size_t EndOfWordBefore(std::size_t pos) const
+    {
+        const std::uint64_t words = ~blanks & ((std::uint64_t(1) << (pos - base)) - 1);
+        if (words != 0)
+            return base + 64 - std::size_t(std::countl_zero(words));
+        std::size_t end = base;
+        while (end > 0 && IsBlank(text[end - 1]))
+            --end;
+        return end;
+    }
+};
+
+// "Jan  5 10:30" or "Jan  5  2023" from `month` (among the window's bytes) on, with a name
+// after it.
+std::optional<LsDateField> EnglishDateAt(const BlankWindow& window, std::size_t month)
+{
+    const std::string_view text = window.text;
     if (!IsEnglishMonth(text.substr(month, 3)))
         return std::nullopt;
-    const std::size_t dayBegin = SkipBlanks(text, month + 3);
-    const std::size_t dayEnd = FindBlank(text, dayBegin);
+    const std::size_t dayBegin = window.Next(month + 3, false);
+    const std::size_t dayEnd = window.Next(dayBegin, true);
     if (!IsDay(text.substr(dayBegin, dayEnd - dayBegin)))
         return std::nullopt;
-    const std::size_t timeBegin = SkipBlanks(text, dayEnd);
-    const std::size_t timeEnd = FindBlank(text, timeBegin);
+    const std::size_t timeBegin = window.Next(dayEnd, false);
+    const std::size_t timeEnd = window.Next(timeBegin, true);
     if (!IsClockOrYear(text.substr(timeBegin, timeEnd - timeBegin)))
         return std::nullopt;
-    const std::size_t nameBegin = SkipBlanks(text, timeEnd);
+    const std::size_t nameBegin = window.Next(timeEnd, false);
     if (nameBegin == text.size())
         return std::nullopt;
-    return LsDateField{SizeBefore(text, month), text.substr(month, timeEnd - month), nameBegin};
+    // The size: the digits that end the word in front of the date.
+    const std::size_t sizeEnd = window.EndOfWordBefore(month);
+    std::size_t sizeBegin = sizeEnd;
+    while (sizeBegin > 0 && IsDigit(text[sizeBegin - 1]))
+        --sizeBegin;
+    return LsDateField{text.substr(sizeBegin, sizeEnd - sizeBegin),
+                       text.substr(month, timeEnd - month), nameBegin};
 }
 
 // The blanks among 16 bytes, one bit per byte in text order.
@@ -230,7 +273,7 @@ std::optional<LsDateField> FindEnglishDate(std::string_view text)
             if ((base + std::size_t(bit)) / 2 > lastMonthWord &&
                 wordsBefore + std::size_t(std::popcount(before)) > lastMonthWord)
                 return std::nullopt;
-            if (auto field = EnglishDateAt(text, base + std::size_t(bit)))
+            if (auto field = EnglishDateAt({text, base, blanks}, base + std::size_t(bit)))
                 return field;
         }
         wordsBefore += std::size_t(std::popcount(starts));
