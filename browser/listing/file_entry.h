@@ -15,19 +15,26 @@ public:
     [[nodiscard]] std::string_view Name() const { return Part(m_name); }
     [[nodiscard]] std::string_view SizeText() const { return Part(m_sizeText); }
     [[nodiscard]] std::int64_t Size() const { return m_size; }
-    [[nodiscard]] std::optional<std::string_view> DateText() const;
+    [[nodiscard]] std::optional<std::string_view> DateText() const
+    {
+        return m_date.begin == kNone ? std::nullopt : std::optional(Part(m_date));
+    }
     // The whole listing line; none for an entry restored from a site file.
-    [[nodiscard]] std::optional<std::string_view> RawLine() const;
+    [[nodiscard]] std::optional<std::string_view> RawLine() const
+    {
+        return m_rawLine.begin == kNone ? std::nullopt : std::optional(Part(m_rawLine));
+    }
 
 private:
     friend class FileEntryList;
 
+    // Entries are many: 16-bit places keep an entry at 32 bytes. Listing lines are far shorter.
     struct Span
     {
-        std::uint32_t begin;
-        std::uint32_t length;
+        std::uint16_t begin;
+        std::uint16_t length;
     };
-    static constexpr std::uint32_t kNone = UINT32_MAX;
+    static constexpr std::uint16_t kNone = UINT16_MAX;
 
     FileEntry() = default;
 

@@ -1,5 +1,6 @@
 #include "browser/listing/file_entry_list.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace zl::browser {
@@ -35,27 +36,34 @@ const FileEntry& FileEntryList::Append(std::string_view rawLine, std::string_vie
                                        std::optional<std::string_view> dateText,
                                        std::string_view sizeText, std::int64_t size)
 {
+    const std::string_view raw = rawLine.substr(0, kMaxText);
+    sizeText = sizeText.substr(0, kMaxText);
     // The line, then the shown size.
-    char* text = Store(rawLine.size() + sizeText.size());
-    std::memcpy(text, rawLine.data(), rawLine.size());
-    std::memcpy(text + rawLine.size(), sizeText.data(), sizeText.size());
+    char* text = Store(raw.size() + sizeText.size());
+    std::memcpy(text, raw.data(), raw.size());
+    std::memcpy(text + raw.size(), sizeText.data(), sizeText.size());
+    // A part of the line, held to what was kept of it.
     auto span = [&](std::string_view part) {
-        return FileEntry::Span{std::uint32_t(part.data() - rawLine.data()),
-                               std::uint32_t(part.size())};
+        const std::size_t begin = std::min(std::size_t(part.data() - rawLine.data()), raw.size());
+        return FileEntry::Span{std::uint16_t(begin),
+                               std::uint16_t(std::min(part.size(), raw.size() - begin))};
     };
     FileEntry entry;
     entry.m_text = text;
     entry.m_size = size;
-    entry.m_rawLine = {0, std::uint32_t(rawLine.size())};
+    entry.m_rawLine = {0, std::uint16_t(raw.size())};
     entry.m_name = span(name);
     entry.m_date = dateText ? span(*dateText) : FileEntry::Span{FileEntry::kNone, 0};
-    entry.m_sizeText = {std::uint32_t(rawLine.size()), std::uint32_t(sizeText.size())};
+    entry.m_sizeText = {std::uint16_t(raw.size()), std::uint16_t(sizeText.size())};
     return Add(entry);
 }
 
 const FileEntry& FileEntryList::AppendRestored(std::string_view name, std::string_view sizeText,
                                                std::string_view dateText)
 {
+    name = name.substr(0, kMaxText);
+    dateText = dateText.substr(0, kMaxText);
+    sizeText = sizeText.substr(0, kMaxText);
     const std::size_t length = name.size() + dateText.size() + sizeText.size();
     char* text = Store(length);
     std::memcpy(text, name.data(), name.size());
@@ -65,10 +73,10 @@ const FileEntry& FileEntryList::AppendRestored(std::string_view name, std::strin
     entry.m_text = text;
     entry.m_size = 0;
     entry.m_rawLine = {FileEntry::kNone, 0};
-    entry.m_name = {0, std::uint32_t(name.size())};
-    entry.m_date = {std::uint32_t(name.size()), std::uint32_t(dateText.size())};
-    entry.m_sizeText = {std::uint32_t(name.size() + dateText.size()),
-                        std::uint32_t(sizeText.size())};
+    entry.m_name = {0, std::uint16_t(name.size())};
+    entry.m_date = {std::uint16_t(name.size()), std::uint16_t(dateText.size())};
+    entry.m_sizeText = {std::uint16_t(name.size() + dateText.size()),
+                        std::uint16_t(sizeText.size())};
     return Add(entry);
 }
 

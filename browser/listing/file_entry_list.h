@@ -58,6 +58,10 @@ public:
     FileEntryList(FileEntryList&&) noexcept = default;
     FileEntryList& operator=(FileEntryList&&) noexcept = default;
 
+    // The longest text an entry keeps: a longer listing line, or a longer restored name or
+    // date, is cut (listing lines are cut far shorter before they get here).
+    static constexpr std::size_t kMaxText = 16 * 1024;
+
     // An entry of a listing line; `name` and `dateText` lie inside `rawLine`.
     const FileEntry& Append(std::string_view rawLine, std::string_view name,
                             std::optional<std::string_view> dateText, std::string_view sizeText,

@@ -16,7 +16,6 @@ void ListingParser::Begin(FolderTreeSink& tree, FileListSink& list, TreeItem ite
     m_finished = false;
     m_entries.clear();
     m_carry.clear();
-    m_skipToLineEnd = false;
     if (FolderNode* node = tree.GetFolderNode(item))
         node->fileEntries.clear();
 }
@@ -62,36 +61,28 @@ void ListingParser::Finish()
 
 bool ListingParser::SplitLines(std::string_view chunk)
 {
+    bool result = true;
     std::size_t pos = 0;
     while (pos < chunk.size()) {
         const void* found = std::memchr(chunk.data() + pos, '\n', chunk.size() - pos);
         if (!found) {
-            if (!m_skipToLineEnd)
-                CarryPart(chunk.substr(pos));
-            return true;
+            CarryPart(chunk.substr(pos));
+            return result;
         }
         const std::size_t end = std::size_t(static_cast<const char*>(found) - chunk.data());
         const std::string_view part = chunk.substr(pos, end - pos);
         pos = end + 1;
-        if (m_skipToLineEnd) {
-            m_skipToLineEnd = false;
-            continue;
-        }
-        bool goOn;
+        // A line that does not fit the format adds nothing; the lines after it are parsed all
+        // the same, so that what a listing gives never depends on where its chunks end.
         if (m_carry.empty()) {
-            goOn = ParseLine(part.substr(0, kLineLimit));
+            result = ParseLine(part.substr(0, kLineLimit)) && result;
         } else {
             CarryPart(part);
-            goOn = ParseLine(m_carry);
+            result = ParseLine(m_carry) && result;
             m_carry.clear();
         }
-        if (!goOn) {
-            // The rest of the chunk is dropped, and with it the rest of a line it ends in.
-            m_skipToLineEnd = chunk.back() != '\n';
-            return false;
-        }
     }
-    return true;
+    return result;
 }
 
 void ListingParser::CarryPart(std::string_view part)

@@ -32,7 +32,8 @@ public:
     // Starts the listing of `item`: its earlier file entries are dropped.
     virtual void Begin(FolderTreeSink& tree, FileListSink& list, TreeItem item);
     // One chunk of the listing; `last` marks the final one, after which the folder's entries
-    // are in its node and its subfolders are sorted. False when a line stopped the chunk.
+    // are in its node and its subfolders are sorted. False when a line of the chunk did not
+    // fit the format (it adds nothing; the other lines are parsed all the same).
     bool ProcessData(std::string_view chunk, bool last);
     // Ends the listing (finishing it when no last chunk came) and forgets tree, list and item.
     void End();
@@ -52,8 +53,8 @@ public:
     [[nodiscard]] static std::string_view TrimLine(std::string_view line);
 
 protected:
-    // One line, without its '\n' and at most kLineLimit characters; false drops the rest of
-    // the chunk.
+    // One line, without its '\n' and at most kLineLimit characters; false when it does not
+    // fit the format.
     [[nodiscard]] virtual bool ParseLine(std::string_view line) = 0;
 
     void AddFolder(std::string_view name, std::optional<std::string_view> sizeText,
@@ -77,8 +78,7 @@ private:
     TreeItem m_item = 0;
     bool m_finished = true;
     FileEntryList m_entries;  // handed to the folder's node when the listing ends
-    std::string m_carry;         // the unfinished line at the end of the last chunk, cut
-    bool m_skipToLineEnd = false;  // the rest of a dropped line is still to come
+    std::string m_carry;      // the unfinished line at the end of the last chunk, cut
 };
 
 }  // namespace zl::browser

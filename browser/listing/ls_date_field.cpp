@@ -2,8 +2,13 @@
 
 #include "browser/listing/listing_text.h"
 
-#include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace zl::browser {
 
@@ -38,21 +43,31 @@ bool IsEnglishMonth(std::string_view word)
 {
     if (word.size() != 3)
         return false;
-    // The three letters, lower-cased, as one number.
-    const auto key = std::uint32_t(std::uint8_t(LowerAscii(word[0]))) << 16 |
-                     std::uint32_t(std::uint8_t(LowerAscii(word[1]))) << 8 |
-                     std::uint32_t(std::uint8_t(LowerAscii(word[2])));
+    // The three bytes as one number; setting bit 5 lower-cases letters and turns no other
+    // byte into a letter.
+    const auto key = (std::uint32_t(std::uint8_t(word[0])) << 16 |
+                      std::uint32_t(std::uint8_t(word[1])) << 8 | std::uint32_t(std::uint8_t(word[2]))) |
+                     0x202020u;
     constexpr auto month = [](const char (&name)[4]) {
         return std::uint32_t(name[0]) << 16 | std::uint32_t(name[1]) << 8 | std::uint32_t(name[2]);
     };
-    static constexpr std::array<std::uint32_t, 12> months = {
-        month("jan"), month("feb"), month("mar"), month("apr"), month("may"), month("jun"),
-        month("jul"), month("aug"), month("sep"), month("oct"), month("nov"), month("dec")};
-    for (std::uint32_t m : months) {
-        if (key == m)
-            return true;
+    switch (key) {
+    case month("jan"):
+    case month("feb"):
+    case month("mar"):
+    case month("apr"):
+    case month("may"):
+    case month("jun"):
+    case month("jul"):
+    case month("aug"):
+    case month("sep"):
+    case month("oct"):
+    case month("nov"):
+    case month("dec"):
+        return true;
+    default:
+        return false;
     }
-    return false;
 }
 
 // Letters of any language (bytes of multi-byte characters count as letters), perhaps with a
@@ -81,9 +96,10 @@ bool IsDay(std::string_view word)
 // "10:30", "9:05", "10:30:15"
 bool IsClock(std::string_view word)
 {
-    const std::size_t colon = word.find(':');
-    if (colon == std::string_view::npos || colon == 0 || colon > 2 ||
-        !AllDigits(word.substr(0, colon)))
+    const std::size_t colon = word.size() > 2 && word[1] == ':' ? 1
+                              : word.size() > 3 && word[2] == ':' ? 2
+                                                                  : 0;
+    if (colon == 0 || !AllDigits(word.substr(0, colon)))
         return false;
     const std::string_view rest = word.substr(colon + 1);
     return (rest.size() == 2 && AllDigits(rest)) ||
@@ -104,25 +120,186 @@ bool IsIsoDate(std::string_view word)
            AllDigits(word.substr(8, 2));
 }
 
+// The digits that end the word in front of `dateBegin`: the size of an `ls -l` line.
+std::string_view SizeBefore(std::string_view text, std::size_t dateBegin)
+{
+    std::size_t end = dateBegin;
+    while (end > 0 && IsBlank(text[end - 1]))
+        --end;
+    std::size_t begin = end;
+    while (begin > 0 && IsDigit(text[begin - 1]))
+        --begin;
+    return text.substr(begin, end - begin);
+}
+
+// 64 bytes of a text with their blank mask: a search that starts among them reads the mask,
+// one that runs past them goes on byte by byte.
+struct BlankWindow
+{
+    std::string_view text;
+    std::size_t base;
+    std::uint64_t blanks;  // bytes past the end of the text count as blanks
+
+    // The first blank (or non-blank) at or after `from`; the length when none.
+    [[nodiscard]] std::size_t Next(std::size_t from, bool blank) const
+    {
+        if (from >= base && from < base + 64) {
+            const std::uint64_t wanted = (blank ? blanks : ~blanks) >> (from - base);
+            if (wanted != 0)
+                return std::min(from + std::size_t(std::countr_zero(wanted)), text.size());
+            from = base + 64;
+            if (from >= text.size())
+                return text.size();
+        }
+        return blank ? FindBlank(text, from) : SkipBlanks(text, from);
+    }
+
+    // The position after the last non-blank before `pos`, which lies among the 64 bytes.
+    [[nodiscard]] std::size_t EndOfWordBefore(std::size_t pos) const
+    {
+        const std::uint64_t words = ~blanks & ((std::uint64_t(1) << (pos - base)) - 1);
+        if (words != 0)
+            return base + 64 - std::size_t(std::countl_zero(words));
+        std::size_t end = base;
+        while (end > 0 && IsBlank(text[end - 1]))
+            --end;
+        return end;
+    }
+};
+
+// "Jan  5 10:30" or "Jan  5  2023" from `month` (among the window's bytes) on, with a name
+// after it.
+std::optional<LsDateField> EnglishDateAt(const BlankWindow& window, std::size_t month)
+{
+    const std::string_view text = window.text;
+    if (!IsEnglishMonth(text.substr(month, 3)))
+        return std::nullopt;
+    const std::size_t dayBegin = window.Next(month + 3, false);
+    const std::size_t dayEnd = window.Next(dayBegin, true);
+    if (!IsDay(text.substr(dayBegin, dayEnd - dayBegin)))
+        return std::nullopt;
+    const std::size_t timeBegin = window.Next(dayEnd, false);
+    const std::size_t timeEnd = window.Next(timeBegin, true);
+    if (!IsClockOrYear(text.substr(timeBegin, timeEnd - timeBegin)))
+        return std::nullopt;
+    const std::size_t nameBegin = window.Next(timeEnd, false);
+    if (nameBegin == text.size())
+        return std::nullopt;
+    // The size: the digits that end the word in front of the date.
+    const std::size_t sizeEnd = window.EndOfWordBefore(month);
+    std::size_t sizeBegin = sizeEnd;
+    while (sizeBegin > 0 && IsDigit(text[sizeBegin - 1]))
+        --sizeBegin;
+    return LsDateField{text.substr(sizeBegin, sizeEnd - sizeBegin),
+                       text.substr(month, timeEnd - month), nameBegin};
+}
+
+// The blanks among 16 bytes, one bit per byte in text order.
+std::uint32_t BlankBits16(const char* bytes)
+{
+#if defined(__SSE2__)
+    const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+    const __m128i blanks = _mm_or_si128(_mm_cmpeq_epi8(sixteen, _mm_set1_epi8(' ')),
+                                        _mm_cmpeq_epi8(sixteen, _mm_set1_epi8('\t')));
+    return std::uint32_t(std::uint16_t(_mm_movemask_epi8(blanks)));
+#else
+    std::uint32_t bits = 0;
+    for (int i = 0; i < 16; ++i)
+        bits |= std::uint32_t(IsBlank(bytes[i])) << i;
+    return bits;
+#endif
+}
+
+constexpr std::size_t kWindow = 64;
+
+// One bit per byte of the 64 from `base` on, in text order: set for a blank or a tab, and
+// for the bytes past the end of the text.
+std::uint64_t BlankMask(std::string_view text, std::size_t base)
+{
+    std::uint64_t mask = 0;
+    for (std::size_t i = 0; i < kWindow / 16; ++i) {
+        const std::size_t offset = base + 16 * i;
+        std::uint32_t bits;
+        if (offset + 16 <= text.size()) {
+            bits = BlankBits16(text.data() + offset);
+        } else if (offset >= text.size()) {
+            bits = 0xFFFF;
+        } else {
+            const std::size_t valid = text.size() - offset;
+            if (text.size() >= 16) {
+                // The last 16 bytes of the text, moved down to `offset`.
+                bits = BlankBits16(text.data() + text.size() - 16) >> (16 - valid);
+            } else {
+                char padded[16] = {};
+                std::memcpy(padded, text.data() + offset, valid);
+                bits = BlankBits16(padded);
+            }
+            bits = (bits & ((1u << valid) - 1)) | (0xFFFFu << valid & 0xFFFFu);
+        }
+        mask |= std::uint64_t(bits) << (16 * i);
+    }
+    return mask;
+}
+
+// The English date of the usual `ls -l` line: the first three-letter word (not the first
+// word) that begins a date with a name after it. The three-letter words are found from masks
+// of the blanks, 64 bytes at a time, so the line is not split into words character by
+// character.
+std::optional<LsDateField> FindEnglishDate(std::string_view text)
+{
+    // The month is at most word kMaxWords - 4, so that day, time and name are within the limit.
+    constexpr std::size_t lastMonthWord = kMaxWords - 4;
+    std::size_t wordsBefore = 0;   // the words that begin before the window
+    std::uint64_t lastInWord = 0;  // 1 when the byte before the window is part of a word
+    for (std::size_t base = 0; base < text.size(); base += kWindow) {
+        const std::uint64_t blanks = BlankMask(text, base);
+        const std::uint64_t inWord = ~blanks;
+        const std::uint64_t starts = inWord & ~(inWord << 1 | lastInWord);
+        // Only words that begin in the last three bytes read on into the next window.
+        const std::uint64_t nextBlanks = starts >> 61 != 0 ? BlankMask(text, base + kWindow) : 0;
+        const std::uint64_t nextInWord = ~nextBlanks;
+        // Bit i of each term: byte i + k is part of a word (or a blank).
+        const std::uint64_t threeLetters = starts & (inWord >> 1 | nextInWord << 63) &
+                                           (inWord >> 2 | nextInWord << 62) &
+                                           (blanks >> 3 | nextBlanks << 61);
+        for (std::uint64_t candidates = threeLetters; candidates != 0;
+             candidates &= candidates - 1) {
+            const int bit = std::countr_zero(candidates);
+            const std::uint64_t before = starts & ((std::uint64_t(1) << bit) - 1);
+            if (wordsBefore == 0 && before == 0)
+                continue;  // the first word
+            // A word and its blank take two bytes at least, so only a month this far right
+            // can be past the word limit.
+            if ((base + std::size_t(bit)) / 2 > lastMonthWord &&
+                wordsBefore + std::size_t(std::popcount(before)) > lastMonthWord)
+                return std::nullopt;
+            if (auto field = EnglishDateAt({text, base, blanks}, base + std::size_t(bit)))
+                return field;
+        }
+        wordsBefore += std::size_t(std::popcount(starts));
+        lastInWord = inWord >> 63;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<LsDateField> FindLsDateField(std::string_view text)
 {
+    // English month names come first: owner and group names could look like months of other
+    // languages.
+    if (std::optional<LsDateField> english = FindEnglishDate(text))
+        return english;
+
     // Left uninitialised: only the words split so far are read.
     Word words[kMaxWords];
     std::size_t count = 0;
     auto field = [&](std::size_t first, std::size_t last) {
-        // The size is the run of digits that ends the word in front of the date.
-        const char* digits = words[first - 1].end;
-        while (digits > words[first - 1].begin && IsDigit(digits[-1]))
-            --digits;
         return LsDateField{
-            std::string_view(digits, std::size_t(words[first - 1].end - digits)),
+            SizeBefore(text, std::size_t(words[first].begin - text.data())),
             std::string_view(words[first].begin, std::size_t(words[last].end - words[first].begin)),
             std::size_t(words[last + 1].begin - text.data())};
     };
-    // One pass splits the words and looks for an English month name, day and time or year
-    // with a name after them: owner and group names could look like months of other languages.
     const char* p = text.data();
     const char* const end = p + text.size();
     while (count < kMaxWords) {
@@ -134,12 +311,6 @@ std::optional<LsDateField> FindLsDateField(std::string_view text)
         while (p < end && !IsBlank(*p))
             ++p;
         words[count++] = {begin, p};
-        if (count >= 5) {
-            const std::size_t i = count - 4;
-            if (IsEnglishMonth(words[i].Text()) && IsDay(words[i + 1].Text()) &&
-                IsClockOrYear(words[i + 2].Text()))
-                return field(i, i + 2);
-        }
     }
     for (std::size_t i = 1; i + 2 < count; ++i) {
         if (IsIsoDate(words[i].Text()) && IsClock(words[i + 1].Text()))

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <typeinfo>
 #include <string>
@@ -141,16 +144,16 @@ TEST(ListingFormat, RawLineIsTheTrimmedLine)
     EXPECT_EQ(node->fileEntries.begin()->RawLine(), "-rw-r--r-- 1 u g 5 Jan  5 10:30 a b.txt");
 }
 
-TEST(ListingFormat, DetailLineWithoutBlankDropsRestOfItsChunkOnly)
+TEST(ListingFormat, DetailLineWithoutBlankAddsNothingAndTheRestIsKept)
 {
     auto parser = MakeListingParser(3);
     ListingHarness harness;
-    // The dropped chunk ends inside a line: its rest in the next chunk is dropped too.
     harness.Feed(*parser, {"a.txt 1 d\nnoblank\nb.txt 2 d\nhalf.t", "xt 5 d\nok.txt 1 d\n"});
     std::vector<std::string> names;
     for (const ListingRow& row : harness.Rows())
         names.push_back(row.name);
-    EXPECT_EQ(names, (std::vector<std::string>{"a.txt", "ok.txt"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"a.txt", "b.txt", "half.txt", "ok.txt"}));
+    // The chunk that held the line says so.
     EXPECT_FALSE(harness.results[0]);
     EXPECT_TRUE(harness.results[1]);
 }
@@ -185,7 +188,7 @@ TEST(ListingFormat, VmsHeaderAndTrailerKeepTheEntriesAroundThem)
     EXPECT_EQ(names, (std::vector<std::string>{"A.TXT;1", "B", "C.TXT;1"}));
 }
 
-TEST(ListingFormat, VmsLineEndingWithItsSizeDropsRestOfChunk)
+TEST(ListingFormat, VmsLineEndingWithItsSizeAddsNothingAndTheRestIsKept)
 {
     auto parser = MakeListingParser(4);
     ListingHarness harness;
@@ -193,8 +196,75 @@ TEST(ListingFormat, VmsLineEndingWithItsSizeDropsRestOfChunk)
     std::vector<std::string> names;
     for (const ListingRow& row : harness.Rows())
         names.push_back(row.name);
-    EXPECT_EQ(names, (std::vector<std::string>{"BAZ.TXT;1"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"BAR.TXT;1", "BAZ.TXT;1"}));
     EXPECT_FALSE(harness.results[0]);
+    EXPECT_TRUE(harness.results[1]);
+}
+
+struct FixtureCase
+{
+    std::string file;
+    int hostType;
+    std::size_t entries;
+};
+
+std::string ReadFixture(const std::string& file)
+{
+    std::ifstream in(std::string(ZEPHLINE_LISTING_FIXTURES) + "/" + file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+struct FedListing
+{
+    std::vector<ListingRow> rows;
+    std::vector<std::optional<std::string>> rawLines;
+
+    bool operator==(const FedListing&) const = default;
+};
+
+FedListing Feed(int hostType, const std::vector<std::string>& chunks)
+{
+    auto parser = MakeListingParser(hostType);
+    ListingHarness harness;
+    harness.Feed(*parser, chunks);
+    FedListing fed{harness.Rows(), {}};
+    for (const test::RecordingList::Item& item : harness.list.items)
+        fed.rawLines.push_back(item.rawLine);
+    return fed;
+}
+
+TEST(ListingFormat, EntriesDoNotDependOnWhereTheChunksEnd)
+{
+    // Each fixture mixes good lines with lines that do not fit, and ends with or without a
+    // line end.
+    const std::vector<FixtureCase> cases = {
+        {"unix.txt", 1, 10},
+        {"nt.txt", 2, 5},
+        {"unix_detail.txt", 3, 6},
+        {"vms.txt", 4, 4},
+    };
+    for (const FixtureCase& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string listing = ReadFixture(c.file);
+        ASSERT_FALSE(listing.empty());
+        const FedListing whole = Feed(c.hostType, {listing});
+        EXPECT_EQ(whole.rows.size(), c.entries);
+
+        std::vector<std::string> lines;
+        for (std::size_t begin = 0; begin < listing.size();) {
+            const std::size_t end = std::min(listing.find('\n', begin), listing.size() - 1) + 1;
+            lines.push_back(listing.substr(begin, end - begin));
+            begin = end;
+        }
+        EXPECT_EQ(Feed(c.hostType, lines), whole) << "line by line";
+
+        for (std::size_t size = 1; size <= 64; ++size) {
+            std::vector<std::string> chunks;
+            for (std::size_t pos = 0; pos < listing.size(); pos += size)
+                chunks.push_back(listing.substr(pos, size));
+            EXPECT_EQ(Feed(c.hostType, chunks), whole) << "chunks of " << size;
+        }
+    }
 }
 
 struct PathCase
