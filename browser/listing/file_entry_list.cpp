@@ -5,31 +5,20 @@
 
 namespace zl::browser {
 
-char* FileEntryList::Store(std::size_t length)
+char* FileEntryList::NewTextBlock(std::size_t length)
 {
-    if (length > m_textLeft || m_text.empty()) {
-        // A text longer than a block gets a block of its own.
-        const std::size_t blockSize = length > kTextBlock ? length : kTextBlock;
-        m_text.push_back(std::make_unique_for_overwrite<char[]>(blockSize));
-        m_textLeft = blockSize;
-        if (length > kTextBlock) {
-            m_textLeft = 0;
-            return m_text.back().get();
-        }
-    }
-    char* at = m_text.back().get() + (kTextBlock - m_textLeft);
-    m_textLeft -= length;
-    return at;
+    // A text longer than a block gets a block of its own.
+    const std::size_t blockSize = std::max(length, kTextBlock);
+    m_text.push_back(std::make_unique_for_overwrite<char[]>(blockSize));
+    m_textEnd = m_text.back().get() + blockSize;
+    m_textFree = length > kTextBlock ? m_textEnd : m_text.back().get() + length;
+    return m_text.back().get();
 }
 
-const FileEntry& FileEntryList::Add(const FileEntry& entry)
+void FileEntryList::NewEntryBlock()
 {
-    if (m_blocks.empty() || m_blocks.back().size() == kBlockEntries) {
-        m_blocks.emplace_back();
-        m_blocks.back().reserve(kBlockEntries);
-    }
-    ++m_size;
-    return m_blocks.back().emplace_back(entry);
+    m_blocks.emplace_back();
+    m_blocks.back().reserve(kBlockEntries);
 }
 
 const FileEntry& FileEntryList::Append(std::string_view rawLine, std::string_view name,
@@ -84,7 +73,8 @@ void FileEntryList::clear()
 {
     m_blocks.clear();
     m_text.clear();
-    m_textLeft = 0;
+    m_textFree = nullptr;
+    m_textEnd = nullptr;
     m_size = 0;
 }
 

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zl::browser {
@@ -55,8 +56,17 @@ public:
     };
 
     FileEntryList() = default;
-    FileEntryList(FileEntryList&&) noexcept = default;
-    FileEntryList& operator=(FileEntryList&&) noexcept = default;
+    // A list moved from is empty.
+    FileEntryList(FileEntryList&& other) noexcept { *this = std::move(other); }
+    FileEntryList& operator=(FileEntryList&& other) noexcept
+    {
+        m_blocks = std::exchange(other.m_blocks, {});
+        m_text = std::exchange(other.m_text, {});
+        m_textFree = std::exchange(other.m_textFree, nullptr);
+        m_textEnd = std::exchange(other.m_textEnd, nullptr);
+        m_size = std::exchange(other.m_size, 0);
+        return *this;
+    }
 
     // The longest text an entry keeps: a longer listing line, or a longer restored name or
     // date, is cut (listing lines are cut far shorter before they get here).
@@ -82,12 +92,29 @@ private:
     static constexpr std::size_t kTextBlock = 32 * 1024;
 
     // Room for `length` bytes of text that stays in place.
-    [[nodiscard]] char* Store(std::size_t length);
-    const FileEntry& Add(const FileEntry& entry);
+    [[nodiscard]] char* Store(std::size_t length)
+    {
+        if (!m_textFree || std::size_t(m_textEnd - m_textFree) < length)
+            return NewTextBlock(length);
+        char* at = m_textFree;
+        m_textFree += length;
+        return at;
+    }
+    const FileEntry& Add(const FileEntry& entry)
+    {
+        if (m_blocks.empty() || m_blocks.back().size() == kBlockEntries)
+            NewEntryBlock();
+        ++m_size;
+        return m_blocks.back().emplace_back(entry);
+    }
+    // The rare paths, kept out of line.
+    [[nodiscard]] char* NewTextBlock(std::size_t length);
+    void NewEntryBlock();
 
     std::vector<std::vector<FileEntry>> m_blocks;  // each holds up to kBlockEntries, reserved
     std::vector<std::unique_ptr<char[]>> m_text;
-    std::size_t m_textLeft = 0;  // free bytes at the end of the last text block
+    char* m_textFree = nullptr;  // the free bytes at the end of the last text block
+    char* m_textEnd = nullptr;
     std::size_t m_size = 0;
 };
 
