@@ -76,6 +76,20 @@ TEST(ListingParser, ListingEndsInTheTreeSortedOnce)
     EXPECT_EQ(harness.tree.At(harness.tree.Child(harness.folder, "docs")).image, 1);
 }
 
+TEST(ListingParser, SubfoldersSortIgnoringCaseAfterLongSharedPrefixes)
+{
+    auto parser = MakeListingParser(1);
+    ListingHarness harness;
+    std::string listing;
+    for (const char* name : {"Folder_0000b", "folder_0000A", "FOLDER_0000", "folder_0000a_x",
+                             "Folder_0000B_longer_name", "folder_"})
+        listing += std::string("drwxr-xr-x 2 u g 5 Jan  5 10:30 ") + name + "\n";
+    harness.Feed(*parser, {listing});
+    EXPECT_EQ(harness.tree.ChildNames(harness.folder),
+              (std::vector<std::string>{"folder_", "FOLDER_0000", "folder_0000A", "folder_0000a_x",
+                                        "Folder_0000b", "Folder_0000B_longer_name"}));
+}
+
 TEST(ListingParser, EndWithoutLastChunkStillKeepsTheEntries)
 {
     auto parser = MakeListingParser(1);

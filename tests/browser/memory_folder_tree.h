@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -107,11 +109,21 @@ public:
 
 private:
     // Byte by byte after lower-casing ASCII letters, as the tree control sorts; bytes that are
-    // equal as they are need no lower-casing.
+    // equal as they are need no lower-casing, and a shared prefix is skipped 8 bytes at a time
+    // (names of a folder often share one: "IMG_0001", "IMG_0002").
     static bool LessIgnoringCase(std::string_view a, std::string_view b)
     {
         const std::size_t common = std::min(a.size(), b.size());
-        for (std::size_t i = 0; i < common; ++i) {
+        std::size_t i = 0;
+        for (; i + 8 <= common; i += 8) {
+            std::uint64_t x;
+            std::uint64_t y;
+            std::memcpy(&x, a.data() + i, 8);
+            std::memcpy(&y, b.data() + i, 8);
+            if (x != y)
+                break;
+        }
+        for (; i < common; ++i) {
             if (a[i] == b[i])
                 continue;
             const auto c = static_cast<unsigned char>(browser::LowerAscii(a[i]));
