@@ -1,8 +1,10 @@
 #pragma once
 
-// One file of a listed folder. Its texts live in the FileEntryList that holds it: an entry
-// made from a listing line refers to that line, and its name and date are parts of it.
+// One file of a listed folder. An entry lives in the FileEntryList that made it, with its
+// texts right behind it: an entry made from a listing line keeps that line, and its name and
+// date are parts of it.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -12,6 +14,9 @@ namespace zl::browser {
 class FileEntry
 {
 public:
+    FileEntry(const FileEntry&) = delete;
+    FileEntry& operator=(const FileEntry&) = delete;
+
     [[nodiscard]] std::string_view Name() const { return Part(m_name); }
     [[nodiscard]] std::string_view SizeText() const { return Part(m_sizeText); }
     [[nodiscard]] std::int64_t Size() const { return m_size; }
@@ -28,7 +33,7 @@ public:
 private:
     friend class FileEntryList;
 
-    // Entries are many: 16-bit places keep an entry at 32 bytes. Listing lines are far shorter.
+    // Entries are many: 16-bit places keep an entry at 24 bytes. Listing lines are far shorter.
     struct Span
     {
         std::uint16_t begin;
@@ -38,12 +43,24 @@ private:
 
     FileEntry() = default;
 
+    [[nodiscard]] const char* Text() const { return reinterpret_cast<const char*>(this + 1); }
+    [[nodiscard]] char* Text() { return reinterpret_cast<char*>(this + 1); }
     [[nodiscard]] std::string_view Part(Span span) const
     {
-        return std::string_view(m_text + span.begin, span.length);
+        return std::string_view(Text() + span.begin, span.length);
+    }
+    // The entry and its texts, up to where the next entry may begin. The size text is always
+    // the last text.
+    [[nodiscard]] static constexpr std::size_t RecordSize(std::size_t textLength)
+    {
+        return (sizeof(FileEntry) + textLength + alignof(FileEntry) - 1) &
+               ~(alignof(FileEntry) - 1);
+    }
+    [[nodiscard]] std::size_t RecordSize() const
+    {
+        return RecordSize(std::size_t(m_sizeText.begin) + m_sizeText.length);
     }
 
-    const char* m_text;  // held by the list
     std::int64_t m_size;
     Span m_rawLine;  // begin kNone: none
     Span m_name;

@@ -1,15 +1,18 @@
 #pragma once
 
-// The file entries of one folder, in listing order. Entries and their texts are kept in large
-// blocks: a folder of a million files costs a few hundred allocations, not millions, and an
-// entry never moves once added.
+// The file entries of one folder, in listing order. Each entry is stored with its texts, one
+// after the other, in blocks that grow with the folder: a folder of a million files costs a
+// few dozen allocations, not millions, and an entry never moves once added.
 
 #include "browser/listing/file_entry.h"
+#include "platform/memory/large_block.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
-#include <memory>
+#include <new>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -19,6 +22,12 @@ namespace zl::browser {
 
 class FileEntryList
 {
+    struct Block
+    {
+        LargeBlock memory;
+        const char* used;  // the end of its entries, once a later block is begun
+    };
+
 public:
     class const_iterator
     {
@@ -30,29 +39,30 @@ public:
         using reference = const FileEntry&;
 
         const_iterator() = default;
-        reference operator*() const { return (*m_blocks)[m_index / kBlockEntries][m_index % kBlockEntries]; }
+        reference operator*() const { return *reinterpret_cast<const FileEntry*>(m_at); }
         pointer operator->() const { return &**this; }
         const_iterator& operator++()
         {
-            ++m_index;
+            m_at += (**this).RecordSize();
+            if (m_at == m_list->BlockEnd(m_block))
+                m_at = ++m_block < m_list->m_blocks.size() ? m_list->m_blocks[m_block].memory.data()
+                                                           : nullptr;
             return *this;
         }
         const_iterator operator++(int)
         {
             const_iterator before = *this;
-            ++m_index;
+            ++*this;
             return before;
         }
-        bool operator==(const const_iterator& other) const { return m_index == other.m_index; }
+        bool operator==(const const_iterator& other) const { return m_at == other.m_at; }
 
     private:
         friend class FileEntryList;
-        const_iterator(const std::vector<std::vector<FileEntry>>* blocks, std::size_t index)
-            : m_blocks(blocks), m_index(index)
-        {
-        }
-        const std::vector<std::vector<FileEntry>>* m_blocks = nullptr;
-        std::size_t m_index = 0;
+        const_iterator(const FileEntryList* list, const char* at) : m_list(list), m_at(at) {}
+        const FileEntryList* m_list = nullptr;
+        std::size_t m_block = 0;
+        const char* m_at = nullptr;  // null at the end
     };
 
     FileEntryList() = default;
@@ -61,9 +71,8 @@ public:
     FileEntryList& operator=(FileEntryList&& other) noexcept
     {
         m_blocks = std::exchange(other.m_blocks, {});
-        m_text = std::exchange(other.m_text, {});
-        m_textFree = std::exchange(other.m_textFree, nullptr);
-        m_textEnd = std::exchange(other.m_textEnd, nullptr);
+        m_free = std::exchange(other.m_free, nullptr);
+        m_end = std::exchange(other.m_end, nullptr);
         m_size = std::exchange(other.m_size, 0);
         return *this;
     }
@@ -74,7 +83,7 @@ public:
 
     // An entry of a listing line; `name` and `dateText` lie inside `rawLine`.
     const FileEntry& Append(std::string_view rawLine, std::string_view name,
-                            std::optional<std::string_view> dateText, std::string_view sizeText,
+                            const std::optional<std::string_view>& dateText, std::string_view sizeText,
                             std::int64_t size);
     // An entry restored from a site file: its texts as stored, no listing line.
     const FileEntry& AppendRestored(std::string_view name, std::string_view sizeText,
@@ -84,37 +93,39 @@ public:
     [[nodiscard]] std::size_t size() const { return m_size; }
     void clear();
 
-    [[nodiscard]] const_iterator begin() const { return {&m_blocks, 0}; }
-    [[nodiscard]] const_iterator end() const { return {&m_blocks, m_size}; }
+    [[nodiscard]] const_iterator begin() const
+    {
+        return {this, m_blocks.empty() ? nullptr : m_blocks.front().memory.data()};
+    }
+    [[nodiscard]] const_iterator end() const { return {this, nullptr}; }
 
 private:
-    static constexpr std::size_t kBlockEntries = 256;
-    static constexpr std::size_t kTextBlock = 32 * 1024;
+    static constexpr std::size_t kFirstBlock = 16 * 1024;
+    static constexpr std::size_t kLargestBlock = 2 * LargeBlock::kHugePage;
 
-    // Room for `length` bytes of text that stays in place.
-    [[nodiscard]] char* Store(std::size_t length)
+    // A new entry with room for `textLength` bytes of text behind it.
+    [[nodiscard]] FileEntry* NewEntry(std::size_t textLength)
     {
-        if (!m_textFree || std::size_t(m_textEnd - m_textFree) < length)
-            return NewTextBlock(length);
-        char* at = m_textFree;
-        m_textFree += length;
-        return at;
-    }
-    const FileEntry& Add(const FileEntry& entry)
-    {
-        if (m_blocks.empty() || m_blocks.back().size() == kBlockEntries)
-            NewEntryBlock();
+        const std::size_t record = FileEntry::RecordSize(textLength);
+        if (std::size_t(m_end - m_free) < record)
+            NewBlock(record);
+        auto* entry = new (m_free) FileEntry;
+        m_free += record;
         ++m_size;
-        return m_blocks.back().emplace_back(entry);
+        return entry;
     }
-    // The rare paths, kept out of line.
-    [[nodiscard]] char* NewTextBlock(std::size_t length);
-    void NewEntryBlock();
+    // The rare path, kept out of line.
+    void NewBlock(std::size_t record);
 
-    std::vector<std::vector<FileEntry>> m_blocks;  // each holds up to kBlockEntries, reserved
-    std::vector<std::unique_ptr<char[]>> m_text;
-    char* m_textFree = nullptr;  // the free bytes at the end of the last text block
-    char* m_textEnd = nullptr;
+    // The end of the entries in block `index`.
+    [[nodiscard]] const char* BlockEnd(std::size_t index) const
+    {
+        return index + 1 == m_blocks.size() ? m_free : m_blocks[index].used;
+    }
+
+    std::vector<Block> m_blocks;
+    char* m_free = nullptr;  // the free bytes at the end of the last block
+    char* m_end = nullptr;
     std::size_t m_size = 0;
 };
 
