@@ -5,6 +5,8 @@
 #include <QTime>
 
 #include <algorithm>
+#include <cstring>
+#include <iterator>
 #include <optional>
 
 namespace {
@@ -53,15 +55,19 @@ void CLocaleInfo::Load(const QLocale& locale)
 {
     m_locale = locale;
     m_negativeSign = locale.negativeSign().toStdString();
-    m_groupSeparator = locale.groupSeparator().toStdString();
+    std::string separator = locale.groupSeparator().toStdString();
     m_primaryGroup = 0;
     m_secondaryGroup = 0;
     // Qt gives no grouping sizes, so they are read off a formatted sample of 13 digits.
     const QString sample = locale.toString(Q_INT64_C(1234567890123));
     // A separator is one character; anything longer than one UTF-8 character is not used.
-    if (m_groupSeparator.size() > 4)
-        m_groupSeparator.clear();
-    if (!m_groupSeparator.empty()) {
+    if (separator.size() > 4)
+        separator.clear();
+    if (m_negativeSign.size() > 4)
+        m_negativeSign = "-";
+    std::fill(std::begin(m_separator), std::end(m_separator), '\0');
+    m_separatorSize = separator.copy(m_separator, sizeof m_separator);
+    if (!separator.empty()) {
         const QStringList groups = sample.split(locale.groupSeparator());
         if (groups.size() >= 2) {
             m_primaryGroup = int(groups.last().size());
@@ -81,33 +87,52 @@ std::string CLocaleInfo::FormatNumber(std::int64_t value) const
 
 std::size_t CLocaleInfo::FormatNumber(std::int64_t value, char (&buffer)[kNumberBufferSize]) const
 {
+    static constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324"
+                                     "25262728293031323334353637383940414243444546474849"
+                                     "50515253545556575859606162636465666768697071727374"
+                                     "75767778798081828384858687888990919293949596979899";
     std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value)
                                         : static_cast<std::uint64_t>(value);
-    // Digits are written from the end of a scratch area: 20 digits and 19 separators of up to
-    // 4 bytes each, with the sign in front, fit in the buffer.
-    char digits[kNumberBufferSize];
-    char* const end = digits + sizeof digits;
-    char* p = end;
-    int inGroup = 0;
-    int groupSize = m_primaryGroup;
-    do {
-        if (groupSize > 0 && inGroup == groupSize) {
-            p -= m_groupSeparator.size();
-            m_groupSeparator.copy(p, m_groupSeparator.size());
-            inGroup = 0;
-            groupSize = m_secondaryGroup;
-        }
-        *--p = char('0' + magnitude % 10);
-        magnitude /= 10;
-        ++inGroup;
-    } while (magnitude != 0);
-    std::size_t length = 0;
-    if (value < 0) {
-        length = m_negativeSign.copy(buffer, sizeof buffer);
+    // The digits, two at a time, at the end of a scratch area.
+    char digits[20];
+    char* const digitsEnd = digits + sizeof digits;
+    char* d = digitsEnd;
+    while (magnitude >= 100) {
+        d -= 2;
+        std::memcpy(d, kPairs + 2 * (magnitude % 100), 2);
+        magnitude /= 100;
     }
-    const std::size_t count = std::min(std::size_t(end - p), sizeof buffer - length);
-    std::copy(p, p + count, buffer + length);
-    return length + count;
+    if (magnitude >= 10) {
+        d -= 2;
+        std::memcpy(d, kPairs + 2 * magnitude, 2);
+    } else {
+        *--d = char('0' + magnitude);
+    }
+    const std::size_t count = std::size_t(digitsEnd - d);
+
+    // Sign and separator are at most 4 bytes each (see Load): 20 digits and 19 separators
+    // with the sign always fit, and each copy may write 4 bytes.
+    char* out = buffer;
+    if (value < 0)
+        out += m_negativeSign.copy(out, m_negativeSign.size());
+    const std::size_t primary = std::size_t(std::max(m_primaryGroup, 0));
+    const std::size_t secondary = std::size_t(std::max(m_secondaryGroup, 0));
+    // Digits left before the next separator; without a secondary size all digits left of the
+    // primary group are one group.
+    std::size_t toSeparator = count;
+    if (primary != 0 && count > primary) {
+        const std::size_t rest = count - primary;
+        toSeparator = secondary == 0 ? rest : (rest - 1) % secondary + 1;
+    }
+    for (const char* digit = d; digit != digitsEnd; ++digit) {
+        *out++ = *digit;
+        if (--toSeparator == 0 && digit + 1 != digitsEnd) {
+            std::memcpy(out, m_separator, sizeof m_separator);
+            out += m_separatorSize;
+            toSeparator = std::size_t(digitsEnd - digit - 1) == primary ? primary : secondary;
+        }
+    }
+    return std::size_t(out - buffer);
 }
 
 std::string CLocaleInfo::FormatDate(std::time_t time, bool gmt) const

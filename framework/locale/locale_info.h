@@ -35,7 +35,10 @@ public:
 
 private:
     QLocale m_locale;
-    std::string m_groupSeparator;
+    // The group separator, one character of up to four bytes, padded so that a number copies
+    // it as four bytes.
+    char m_separator[4] = {};
+    std::size_t m_separatorSize = 0;
     std::string m_negativeSign;
     int m_primaryGroup = 0;    // digits in the group next to the units; 0: no grouping
     int m_secondaryGroup = 0;  // digits in every further group

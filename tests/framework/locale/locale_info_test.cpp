@@ -20,13 +20,17 @@ TEST(LocaleInfo, FormatNumberGroupsAsTheLocaleDoes)
     };
     const Case cases[] = {
         {"en_US", 0, "0"},
+        {"en_US", 7, "7"},
         {"en_US", 999, "999"},
         {"en_US", 1000, "1,000"},
         {"en_US", 1234567, "1,234,567"},
         {"en_US", -1234, "-1,234"},
         {"en_US", std::numeric_limits<std::int64_t>::min(), "-9,223,372,036,854,775,808"},
         {"de_DE", 1234567, "1.234.567"},
+        {"en_US", 100000, "100,000"},
         {"hi_IN", 1234567, "12,34,567"},
+        {"hi_IN", 123456789, "12,34,56,789"},
+        {"hi_IN", 1000, "1,000"},
         {"C", 1234567, "1234567"},
     };
     for (const Case& c : cases) {
