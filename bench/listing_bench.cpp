@@ -36,7 +36,8 @@ class CountingList : public browser::FileListSink
 {
 public:
     void AddItem(browser::ListItemKind, std::string_view, std::string_view, std::int64_t,
-                 std::optional<std::string_view>, std::optional<std::string_view>) override
+                 const std::optional<std::string_view>&,
+                 const std::optional<std::string_view>&) override
     {
         ++count;
     }

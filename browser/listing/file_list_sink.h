@@ -25,8 +25,8 @@ public:
     // The texts are those of the record in the folder tree; they stay valid until that folder
     // is listed again or its tree item goes. A list that keeps them longer copies them.
     virtual void AddItem(ListItemKind kind, std::string_view name, std::string_view sizeText,
-                         std::int64_t size, std::optional<std::string_view> dateText,
-                         std::optional<std::string_view> rawLine) = 0;
+                         std::int64_t size, const std::optional<std::string_view>& dateText,
+                         const std::optional<std::string_view>& rawLine) = 0;
 };
 
 }  // namespace zl::browser

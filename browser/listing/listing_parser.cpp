@@ -116,9 +116,9 @@ std::string_view ListingParser::ShownSize(std::int64_t size, SizeBuffer& buffer)
     return std::string_view(buffer, length + 2);
 }
 
-void ListingParser::AddFolder(std::string_view name, std::optional<std::string_view> sizeText,
-                              std::optional<std::string_view> dateText,
-                              std::optional<std::string_view> linkTarget,
+void ListingParser::AddFolder(std::string_view name, const std::optional<std::string_view>& sizeText,
+                              const std::optional<std::string_view>& dateText,
+                              const std::optional<std::string_view>& linkTarget,
                               std::string_view rawLine)
 {
     auto node = std::make_unique<FolderNode>();
@@ -155,8 +155,8 @@ void ListingParser::AddFolder(std::string_view name, std::optional<std::string_v
     m_list->AddItem(kind, name, sizeShown, size, dateText, rawLine);
 }
 
-void ListingParser::AddFile(std::string_view name, std::optional<std::string_view> sizeText,
-                            std::optional<std::string_view> dateText, std::string_view rawLine)
+void ListingParser::AddFile(std::string_view name, const std::optional<std::string_view>& sizeText,
+                            const std::optional<std::string_view>& dateText, std::string_view rawLine)
 {
     const std::int64_t size = sizeText ? DecimalValue(*sizeText) : 0;
     SizeBuffer buffer;

@@ -57,12 +57,12 @@ protected:
     // fit the format.
     [[nodiscard]] virtual bool ParseLine(std::string_view line) = 0;
 
-    void AddFolder(std::string_view name, std::optional<std::string_view> sizeText,
-                   std::optional<std::string_view> dateText,
-                   std::optional<std::string_view> linkTarget, std::string_view rawLine);
+    void AddFolder(std::string_view name, const std::optional<std::string_view>& sizeText,
+                   const std::optional<std::string_view>& dateText,
+                   const std::optional<std::string_view>& linkTarget, std::string_view rawLine);
     // `name` and `dateText` lie inside `rawLine`.
-    void AddFile(std::string_view name, std::optional<std::string_view> sizeText,
-                 std::optional<std::string_view> dateText, std::string_view rawLine);
+    void AddFile(std::string_view name, const std::optional<std::string_view>& sizeText,
+                 const std::optional<std::string_view>& dateText, std::string_view rawLine);
 
 private:
     [[nodiscard]] bool SplitLines(std::string_view chunk);

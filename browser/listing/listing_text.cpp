@@ -4,6 +4,19 @@
 
 namespace zl::browser {
 
+namespace {
+
+// The value of eight ASCII digits, the first in the lowest byte.
+constexpr std::uint64_t EightDigits(std::uint64_t bytes)
+{
+    bytes -= 0x3030303030303030u;
+    bytes = (bytes * 10 + (bytes >> 8)) & 0x00FF00FF00FF00FFu;
+    bytes = (bytes * 100 + (bytes >> 16)) & 0x0000FFFF0000FFFFu;
+    return (bytes * 10000 + (bytes >> 32)) & 0xFFFFFFFFu;
+}
+
+}  // namespace
+
 std::int64_t DecimalValue(std::string_view text)
 {
     std::size_t i = SkipBlanks(text, 0);
@@ -14,8 +27,16 @@ std::int64_t DecimalValue(std::string_view text)
     std::uint64_t value = 0;
     const char* p = text.data() + i;
     const char* const end = text.data() + text.size();
-    // Up to 18 digits stay below the limit: no test for it.
-    for (const char* fast = end - p > 18 ? p + 18 : end; p < fast; ++p) {
+    // Up to 18 digits stay below the limit: no test for it. The first 16 are read eight at a
+    // time where eight bytes are there.
+    const char* const fast = end - p > 18 ? p + 18 : end;
+    for (const char* const eights = p + 16; p + 8 <= fast && p + 8 <= eights; p += 8) {
+        const std::uint64_t bytes = LoadEight(p);
+        if (DigitBits(bytes) != 0x8080808080808080u)
+            break;
+        value = value * 100000000 + EightDigits(bytes);
+    }
+    for (; p < fast; ++p) {
         const unsigned digit = unsigned(static_cast<unsigned char>(*p)) - '0';
         if (digit > 9)
             return negative ? -std::int64_t(value) : std::int64_t(value);

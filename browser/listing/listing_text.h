@@ -3,7 +3,9 @@
 // Small text tests shared by the listing formats. Listing lines are bytes: only ASCII is
 // classified, so multi-byte characters stay whole inside names.
 
+#include <bit>
 #include <cstddef>
+#include <cstring>
 #include <cstdint>
 #include <string_view>
 
@@ -38,6 +40,28 @@ namespace zl::browser {
 [[nodiscard]] constexpr bool StartsWithNoCase(std::string_view text, std::string_view prefix)
 {
     return text.size() >= prefix.size() && EqualsNoCase(text.substr(0, prefix.size()), prefix);
+}
+
+// The high bit of each of eight bytes (read as a little-endian number) that is an ASCII digit.
+[[nodiscard]] constexpr std::uint64_t DigitBits(std::uint64_t bytes)
+{
+    constexpr std::uint64_t ones = 0x0101010101010101u;
+    constexpr std::uint64_t high = 0x8080808080808080u;
+    const std::uint64_t low7 = bytes & ~high;
+    // Seven-bit sums cannot carry into the next byte.
+    const std::uint64_t atLeast0 = low7 + (0x80 - '0') * ones;
+    const std::uint64_t above9 = low7 + (0x80 - '9' - 1) * ones;
+    return atLeast0 & ~above9 & ~bytes & high;
+}
+
+// Eight bytes of the text from `at` as a little-endian number: the first in the lowest byte.
+[[nodiscard]] inline std::uint64_t LoadEight(const char* at)
+{
+    std::uint64_t bytes;
+    std::memcpy(&bytes, at, 8);
+    if constexpr (std::endian::native == std::endian::big)
+        bytes = __builtin_bswap64(bytes);
+    return bytes;
 }
 
 // The position of the first blank at or after `from`, or the text's length.

@@ -2,6 +2,7 @@
 
 #include "browser/listing/listing_text.h"
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -39,35 +40,43 @@ bool AllDigits(std::string_view text)
     return true;
 }
 
+// The three bytes as one number; setting bit 5 lower-cases letters and turns no other byte
+// into a letter.
+constexpr std::uint32_t MonthKey(char a, char b, char c)
+{
+    return (std::uint32_t(std::uint8_t(a)) << 16 | std::uint32_t(std::uint8_t(b)) << 8 |
+            std::uint32_t(std::uint8_t(c))) |
+           0x202020u;
+}
+
+// A perfect hash of the twelve names into 16 slots: one look-up instead of a chain of
+// comparisons, which mispredicts on every line of a listing of mixed months.
+constexpr std::uint32_t kMonthMultiplier = 0x2c4a3699u;
+
+constexpr std::size_t MonthSlot(std::uint32_t key)
+{
+    return std::uint32_t(key * kMonthMultiplier) >> 28;
+}
+
+constexpr std::array<std::uint32_t, 16> kMonthSlots = [] {
+    constexpr const char* names[] = {"jan", "feb", "mar", "apr", "may", "jun",
+                                     "jul", "aug", "sep", "oct", "nov", "dec"};
+    std::array<std::uint32_t, 16> slots{};
+    for (const char* name : names) {
+        const std::uint32_t key = MonthKey(name[0], name[1], name[2]);
+        if (slots[MonthSlot(key)] != 0)
+            throw "two month names share a slot";
+        slots[MonthSlot(key)] = key;
+    }
+    return slots;
+}();
+
 bool IsEnglishMonth(std::string_view word)
 {
     if (word.size() != 3)
         return false;
-    // The three bytes as one number; setting bit 5 lower-cases letters and turns no other
-    // byte into a letter.
-    const auto key = (std::uint32_t(std::uint8_t(word[0])) << 16 |
-                      std::uint32_t(std::uint8_t(word[1])) << 8 | std::uint32_t(std::uint8_t(word[2]))) |
-                     0x202020u;
-    constexpr auto month = [](const char (&name)[4]) {
-        return std::uint32_t(name[0]) << 16 | std::uint32_t(name[1]) << 8 | std::uint32_t(name[2]);
-    };
-    switch (key) {
-    case month("jan"):
-    case month("feb"):
-    case month("mar"):
-    case month("apr"):
-    case month("may"):
-    case month("jun"):
-    case month("jul"):
-    case month("aug"):
-    case month("sep"):
-    case month("oct"):
-    case month("nov"):
-    case month("dec"):
-        return true;
-    default:
-        return false;
-    }
+    const std::uint32_t key = MonthKey(word[0], word[1], word[2]);
+    return kMonthSlots[MonthSlot(key)] == key;
 }
 
 // Letters of any language (bytes of multi-byte characters count as letters), perhaps with a
@@ -86,25 +95,33 @@ bool IsMonthWord(std::string_view word)
     return true;
 }
 
+// "5", "05", "5."; both digits tested at once, as one or two digits come in random order.
 bool IsDay(std::string_view word)
 {
-    if (!word.empty() && word.back() == '.')
-        word.remove_suffix(1);
-    return word.size() <= 2 && AllDigits(word);
+    const std::size_t digits = word.size() - (!word.empty() && word.back() == '.' ? 1 : 0);
+    if (digits - 1 > 1)  // not 1 or 2
+        return false;
+    return IsDigit(word[0]) & IsDigit(word[digits - 1]);
 }
 
 // "10:30", "9:05", "10:30:15"
 bool IsClock(std::string_view word)
 {
-    const std::size_t colon = word.size() > 2 && word[1] == ':' ? 1
-                              : word.size() > 3 && word[2] == ':' ? 2
-                                                                  : 0;
-    if (colon == 0 || !AllDigits(word.substr(0, colon)))
+    switch (word.size()) {
+    case 4:
+        return IsDigit(word[0]) && word[1] == ':' && IsDigit(word[2]) && IsDigit(word[3]);
+    case 5:
+        return IsDigit(word[0]) && IsDigit(word[1]) && word[2] == ':' && IsDigit(word[3]) &&
+               IsDigit(word[4]);
+    case 7:
+        return IsDigit(word[0]) && word[1] == ':' && IsDigit(word[2]) && IsDigit(word[3]) &&
+               word[4] == ':' && IsDigit(word[5]) && IsDigit(word[6]);
+    case 8:
+        return IsDigit(word[0]) && IsDigit(word[1]) && word[2] == ':' && IsDigit(word[3]) &&
+               IsDigit(word[4]) && word[5] == ':' && IsDigit(word[6]) && IsDigit(word[7]);
+    default:
         return false;
-    const std::string_view rest = word.substr(colon + 1);
-    return (rest.size() == 2 && AllDigits(rest)) ||
-           (rest.size() == 5 && rest[2] == ':' && AllDigits(rest.substr(0, 2)) &&
-            AllDigits(rest.substr(3)));
+    }
 }
 
 bool IsClockOrYear(std::string_view word)
@@ -120,16 +137,30 @@ bool IsIsoDate(std::string_view word)
            AllDigits(word.substr(8, 2));
 }
 
-// The digits that end the word in front of `dateBegin`: the size of an `ls -l` line.
-std::string_view SizeBefore(std::string_view text, std::size_t dateBegin)
+// Where the run of digits that ends at `end` begins; eight bytes at a time.
+std::size_t DigitRunBegin(std::string_view text, std::size_t end)
 {
-    std::size_t end = dateBegin;
-    while (end > 0 && IsBlank(text[end - 1]))
-        --end;
     std::size_t begin = end;
+    for (; begin >= 8; begin -= 8) {
+        const std::uint64_t others =
+            ~DigitBits(LoadEight(text.data() + begin - 8)) & 0x8080808080808080u;
+        if (others != 0)
+            return begin - std::size_t(std::countl_zero(others)) / 8;
+    }
     while (begin > 0 && IsDigit(text[begin - 1]))
         --begin;
-    return text.substr(begin, end - begin);
+    return begin;
+}
+
+// The field from the digits that end the word in front of `dateBegin` (the size of an
+// `ls -l` line) to the name.
+LsDateField FieldAt(std::string_view text, std::size_t dateBegin, std::size_t dateEnd,
+                    std::size_t nameBegin)
+{
+    std::size_t sizeEnd = dateBegin;
+    while (sizeEnd > 0 && IsBlank(text[sizeEnd - 1]))
+        --sizeEnd;
+    return {DigitRunBegin(text, sizeEnd), sizeEnd, dateBegin, dateEnd, nameBegin};
 }
 
 // 64 bytes of a text with their blank mask: a search that starts among them reads the mask,
@@ -141,17 +172,21 @@ struct BlankWindow
     std::uint64_t blanks;  // bytes past the end of the text count as blanks
 
     // The first blank (or non-blank) at or after `from`; the length when none.
-    [[nodiscard]] std::size_t Next(std::size_t from, bool blank) const
+    template <bool kBlank>
+    [[nodiscard]] std::size_t Next(std::size_t from) const
     {
-        if (from >= base && from < base + 64) {
-            const std::uint64_t wanted = (blank ? blanks : ~blanks) >> (from - base);
-            if (wanted != 0)
-                return std::min(from + std::size_t(std::countr_zero(wanted)), text.size());
+        if (from - base < 64) {  // wraps round when `from` lies before the window
+            const std::uint64_t wanted = (kBlank ? blanks : ~blanks) >> (from - base);
+            if (wanted != 0) {
+                // Only a blank can be found past the end of the text.
+                const std::size_t found = from + std::size_t(std::countr_zero(wanted));
+                return kBlank ? std::min(found, text.size()) : found;
+            }
             from = base + 64;
             if (from >= text.size())
                 return text.size();
         }
-        return blank ? FindBlank(text, from) : SkipBlanks(text, from);
+        return kBlank ? FindBlank(text, from) : SkipBlanks(text, from);
     }
 
     // The position after the last non-blank before `pos`, which lies among the 64 bytes.
@@ -174,24 +209,20 @@ std::optional<LsDateField> EnglishDateAt(const BlankWindow& window, std::size_t 
     const std::string_view text = window.text;
     if (!IsEnglishMonth(text.substr(month, 3)))
         return std::nullopt;
-    const std::size_t dayBegin = window.Next(month + 3, false);
-    const std::size_t dayEnd = window.Next(dayBegin, true);
+    const std::size_t dayBegin = window.Next<false>(month + 3);
+    const std::size_t dayEnd = window.Next<true>(dayBegin);
     if (!IsDay(text.substr(dayBegin, dayEnd - dayBegin)))
         return std::nullopt;
-    const std::size_t timeBegin = window.Next(dayEnd, false);
-    const std::size_t timeEnd = window.Next(timeBegin, true);
+    const std::size_t timeBegin = window.Next<false>(dayEnd);
+    const std::size_t timeEnd = window.Next<true>(timeBegin);
     if (!IsClockOrYear(text.substr(timeBegin, timeEnd - timeBegin)))
         return std::nullopt;
-    const std::size_t nameBegin = window.Next(timeEnd, false);
+    const std::size_t nameBegin = window.Next<false>(timeEnd);
     if (nameBegin == text.size())
         return std::nullopt;
     // The size: the digits that end the word in front of the date.
     const std::size_t sizeEnd = window.EndOfWordBefore(month);
-    std::size_t sizeBegin = sizeEnd;
-    while (sizeBegin > 0 && IsDigit(text[sizeBegin - 1]))
-        --sizeBegin;
-    return LsDateField{text.substr(sizeBegin, sizeEnd - sizeBegin),
-                       text.substr(month, timeEnd - month), nameBegin};
+    return LsDateField{DigitRunBegin(text, sizeEnd), sizeEnd, month, timeEnd, nameBegin};
 }
 
 // The blanks among 16 bytes, one bit per byte in text order.
@@ -216,6 +247,12 @@ constexpr std::size_t kWindow = 64;
 // for the bytes past the end of the text.
 std::uint64_t BlankMask(std::string_view text, std::size_t base)
 {
+    if (base + kWindow <= text.size()) {
+        const char* bytes = text.data() + base;
+        return std::uint64_t(BlankBits16(bytes)) | std::uint64_t(BlankBits16(bytes + 16)) << 16 |
+               std::uint64_t(BlankBits16(bytes + 32)) << 32 |
+               std::uint64_t(BlankBits16(bytes + 48)) << 48;
+    }
     std::uint64_t mask = 0;
     for (std::size_t i = 0; i < kWindow / 16; ++i) {
         const std::size_t offset = base + 16 * i;
@@ -295,10 +332,9 @@ std::optional<LsDateField> FindLsDateField(std::string_view text)
     Word words[kMaxWords];
     std::size_t count = 0;
     auto field = [&](std::size_t first, std::size_t last) {
-        return LsDateField{
-            SizeBefore(text, std::size_t(words[first].begin - text.data())),
-            std::string_view(words[first].begin, std::size_t(words[last].end - words[first].begin)),
-            std::size_t(words[last + 1].begin - text.data())};
+        return FieldAt(text, std::size_t(words[first].begin - text.data()),
+                       std::size_t(words[last].end - text.data()),
+                       std::size_t(words[last + 1].begin - text.data()));
     };
     const char* p = text.data();
     const char* const end = p + text.size();

@@ -9,10 +9,14 @@
 
 namespace zl::browser {
 
+// Positions in the text. Kept as numbers, not as views: the parsers read them right after
+// the search, and numbers come back through memory at full speed.
 struct LsDateField
 {
-    std::string_view sizeText;  // the digits in front of the date; empty when none
-    std::string_view dateText;
+    std::size_t sizeBegin = 0;  // the digits in front of the date; none when sizeEnd is the same
+    std::size_t sizeEnd = 0;
+    std::size_t dateBegin = 0;
+    std::size_t dateEnd = 0;
     std::size_t nameBegin = 0;  // where the name begins; it runs to the end of the text
 };
 

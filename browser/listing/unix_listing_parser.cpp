@@ -56,8 +56,8 @@ void UnixListingParser::ParseLsLine(std::string_view line)
     std::optional<std::string_view> dateText;
     if (const std::optional<LsDateField> date = FindLsDateField(namePart)) {
         name = namePart.substr(date->nameBegin);
-        sizeText = date->sizeText;
-        dateText = date->dateText;
+        sizeText = namePart.substr(date->sizeBegin, date->sizeEnd - date->sizeBegin);
+        dateText = namePart.substr(date->dateBegin, date->dateEnd - date->dateBegin);
     } else {
         name = LastWord(namePart);
     }

@@ -46,8 +46,8 @@ public:
     };
 
     void AddItem(browser::ListItemKind kind, std::string_view name, std::string_view sizeText,
-                 std::int64_t size, std::optional<std::string_view> dateText,
-                 std::optional<std::string_view> rawLine) override
+                 std::int64_t size, const std::optional<std::string_view>& dateText,
+                 const std::optional<std::string_view>& rawLine) override
     {
         items.push_back({kind, std::string(name), std::string(sizeText), size,
                          dateText ? std::optional<std::string>(*dateText) : std::nullopt,

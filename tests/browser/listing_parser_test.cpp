@@ -2,12 +2,15 @@
 
 #include "browser/listing/listing_parser.h"
 #include "browser/listing/listing_parser_for_host.h"
+#include "browser/listing/listing_text.h"
 #include "framework/locale/locale_info.h"
 #include "tests/browser/listing_harness.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zl::browser {
@@ -162,6 +165,8 @@ TEST(ListingParser, SizeTexts)
         {"1024", "1KB", 1024},
         {"1025", "2KB", 1025},
         {"2048", "2KB", 2048},
+        {"12345678", locale.FormatNumber(12057) + "KB", 12345678},
+        {"123456789012345678", locale.FormatNumber(120563270519869) + "KB", 123456789012345678},
         {"5000000000", locale.FormatNumber(4882813) + "KB", 5000000000},
         {"9223372036854775807", locale.FormatNumber(9007199254740992) + "KB",
          9223372036854775807},
@@ -176,6 +181,25 @@ TEST(ListingParser, SizeTexts)
         EXPECT_EQ(harness.list.items[0].sizeText, c.shown) << c.size;
         EXPECT_EQ(harness.list.items[0].size, c.value) << c.size;
     }
+}
+
+TEST(ListingParser, DecimalValueReadsAsAtoiDoes)
+{
+    const std::pair<std::string_view, std::int64_t> cases[] = {
+        {"", 0},
+        {"abc", 0},
+        {"  -42", -42},
+        {"+7", 7},
+        {"1234567a9", 1234567},
+        {"12345678x", 12345678},
+        {"123456789012345x78", 123456789012345},
+        {"0000000000000000000000000001", 1},
+        {"9223372036854775807", 9223372036854775807},
+        {"9223372036854775808", 9223372036854775807},
+        {"-99999999999999999999", -9223372036854775807},
+    };
+    for (const auto& [text, value] : cases)
+        EXPECT_EQ(DecimalValue(text), value) << text;
 }
 
 TEST(ListingParser, TrimLine)
