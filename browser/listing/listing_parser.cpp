@@ -1,8 +1,10 @@
 #include "browser/listing/listing_parser.h"
 
+#include "browser/listing/byte_mask.h"
 #include "browser/listing/listing_text.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cstring>
 
@@ -62,26 +64,26 @@ void ListingParser::Finish()
 bool ListingParser::SplitLines(std::string_view chunk)
 {
     bool result = true;
-    std::size_t pos = 0;
-    while (pos < chunk.size()) {
-        const void* found = std::memchr(chunk.data() + pos, '\n', chunk.size() - pos);
-        if (!found) {
-            CarryPart(chunk.substr(pos));
-            return result;
-        }
-        const std::size_t end = std::size_t(static_cast<const char*>(found) - chunk.data());
-        const std::string_view part = chunk.substr(pos, end - pos);
-        pos = end + 1;
-        // A line that does not fit the format adds nothing; the lines after it are parsed all
-        // the same, so that what a listing gives never depends on where its chunks end.
-        if (m_carry.empty()) {
-            result = ParseLine(part.substr(0, kLineLimit)) && result;
-        } else {
-            CarryPart(part);
-            result = ParseLine(m_carry) && result;
-            m_carry.clear();
+    std::size_t pos = 0;  // where the next line begins
+    // Line ends are read off masks of 64 bytes: one look per 64 bytes, not a search per line.
+    for (std::size_t base = 0; base < chunk.size(); base += kMaskBytes) {
+        for (std::uint64_t ends = LineEndMask(chunk, base); ends != 0; ends &= ends - 1) {
+            const std::size_t end = base + std::size_t(std::countr_zero(ends));
+            const std::string_view part = chunk.substr(pos, end - pos);
+            pos = end + 1;
+            // A line that does not fit the format adds nothing; the lines after it are parsed
+            // all the same, so that what a listing gives never depends on where its chunks end.
+            if (m_carry.empty()) {
+                result = ParseLine(part.substr(0, kLineLimit)) && result;
+            } else {
+                CarryPart(part);
+                result = ParseLine(m_carry) && result;
+                m_carry.clear();
+            }
         }
     }
+    if (pos < chunk.size())
+        CarryPart(chunk.substr(pos));
     return result;
 }
 
@@ -116,13 +118,13 @@ std::string_view ListingParser::ShownSize(std::int64_t size, SizeBuffer& buffer)
     return std::string_view(buffer, length + 2);
 }
 
-void ListingParser::AddFolder(std::string_view name, const std::optional<std::string_view>& sizeText,
+void ListingParser::AddFolder(std::string_view name, std::int64_t size,
                               const std::optional<std::string_view>& dateText,
                               const std::optional<std::string_view>& linkTarget,
                               std::string_view rawLine)
 {
     auto node = std::make_unique<FolderNode>();
-    node->size = sizeText ? DecimalValue(*sizeText) : 0;
+    node->size = size;
     SizeBuffer buffer;
     node->sizeText = ShownSize(node->size, buffer);
     if (dateText)
@@ -133,7 +135,6 @@ void ListingParser::AddFolder(std::string_view name, const std::optional<std::st
     const bool hasLink = node->linkTarget.has_value();
 
     std::string sizeShown = node->sizeText;
-    const std::int64_t size = node->size;
     const FolderTreeSink::Insertion inserted = m_tree->InsertFolder(m_item, name, std::move(node));
     ListItemKind kind = hasLink ? ListItemKind::LinkFolder : ListItemKind::UnlistedFolder;
     if (inserted.existed && inserted.node) {
@@ -155,10 +156,9 @@ void ListingParser::AddFolder(std::string_view name, const std::optional<std::st
     m_list->AddItem(kind, name, sizeShown, size, dateText, rawLine);
 }
 
-void ListingParser::AddFile(std::string_view name, const std::optional<std::string_view>& sizeText,
+void ListingParser::AddFile(std::string_view name, std::int64_t size,
                             const std::optional<std::string_view>& dateText, std::string_view rawLine)
 {
-    const std::int64_t size = sizeText ? DecimalValue(*sizeText) : 0;
     SizeBuffer buffer;
     const FileEntry& entry =
         m_entries.Append(rawLine, name, dateText, ShownSize(size, buffer), size);

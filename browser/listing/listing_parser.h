@@ -57,11 +57,13 @@ protected:
     // fit the format.
     [[nodiscard]] virtual bool ParseLine(std::string_view line) = 0;
 
-    void AddFolder(std::string_view name, const std::optional<std::string_view>& sizeText,
+    // `size` is the size in bytes as the listing gives it (DecimalValue of its text; 0 when
+    // none).
+    void AddFolder(std::string_view name, std::int64_t size,
                    const std::optional<std::string_view>& dateText,
                    const std::optional<std::string_view>& linkTarget, std::string_view rawLine);
     // `name` and `dateText` lie inside `rawLine`.
-    void AddFile(std::string_view name, const std::optional<std::string_view>& sizeText,
+    void AddFile(std::string_view name, std::int64_t size,
                  const std::optional<std::string_view>& dateText, std::string_view rawLine);
 
 private:

@@ -4,19 +4,6 @@
 
 namespace zl::browser {
 
-namespace {
-
-// The value of eight ASCII digits, the first in the lowest byte.
-constexpr std::uint64_t EightDigits(std::uint64_t bytes)
-{
-    bytes -= 0x3030303030303030u;
-    bytes = (bytes * 10 + (bytes >> 8)) & 0x00FF00FF00FF00FFu;
-    bytes = (bytes * 100 + (bytes >> 16)) & 0x0000FFFF0000FFFFu;
-    return (bytes * 10000 + (bytes >> 32)) & 0xFFFFFFFFu;
-}
-
-}  // namespace
-
 std::int64_t DecimalValue(std::string_view text)
 {
     std::size_t i = SkipBlanks(text, 0);
@@ -34,7 +21,7 @@ std::int64_t DecimalValue(std::string_view text)
         const std::uint64_t bytes = LoadEight(p);
         if (DigitBits(bytes) != 0x8080808080808080u)
             break;
-        value = value * 100000000 + EightDigits(bytes);
+        value = value * 100000000 + EightDigitsValue(bytes - 0x3030303030303030u);
     }
     for (; p < fast; ++p) {
         const unsigned digit = unsigned(static_cast<unsigned char>(*p)) - '0';

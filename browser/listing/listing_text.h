@@ -54,6 +54,14 @@ namespace zl::browser {
     return atLeast0 & ~above9 & ~bytes & high;
 }
 
+// The number of eight digit values (0 to 9, one per byte), the first in the lowest byte.
+[[nodiscard]] constexpr std::uint64_t EightDigitsValue(std::uint64_t digits)
+{
+    digits = (digits * 10 + (digits >> 8)) & 0x00FF00FF00FF00FFu;
+    digits = (digits * 100 + (digits >> 16)) & 0x0000FFFF0000FFFFu;
+    return (digits * 10000 + (digits >> 32)) & 0xFFFFFFFFu;
+}
+
 // Eight bytes of the text from `at` as a little-endian number: the first in the lowest byte.
 [[nodiscard]] inline std::uint64_t LoadEight(const char* at)
 {

@@ -1,5 +1,6 @@
 #include "browser/listing/ls_date_field.h"
 
+#include "browser/listing/byte_mask.h"
 #include "browser/listing/listing_text.h"
 
 #include <array>
@@ -7,9 +8,6 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace zl::browser {
 
@@ -152,6 +150,19 @@ std::size_t DigitRunBegin(std::string_view text, std::size_t end)
     return begin;
 }
 
+// The value of the digits text[begin, end). Up to eight digits are read at once, from the
+// eight bytes that end with them, without a branch on how many there are.
+std::int64_t DigitsValue(std::string_view text, std::size_t begin, std::size_t end)
+{
+    const std::size_t count = end - begin;
+    if (count - 1 >= 8 || end < 8)  // none, more than eight, or too near the start
+        return DecimalValue(text.substr(begin, count));
+    // The bytes in front of the digits count as zeros.
+    const std::uint64_t digits = ~std::uint64_t(0) << (8 * (8 - count));
+    const std::uint64_t bytes = LoadEight(text.data() + end - 8) & digits;
+    return std::int64_t(EightDigitsValue(bytes - (0x3030303030303030u & digits)));
+}
+
 // The field from the digits that end the word in front of `dateBegin` (the size of an
 // `ls -l` line) to the name.
 LsDateField FieldAt(std::string_view text, std::size_t dateBegin, std::size_t dateEnd,
@@ -160,7 +171,8 @@ LsDateField FieldAt(std::string_view text, std::size_t dateBegin, std::size_t da
     std::size_t sizeEnd = dateBegin;
     while (sizeEnd > 0 && IsBlank(text[sizeEnd - 1]))
         --sizeEnd;
-    return {DigitRunBegin(text, sizeEnd), sizeEnd, dateBegin, dateEnd, nameBegin};
+    const std::size_t sizeBegin = DigitRunBegin(text, sizeEnd);
+    return {dateBegin, dateEnd, nameBegin, DigitsValue(text, sizeBegin, sizeEnd)};
 }
 
 // 64 bytes of a text with their blank mask: a search that starts among them reads the mask,
@@ -170,6 +182,8 @@ struct BlankWindow
     std::string_view text;
     std::size_t base;
     std::uint64_t blanks;  // bytes past the end of the text count as blanks
+    std::uint64_t starts;  // the first byte of each word
+    std::uint64_t ends;    // the first blank after each word
 
     // The first blank (or non-blank) at or after `from`; the length when none.
     template <bool kBlank>
@@ -209,73 +223,37 @@ std::optional<LsDateField> EnglishDateAt(const BlankWindow& window, std::size_t 
     const std::string_view text = window.text;
     if (!IsEnglishMonth(text.substr(month, 3)))
         return std::nullopt;
-    const std::size_t dayBegin = window.Next<false>(month + 3);
-    const std::size_t dayEnd = window.Next<true>(dayBegin);
-    if (!IsDay(text.substr(dayBegin, dayEnd - dayBegin)))
-        return std::nullopt;
-    const std::size_t timeBegin = window.Next<false>(dayEnd);
-    const std::size_t timeEnd = window.Next<true>(timeBegin);
-    if (!IsClockOrYear(text.substr(timeBegin, timeEnd - timeBegin)))
-        return std::nullopt;
-    const std::size_t nameBegin = window.Next<false>(timeEnd);
-    if (nameBegin == text.size())
+    // Day, time and name: the three words after the month. When the name begins among the
+    // 64 bytes, the masks give all of them at once; otherwise they are looked for one by one.
+    const std::size_t at = month - window.base;
+    const std::uint64_t starts1 = window.starts & (~std::uint64_t(1) << at);
+    const std::uint64_t starts2 = starts1 & (starts1 - 1);
+    const std::uint64_t starts3 = starts2 & (starts2 - 1);
+    std::size_t dayBegin, dayEnd, timeBegin, timeEnd, nameBegin;
+    if (starts3 != 0) {
+        // The ends after the month's own, which lies at `at + 3` (the month then ends before
+        // byte 61, for a word begins after it).
+        const std::uint64_t ends1 = window.ends & (~std::uint64_t(1) << (at + 3));
+        const std::uint64_t ends2 = ends1 & (ends1 - 1);
+        dayBegin = window.base + std::size_t(std::countr_zero(starts1));
+        dayEnd = window.base + std::size_t(std::countr_zero(ends1));
+        timeBegin = window.base + std::size_t(std::countr_zero(starts2));
+        timeEnd = window.base + std::size_t(std::countr_zero(ends2));
+        nameBegin = window.base + std::size_t(std::countr_zero(starts3));
+    } else {
+        dayBegin = window.Next<false>(month + 3);
+        dayEnd = window.Next<true>(dayBegin);
+        timeBegin = window.Next<false>(dayEnd);
+        timeEnd = window.Next<true>(timeBegin);
+        nameBegin = window.Next<false>(timeEnd);
+    }
+    if (!IsDay(text.substr(dayBegin, dayEnd - dayBegin)) ||
+        !IsClockOrYear(text.substr(timeBegin, timeEnd - timeBegin)) || nameBegin == text.size())
         return std::nullopt;
     // The size: the digits that end the word in front of the date.
     const std::size_t sizeEnd = window.EndOfWordBefore(month);
-    return LsDateField{DigitRunBegin(text, sizeEnd), sizeEnd, month, timeEnd, nameBegin};
-}
-
-// The blanks among 16 bytes, one bit per byte in text order.
-std::uint32_t BlankBits16(const char* bytes)
-{
-#if defined(__SSE2__)
-    const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
-    const __m128i blanks = _mm_or_si128(_mm_cmpeq_epi8(sixteen, _mm_set1_epi8(' ')),
-                                        _mm_cmpeq_epi8(sixteen, _mm_set1_epi8('\t')));
-    return std::uint32_t(std::uint16_t(_mm_movemask_epi8(blanks)));
-#else
-    std::uint32_t bits = 0;
-    for (int i = 0; i < 16; ++i)
-        bits |= std::uint32_t(IsBlank(bytes[i])) << i;
-    return bits;
-#endif
-}
-
-constexpr std::size_t kWindow = 64;
-
-// One bit per byte of the 64 from `base` on, in text order: set for a blank or a tab, and
-// for the bytes past the end of the text.
-std::uint64_t BlankMask(std::string_view text, std::size_t base)
-{
-    if (base + kWindow <= text.size()) {
-        const char* bytes = text.data() + base;
-        return std::uint64_t(BlankBits16(bytes)) | std::uint64_t(BlankBits16(bytes + 16)) << 16 |
-               std::uint64_t(BlankBits16(bytes + 32)) << 32 |
-               std::uint64_t(BlankBits16(bytes + 48)) << 48;
-    }
-    std::uint64_t mask = 0;
-    for (std::size_t i = 0; i < kWindow / 16; ++i) {
-        const std::size_t offset = base + 16 * i;
-        std::uint32_t bits;
-        if (offset + 16 <= text.size()) {
-            bits = BlankBits16(text.data() + offset);
-        } else if (offset >= text.size()) {
-            bits = 0xFFFF;
-        } else {
-            const std::size_t valid = text.size() - offset;
-            if (text.size() >= 16) {
-                // The last 16 bytes of the text, moved down to `offset`.
-                bits = BlankBits16(text.data() + text.size() - 16) >> (16 - valid);
-            } else {
-                char padded[16] = {};
-                std::memcpy(padded, text.data() + offset, valid);
-                bits = BlankBits16(padded);
-            }
-            bits = (bits & ((1u << valid) - 1)) | (0xFFFFu << valid & 0xFFFFu);
-        }
-        mask |= std::uint64_t(bits) << (16 * i);
-    }
-    return mask;
+    const std::size_t sizeBegin = DigitRunBegin(text, sizeEnd);
+    return LsDateField{month, timeEnd, nameBegin, DigitsValue(text, sizeBegin, sizeEnd)};
 }
 
 // The English date of the usual `ls -l` line: the first three-letter word (not the first
@@ -288,12 +266,12 @@ std::optional<LsDateField> FindEnglishDate(std::string_view text)
     constexpr std::size_t lastMonthWord = kMaxWords - 4;
     std::size_t wordsBefore = 0;   // the words that begin before the window
     std::uint64_t lastInWord = 0;  // 1 when the byte before the window is part of a word
-    for (std::size_t base = 0; base < text.size(); base += kWindow) {
+    for (std::size_t base = 0; base < text.size(); base += kMaskBytes) {
         const std::uint64_t blanks = BlankMask(text, base);
         const std::uint64_t inWord = ~blanks;
         const std::uint64_t starts = inWord & ~(inWord << 1 | lastInWord);
         // Only words that begin in the last three bytes read on into the next window.
-        const std::uint64_t nextBlanks = starts >> 61 != 0 ? BlankMask(text, base + kWindow) : 0;
+        const std::uint64_t nextBlanks = starts >> 61 != 0 ? BlankMask(text, base + kMaskBytes) : 0;
         const std::uint64_t nextInWord = ~nextBlanks;
         // Bit i of each term: byte i + k is part of a word (or a blank).
         const std::uint64_t threeLetters = starts & (inWord >> 1 | nextInWord << 63) &
@@ -310,7 +288,9 @@ std::optional<LsDateField> FindEnglishDate(std::string_view text)
             if ((base + std::size_t(bit)) / 2 > lastMonthWord &&
                 wordsBefore + std::size_t(std::popcount(before)) > lastMonthWord)
                 return std::nullopt;
-            if (auto field = EnglishDateAt({text, base, blanks}, base + std::size_t(bit)))
+            const std::uint64_t ends = blanks & (inWord << 1 | lastInWord);
+            if (auto field =
+                    EnglishDateAt({text, base, blanks, starts, ends}, base + std::size_t(bit)))
                 return field;
         }
         wordsBefore += std::size_t(std::popcount(starts));

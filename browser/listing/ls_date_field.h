@@ -4,6 +4,7 @@
 // "Jan  5  2023", a month name of the server's language, or "2024-01-05 10:30".
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -13,11 +14,10 @@ namespace zl::browser {
 // the search, and numbers come back through memory at full speed.
 struct LsDateField
 {
-    std::size_t sizeBegin = 0;  // the digits in front of the date; none when sizeEnd is the same
-    std::size_t sizeEnd = 0;
     std::size_t dateBegin = 0;
     std::size_t dateEnd = 0;
     std::size_t nameBegin = 0;  // where the name begins; it runs to the end of the text
+    std::int64_t size = 0;      // the digits in front of the date, as a number; 0 when none
 };
 
 // The first date field of the text that has a name after it; none when there is no date.

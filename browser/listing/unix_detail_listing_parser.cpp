@@ -32,11 +32,11 @@ bool UnixDetailListingParser::ParseLine(std::string_view line)
         while (pos < line.size() && IsDigit(line[pos]))
             ++pos;
         const std::string_view sizeText = line.substr(sizeBegin, pos - sizeBegin);
-        AddFile(name, sizeText, rest(SkipBlanks(line, pos)), line);
+        AddFile(name, DecimalValue(sizeText), rest(SkipBlanks(line, pos)), line);
     } else {
         while (pos < line.size() && (IsBlank(line[pos]) || line[pos] == '-' || line[pos] == '='))
             ++pos;
-        AddFolder(name, std::nullopt, rest(pos), std::nullopt, line);
+        AddFolder(name, 0, rest(pos), std::nullopt, line);
     }
     return true;
 }

@@ -52,11 +52,11 @@ void UnixListingParser::ParseLsLine(std::string_view line)
         }
     }
     std::string_view name;
-    std::optional<std::string_view> sizeText;
+    std::int64_t size = 0;
     std::optional<std::string_view> dateText;
     if (const std::optional<LsDateField> date = FindLsDateField(namePart)) {
         name = namePart.substr(date->nameBegin);
-        sizeText = namePart.substr(date->sizeBegin, date->sizeEnd - date->sizeBegin);
+        size = date->size;
         dateText = namePart.substr(date->dateBegin, date->dateEnd - date->dateBegin);
     } else {
         name = LastWord(namePart);
@@ -64,9 +64,9 @@ void UnixListingParser::ParseLsLine(std::string_view line)
     if (name.empty() || IsDotName(name))
         return;
     if (line[0] == 'd' || line[0] == 'l')
-        AddFolder(name, sizeText, dateText, linkTarget, line);
+        AddFolder(name, size, dateText, linkTarget, line);
     else
-        AddFile(name, sizeText, dateText, line);
+        AddFile(name, size, dateText, line);
 }
 
 void UnixListingParser::ParseDosLine(std::string_view line)
@@ -87,9 +87,9 @@ void UnixListingParser::ParseDosLine(std::string_view line)
                 return;
             const std::string_view dateText = line.substr(0, dateEnd);
             if (allDigits)
-                AddFile(name, field, dateText, line);
+                AddFile(name, DecimalValue(field), dateText, line);
             else
-                AddFolder(name, std::nullopt, dateText, std::nullopt, line);
+                AddFolder(name, 0, dateText, std::nullopt, line);
             return;
         }
         dateEnd = fieldEnd;

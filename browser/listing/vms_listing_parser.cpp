@@ -67,14 +67,14 @@ bool VmsListingParser::ParseLine(std::string_view line)
     const std::string_view raw = m_rawLine;
     auto inRaw = [&](std::size_t linePos) { return name.size() + (linePos - fieldsFrom); };
     const std::string_view entryName = raw.substr(0, name.size());
-    const std::string_view sizeText = raw.substr(inRaw(sizeBegin), sizeEnd - sizeBegin);
+    const std::int64_t size = DecimalValue(raw.substr(inRaw(sizeBegin), sizeEnd - sizeBegin));
     const std::string_view dateText = raw.substr(inRaw(dateBegin));
 
     const std::size_t folderLength = FolderNameLength(entryName);
     if (folderLength != std::string_view::npos)
-        AddFolder(entryName.substr(0, folderLength), sizeText, dateText, std::nullopt, raw);
+        AddFolder(entryName.substr(0, folderLength), size, dateText, std::nullopt, raw);
     else
-        AddFile(entryName, sizeText, dateText, raw);
+        AddFile(entryName, size, dateText, raw);
     return true;
 }
 
