@@ -19,32 +19,6 @@ void FileEntryList::NewBlock(std::size_t record)
     m_blocks.push_back({std::move(memory), m_free});
 }
 
-const FileEntry& FileEntryList::Append(std::string_view rawLine, std::string_view name,
-                                   const std::optional<std::string_view>& dateText,
-                                   std::string_view sizeText, std::int64_t size)
-{
-    const std::string_view raw = rawLine.substr(0, kMaxText);
-    sizeText = sizeText.substr(0, kMaxText);
-    // The line, then the shown size.
-    FileEntry& entry = *NewEntry(raw.size() + sizeText.size());
-    char* text = entry.Text();
-    std::memcpy(text, raw.data(), raw.size());
-    std::memcpy(text + raw.size(), sizeText.data(), sizeText.size());
-    // A part of the line, held to what was kept of it.
-    auto span = [&](std::string_view part) {
-        const std::size_t begin =
-            std::min(std::size_t(part.data() - rawLine.data()), raw.size());
-        return FileEntry::Span{std::uint16_t(begin),
-                               std::uint16_t(std::min(part.size(), raw.size() - begin))};
-    };
-    entry.m_size = size;
-    entry.m_rawLine = {0, std::uint16_t(raw.size())};
-    entry.m_name = span(name);
-    entry.m_date = dateText ? span(*dateText) : FileEntry::Span{FileEntry::kNone, 0};
-    entry.m_sizeText = {std::uint16_t(raw.size()), std::uint16_t(sizeText.size())};
-    return entry;
-}
-
 const FileEntry& FileEntryList::AppendRestored(std::string_view name, std::string_view sizeText,
                                                std::string_view dateText)
 {

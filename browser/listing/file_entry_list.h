@@ -14,6 +14,7 @@
 #include <iterator>
 #include <new>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -81,10 +82,40 @@ public:
     // date, is cut (listing lines are cut far shorter before they get here).
     static constexpr std::size_t kMaxText = 16 * 1024;
 
-    // An entry of a listing line; `name` and `dateText` lie inside `rawLine`.
+    // Room for the shown size of an entry of a listing line.
+    static constexpr std::size_t kSizeTextRoom = 128;
+
+    // An entry of a listing line; `name` and `dateText` lie inside `rawLine`. Its shown size
+    // is written in place, by `writeSizeText(std::span<char, kSizeTextRoom>)`, which gives its
+    // length.
+    template <class WriteSizeText>
     const FileEntry& Append(std::string_view rawLine, std::string_view name,
-                            const std::optional<std::string_view>& dateText, std::string_view sizeText,
-                            std::int64_t size);
+                            const std::optional<std::string_view>& dateText, std::int64_t size,
+                            WriteSizeText&& writeSizeText)
+    {
+        const std::string_view raw = rawLine.substr(0, kMaxText);
+        FileEntry& entry = *NewEntry(raw.size() + kSizeTextRoom);
+        char* text = entry.Text();
+        std::memcpy(text, raw.data(), raw.size());
+        const std::size_t sizeLength = std::min<std::size_t>(
+            writeSizeText(std::span<char, kSizeTextRoom>(text + raw.size(), kSizeTextRoom)),
+            kSizeTextRoom);
+        // The room the shown size did not take is given back.
+        m_free = reinterpret_cast<char*>(&entry) + FileEntry::RecordSize(raw.size() + sizeLength);
+        // A part of the line, held to what was kept of it.
+        auto span = [&](std::string_view part) {
+            const std::size_t begin =
+                std::min(std::size_t(part.data() - rawLine.data()), raw.size());
+            return FileEntry::Span{std::uint16_t(begin),
+                                   std::uint16_t(std::min(part.size(), raw.size() - begin))};
+        };
+        entry.m_size = size;
+        entry.m_rawLine = {0, std::uint16_t(raw.size())};
+        entry.m_name = span(name);
+        entry.m_date = dateText ? span(*dateText) : FileEntry::Span{FileEntry::kNone, 0};
+        entry.m_sizeText = {std::uint16_t(raw.size()), std::uint16_t(sizeLength)};
+        return entry;
+    }
     // An entry restored from a site file: its texts as stored, no listing line.
     const FileEntry& AppendRestored(std::string_view name, std::string_view sizeText,
                                     std::string_view dateText);

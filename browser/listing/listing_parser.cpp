@@ -103,19 +103,19 @@ std::string_view ListingParser::TrimLine(std::string_view line)
     return line.substr(0, length);
 }
 
-std::string_view ListingParser::ShownSize(std::int64_t size, SizeBuffer& buffer) const
+std::string_view ListingParser::ShownSize(std::int64_t size, SizeRoom room) const
 {
     if (size == -1)
         return {};
     // Whole kilobytes, rounded up; written so that the largest sizes do not overflow.
     const std::int64_t kilobytes =
         size >= 0 ? size / 1024 + (size % 1024 != 0 ? 1 : 0) : (size + 1023) / 1024;
-    std::size_t length = m_locale.FormatNumber(kilobytes, buffer);
-    // The number never fills the buffer: at most 20 digits and 19 separators of 4 bytes.
-    length = std::min(length, sizeof buffer - 2);
-    buffer[length] = 'K';
-    buffer[length + 1] = 'B';
-    return std::string_view(buffer, length + 2);
+    std::size_t length = m_locale.FormatNumber(kilobytes, room);
+    // The number never fills the room: at most 20 digits and 19 separators of 4 bytes.
+    length = std::min(length, room.size() - 2);
+    room[length] = 'K';
+    room[length + 1] = 'B';
+    return std::string_view(room.data(), length + 2);
 }
 
 void ListingParser::AddFolder(std::string_view name, std::int64_t size,
@@ -125,8 +125,8 @@ void ListingParser::AddFolder(std::string_view name, std::int64_t size,
 {
     auto node = std::make_unique<FolderNode>();
     node->size = size;
-    SizeBuffer buffer;
-    node->sizeText = ShownSize(node->size, buffer);
+    char room[CLocaleInfo::kNumberBufferSize];
+    node->sizeText = ShownSize(node->size, room);
     if (dateText)
         node->dateText.emplace(*dateText);
     if (linkTarget)
@@ -159,9 +159,10 @@ void ListingParser::AddFolder(std::string_view name, std::int64_t size,
 void ListingParser::AddFile(std::string_view name, std::int64_t size,
                             const std::optional<std::string_view>& dateText, std::string_view rawLine)
 {
-    SizeBuffer buffer;
-    const FileEntry& entry =
-        m_entries.Append(rawLine, name, dateText, ShownSize(size, buffer), size);
+    // The shown size is written straight into the entry.
+    const FileEntry& entry = m_entries.Append(rawLine, name, dateText, size, [&](SizeRoom room) {
+        return ShownSize(size, room).size();
+    });
     m_list->AddItem(ListItemKind::File, entry.Name(), entry.SizeText(), size, entry.DateText(),
                     entry.RawLine());
 }

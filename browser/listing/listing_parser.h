@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -70,9 +71,10 @@ private:
     [[nodiscard]] bool SplitLines(std::string_view chunk);
     void CarryPart(std::string_view part);
     void Finish();
-    using SizeBuffer = char[CLocaleInfo::kNumberBufferSize];
-    // The size as shown, in whole kilobytes ("2KB"), built in `buffer`; empty for -1.
-    [[nodiscard]] std::string_view ShownSize(std::int64_t size, SizeBuffer& buffer) const;
+    using SizeRoom = std::span<char, CLocaleInfo::kNumberBufferSize>;
+    static_assert(FileEntryList::kSizeTextRoom == CLocaleInfo::kNumberBufferSize);
+    // The size as shown, in whole kilobytes ("2KB"), built in `room`; empty for -1.
+    [[nodiscard]] std::string_view ShownSize(std::int64_t size, SizeRoom room) const;
 
     CLocaleInfo m_locale;
     FolderTreeSink* m_tree = nullptr;

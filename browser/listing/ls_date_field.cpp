@@ -152,7 +152,7 @@ std::size_t DigitRunBegin(std::string_view text, std::size_t end)
 
 // The value of the digits text[begin, end). Up to eight digits are read at once, from the
 // eight bytes that end with them, without a branch on how many there are.
-std::int64_t DigitsValue(std::string_view text, std::size_t begin, std::size_t end)
+inline std::int64_t DigitsValue(std::string_view text, std::size_t begin, std::size_t end)
 {
     const std::size_t count = end - begin;
     if (count - 1 >= 8 || end < 8)  // none, more than eight, or too near the start
@@ -299,15 +299,10 @@ std::optional<LsDateField> FindEnglishDate(std::string_view text)
     return std::nullopt;
 }
 
-}  // namespace
-
-std::optional<LsDateField> FindLsDateField(std::string_view text)
+// An ISO date, or a month name of another language: the rare lines no English date fits.
+// Split word by word, apart from the usual lines' search so as not to slow it.
+[[gnu::noinline]] std::optional<LsDateField> FindOtherDate(std::string_view text)
 {
-    // English month names come first: owner and group names could look like months of other
-    // languages.
-    if (std::optional<LsDateField> english = FindEnglishDate(text))
-        return english;
-
     // Left uninitialised: only the words split so far are read.
     Word words[kMaxWords];
     std::size_t count = 0;
@@ -338,6 +333,17 @@ std::optional<LsDateField> FindLsDateField(std::string_view text)
             return field(i, i + 2);
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<LsDateField> FindLsDateField(std::string_view text)
+{
+    // English month names come first: owner and group names could look like months of other
+    // languages.
+    if (std::optional<LsDateField> english = FindEnglishDate(text))
+        return english;
+    return FindOtherDate(text);
 }
 
 }  // namespace zl::browser

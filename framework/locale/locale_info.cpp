@@ -26,6 +26,14 @@ QString WithoutTimeZone(const QString& format)
     return result.simplified();
 }
 
+// A text of up to four bytes as the last bytes of `four`; gives its length.
+std::size_t RightAligned(const std::string& text, char (&four)[4])
+{
+    std::fill(std::begin(four), std::end(four), '\0');
+    text.copy(four + 4 - text.size(), text.size());
+    return text.size();
+}
+
 std::optional<std::tm> BreakDown(std::time_t time, bool gmt)
 {
     std::tm parts{};
@@ -54,7 +62,7 @@ void CLocaleInfo::Load()
 void CLocaleInfo::Load(const QLocale& locale)
 {
     m_locale = locale;
-    m_negativeSign = locale.negativeSign().toStdString();
+    std::string negativeSign = locale.negativeSign().toStdString();
     std::string separator = locale.groupSeparator().toStdString();
     m_primaryGroup = 0;
     m_secondaryGroup = 0;
@@ -63,10 +71,10 @@ void CLocaleInfo::Load(const QLocale& locale)
     // A separator is one character; anything longer than one UTF-8 character is not used.
     if (separator.size() > 4)
         separator.clear();
-    if (m_negativeSign.size() > 4)
-        m_negativeSign = "-";
-    std::fill(std::begin(m_separator), std::end(m_separator), '\0');
-    m_separatorSize = separator.copy(m_separator, sizeof m_separator);
+    if (negativeSign.size() > 4)
+        negativeSign = "-";
+    m_separatorSize = RightAligned(separator, m_separator);
+    m_negativeSignSize = RightAligned(negativeSign, m_negativeSign);
     if (!separator.empty()) {
         const QStringList groups = sample.split(locale.groupSeparator());
         if (groups.size() >= 2) {
@@ -85,54 +93,45 @@ std::string CLocaleInfo::FormatNumber(std::int64_t value) const
     return std::string(buffer, FormatNumber(value, buffer));
 }
 
-std::size_t CLocaleInfo::FormatNumber(std::int64_t value, char (&buffer)[kNumberBufferSize]) const
+std::size_t CLocaleInfo::FormatNumber(std::int64_t value,
+                                      std::span<char, kNumberBufferSize> buffer) const
 {
-    static constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324"
-                                     "25262728293031323334353637383940414243444546474849"
-                                     "50515253545556575859606162636465666768697071727374"
-                                     "75767778798081828384858687888990919293949596979899";
     std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value)
                                         : static_cast<std::uint64_t>(value);
-    // The digits, two at a time, at the end of a scratch area.
-    char digits[20];
-    char* const digitsEnd = digits + sizeof digits;
-    char* d = digitsEnd;
-    while (magnitude >= 100) {
-        d -= 2;
-        std::memcpy(d, kPairs + 2 * (magnitude % 100), 2);
-        magnitude /= 100;
-    }
-    if (magnitude >= 10) {
-        d -= 2;
-        std::memcpy(d, kPairs + 2 * magnitude, 2);
-    } else {
-        *--d = char('0' + magnitude);
-    }
-    const std::size_t count = std::size_t(digitsEnd - d);
-
-    // Sign and separator are at most 4 bytes each (see Load): 20 digits and 19 separators
-    // with the sign always fit, and each copy may write 4 bytes.
-    char* out = buffer;
-    if (value < 0)
-        out += m_negativeSign.copy(out, m_negativeSign.size());
-    const std::size_t primary = std::size_t(std::max(m_primaryGroup, 0));
-    const std::size_t secondary = std::size_t(std::max(m_secondaryGroup, 0));
-    // Digits left before the next separator; without a secondary size all digits left of the
-    // primary group are one group.
-    std::size_t toSeparator = count;
-    if (primary != 0 && count > primary) {
-        const std::size_t rest = count - primary;
-        toSeparator = secondary == 0 ? rest : (rest - 1) % secondary + 1;
-    }
-    for (const char* digit = d; digit != digitsEnd; ++digit) {
-        *out++ = *digit;
-        if (--toSeparator == 0 && digit + 1 != digitsEnd) {
-            std::memcpy(out, m_separator, sizeof m_separator);
-            out += m_separatorSize;
-            toSeparator = std::size_t(digitsEnd - digit - 1) == primary ? primary : secondary;
+    // Written from the right end of a scratch area, a separator after each group as the
+    // digits go. Separator and sign are kept as the last bytes of four, so that writing all
+    // four never touches what is already written; 20 digits, 19 separators and the sign fit.
+    constexpr std::size_t kCopy = 32;
+    char scratch[kNumberBufferSize + kCopy];
+    char* const end = scratch + kNumberBufferSize;
+    std::memset(end, 0, kCopy);
+    char* p = end;
+    constexpr std::size_t kNoGroups = SIZE_MAX;
+    std::size_t group = m_primaryGroup > 0 ? std::size_t(m_primaryGroup) : kNoGroups;
+    std::size_t inGroup = 0;
+    for (;;) {
+        *--p = char('0' + magnitude % 10);
+        magnitude /= 10;
+        if (magnitude == 0)
+            break;
+        if (++inGroup == group) {
+            std::memcpy(p - 4, m_separator, 4);
+            p -= m_separatorSize;
+            inGroup = 0;
+            group = m_secondaryGroup > 0 ? std::size_t(m_secondaryGroup) : kNoGroups;
         }
     }
-    return std::size_t(out - buffer);
+    if (value < 0) {
+        std::memcpy(p - 4, m_negativeSign, 4);
+        p -= m_negativeSignSize;
+    }
+    const std::size_t length = std::size_t(end - p);
+    // A short number goes out in one copy of fixed size, which needs no call.
+    if (length <= kCopy)
+        std::memcpy(buffer.data(), p, kCopy);
+    else
+        std::memcpy(buffer.data(), p, length);
+    return length;
 }
 
 std::string CLocaleInfo::FormatDate(std::time_t time, bool gmt) const

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <ctime>
+#include <span>
 #include <string>
 
 class CLocaleInfo
@@ -24,9 +25,9 @@ public:
     // The integer grouped as the locale groups it, without a decimal part.
     [[nodiscard]] std::string FormatNumber(std::int64_t value) const;
     // The same into `buffer`, for callers that format many numbers; gives the length.
-    // kNumberBufferSize bytes always suffice.
+    // kNumberBufferSize bytes always suffice; bytes past the number may be written too.
     static constexpr std::size_t kNumberBufferSize = 128;
-    std::size_t FormatNumber(std::int64_t value, char (&buffer)[kNumberBufferSize]) const;
+    std::size_t FormatNumber(std::int64_t value, std::span<char, kNumberBufferSize> buffer) const;
     // The short date; empty when the time cannot be broken down.
     [[nodiscard]] std::string FormatDate(std::time_t time, bool gmt) const;
     // The time with seconds; empty when the time cannot be broken down.
@@ -35,11 +36,12 @@ public:
 
 private:
     QLocale m_locale;
-    // The group separator, one character of up to four bytes, padded so that a number copies
-    // it as four bytes.
+    // The group separator and the negative sign, each one character of up to four bytes, kept
+    // as the last bytes of four so that a number copies them as four bytes.
     char m_separator[4] = {};
     std::size_t m_separatorSize = 0;
-    std::string m_negativeSign;
+    char m_negativeSign[4] = {};
+    std::size_t m_negativeSignSize = 0;
     int m_primaryGroup = 0;    // digits in the group next to the units; 0: no grouping
     int m_secondaryGroup = 0;  // digits in every further group
     QString m_dateFormat;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <utility>
 
@@ -26,9 +27,12 @@ TEST(FileEntryList, EntriesKeepTheirTextsAndOrderAcrossBlocks)
         const std::string line = i == kLong ? longLine : LineOf(i);
         const std::string_view view = line;
         const std::size_t nameBegin = view.rfind(' ') + 1;
+        const std::string sizeText = std::to_string(i) + "KB";
         const FileEntry& entry =
             list.Append(view, view.substr(nameBegin), view.substr(nameBegin - 13, 12),
-                        std::to_string(i) + "KB", std::int64_t(i));
+                        std::int64_t(i), [&](std::span<char, FileEntryList::kSizeTextRoom> room) {
+                            return sizeText.copy(room.data(), room.size());
+                        });
         ASSERT_EQ(entry.Size(), std::int64_t(i));
     }
     ASSERT_EQ(list.size(), kCount);
