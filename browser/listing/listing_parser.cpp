@@ -94,15 +94,6 @@ void ListingParser::CarryPart(std::string_view part)
     m_carry.append(part.substr(0, room));
 }
 
-std::string_view ListingParser::TrimLine(std::string_view line)
-{
-    std::size_t length = line.size();
-    while (length > 0 && (line[length - 1] == '\r' || line[length - 1] == '\n' ||
-                          line[length - 1] == ' ' || line[length - 1] == '\t'))
-        --length;
-    return line.substr(0, length);
-}
-
 std::string_view ListingParser::ShownSize(std::int64_t size, SizeRoom room) const
 {
     if (size == -1)

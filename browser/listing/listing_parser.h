@@ -51,7 +51,14 @@ public:
     [[nodiscard]] virtual std::unique_ptr<ListingParser> Clone() const = 0;
 
     // The line without its run of CR, LF, blank and tab characters at the end.
-    [[nodiscard]] static std::string_view TrimLine(std::string_view line);
+    [[nodiscard]] static std::string_view TrimLine(std::string_view line)
+    {
+        std::size_t length = line.size();
+        while (length > 0 && (line[length - 1] == '\r' || line[length - 1] == '\n' ||
+                              line[length - 1] == ' ' || line[length - 1] == '\t'))
+            --length;
+        return line.substr(0, length);
+    }
 
 protected:
     // One line, without its '\n' and at most kLineLimit characters; false when it does not

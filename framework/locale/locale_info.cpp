@@ -5,6 +5,7 @@
 #include <QTime>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <iterator>
 #include <optional>
@@ -25,6 +26,14 @@ QString WithoutTimeZone(const QString& format)
     }
     return result.simplified();
 }
+
+// "000" to "999", each as the last three of four bytes.
+constexpr std::array<std::array<char, 4>, 1000> kThreeDigits = [] {
+    std::array<std::array<char, 4>, 1000> digits{};
+    for (std::size_t i = 0; i < digits.size(); ++i)
+        digits[i] = {' ', char('0' + i / 100), char('0' + i / 10 % 10), char('0' + i % 10)};
+    return digits;
+}();
 
 // A text of up to four bytes as the last bytes of `four`; gives its length.
 std::size_t RightAligned(const std::string& text, char (&four)[4])
@@ -106,19 +115,32 @@ std::size_t CLocaleInfo::FormatNumber(std::int64_t value,
     char* const end = scratch + kNumberBufferSize;
     std::memset(end, 0, kCopy);
     char* p = end;
-    constexpr std::size_t kNoGroups = SIZE_MAX;
-    std::size_t group = m_primaryGroup > 0 ? std::size_t(m_primaryGroup) : kNoGroups;
-    std::size_t inGroup = 0;
-    for (;;) {
-        *--p = char('0' + magnitude % 10);
-        magnitude /= 10;
-        if (magnitude == 0)
-            break;
-        if (++inGroup == group) {
+    if (m_primaryGroup == 3 && m_secondaryGroup == 3) {
+        // The usual grouping: three digits at a time from a table, then the separator.
+        while (magnitude >= 1000) {
+            std::memcpy(p - 4, &kThreeDigits[magnitude % 1000], 4);
+            magnitude /= 1000;
+            p -= 3;
             std::memcpy(p - 4, m_separator, 4);
             p -= m_separatorSize;
-            inGroup = 0;
-            group = m_secondaryGroup > 0 ? std::size_t(m_secondaryGroup) : kNoGroups;
+        }
+        std::memcpy(p - 4, &kThreeDigits[magnitude], 4);
+        p -= magnitude >= 100 ? 3 : magnitude >= 10 ? 2 : 1;
+    } else {
+        constexpr std::size_t kNoGroups = SIZE_MAX;
+        std::size_t group = m_primaryGroup > 0 ? std::size_t(m_primaryGroup) : kNoGroups;
+        std::size_t inGroup = 0;
+        for (;;) {
+            *--p = char('0' + magnitude % 10);
+            magnitude /= 10;
+            if (magnitude == 0)
+                break;
+            if (++inGroup == group) {
+                std::memcpy(p - 4, m_separator, 4);
+                p -= m_separatorSize;
+                inGroup = 0;
+                group = m_secondaryGroup > 0 ? std::size_t(m_secondaryGroup) : kNoGroups;
+            }
         }
     }
     if (value < 0) {
