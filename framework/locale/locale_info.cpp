@@ -27,20 +27,21 @@ QString WithoutTimeZone(const QString& format)
     return result.simplified();
 }
 
-// "000" to "999", each as the last three of four bytes.
+// "000" to "999" in the first three of four bytes each; a copy of four bytes from inside one
+// reads into the next, which stays inside the table for every number shorter than three
+// digits.
 constexpr std::array<std::array<char, 4>, 1000> kThreeDigits = [] {
     std::array<std::array<char, 4>, 1000> digits{};
     for (std::size_t i = 0; i < digits.size(); ++i)
-        digits[i] = {' ', char('0' + i / 100), char('0' + i / 10 % 10), char('0' + i % 10)};
+        digits[i] = {char('0' + i / 100), char('0' + i / 10 % 10), char('0' + i % 10), ' '};
     return digits;
 }();
 
-// A text of up to four bytes as the last bytes of `four`; gives its length.
-std::size_t RightAligned(const std::string& text, char (&four)[4])
+// A text of up to four bytes in the first bytes of `four`; gives its length.
+std::size_t Padded(const std::string& text, char (&four)[4])
 {
     std::fill(std::begin(four), std::end(four), '\0');
-    text.copy(four + 4 - text.size(), text.size());
-    return text.size();
+    return text.copy(four, sizeof four);
 }
 
 std::optional<std::tm> BreakDown(std::time_t time, bool gmt)
@@ -82,8 +83,8 @@ void CLocaleInfo::Load(const QLocale& locale)
         separator.clear();
     if (negativeSign.size() > 4)
         negativeSign = "-";
-    m_separatorSize = RightAligned(separator, m_separator);
-    m_negativeSignSize = RightAligned(negativeSign, m_negativeSign);
+    m_separatorSize = Padded(separator, m_separator);
+    m_negativeSignSize = Padded(negativeSign, m_negativeSign);
     if (!separator.empty()) {
         const QStringList groups = sample.split(locale.groupSeparator());
         if (groups.size() >= 2) {
@@ -107,53 +108,53 @@ std::size_t CLocaleInfo::FormatNumber(std::int64_t value,
 {
     std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value)
                                         : static_cast<std::uint64_t>(value);
-    // Written from the right end of a scratch area, a separator after each group as the
-    // digits go. Separator and sign are kept as the last bytes of four, so that writing all
-    // four never touches what is already written; 20 digits, 19 separators and the sign fit.
-    constexpr std::size_t kCopy = 32;
-    char scratch[kNumberBufferSize + kCopy];
-    char* const end = scratch + kNumberBufferSize;
-    std::memset(end, 0, kCopy);
-    char* p = end;
+    // Sign and separator are at most 4 bytes each (see Load): 20 digits, 19 separators and
+    // the sign fit, with room for the 4-byte copies below to write past the end.
+    char* out = buffer.data();
+    std::memcpy(out, m_negativeSign, 4);
+    out += value < 0 ? m_negativeSignSize : 0;
     if (m_primaryGroup == 3 && m_secondaryGroup == 3) {
-        // The usual grouping: three digits at a time from a table, then the separator.
+        // The usual grouping. The groups are split off from the right, then written from the
+        // left in copies of four bytes, each over the spare bytes of the last: nothing is
+        // read back that was just written a byte at a time.
+        std::uint16_t groups[7];
+        std::size_t count = 0;
         while (magnitude >= 1000) {
-            std::memcpy(p - 4, &kThreeDigits[magnitude % 1000], 4);
+            groups[count++] = std::uint16_t(magnitude % 1000);
             magnitude /= 1000;
-            p -= 3;
-            std::memcpy(p - 4, m_separator, 4);
+        }
+        const std::size_t leading =
+            1 + std::size_t(magnitude >= 10) + std::size_t(magnitude >= 100);
+        std::memcpy(out, kThreeDigits[magnitude].data() + 3 - leading, 4);
+        out += leading;
+        while (count > 0) {
+            std::memcpy(out, m_separator, 4);
+            out += m_separatorSize;
+            std::memcpy(out, kThreeDigits[groups[--count]].data(), 4);
+            out += 3;
+        }
+        return std::size_t(out - buffer.data());
+    }
+    // Any other grouping: a digit at a time from the right, then copied out.
+    char digits[kNumberBufferSize];
+    char* const end = digits + sizeof digits;
+    char* p = end;
+    std::size_t group = m_primaryGroup > 0 ? std::size_t(m_primaryGroup) : SIZE_MAX;
+    std::size_t inGroup = 0;
+    for (;;) {
+        *--p = char('0' + magnitude % 10);
+        magnitude /= 10;
+        if (magnitude == 0)
+            break;
+        if (++inGroup == group) {
             p -= m_separatorSize;
-        }
-        std::memcpy(p - 4, &kThreeDigits[magnitude], 4);
-        p -= magnitude >= 100 ? 3 : magnitude >= 10 ? 2 : 1;
-    } else {
-        constexpr std::size_t kNoGroups = SIZE_MAX;
-        std::size_t group = m_primaryGroup > 0 ? std::size_t(m_primaryGroup) : kNoGroups;
-        std::size_t inGroup = 0;
-        for (;;) {
-            *--p = char('0' + magnitude % 10);
-            magnitude /= 10;
-            if (magnitude == 0)
-                break;
-            if (++inGroup == group) {
-                std::memcpy(p - 4, m_separator, 4);
-                p -= m_separatorSize;
-                inGroup = 0;
-                group = m_secondaryGroup > 0 ? std::size_t(m_secondaryGroup) : kNoGroups;
-            }
+            std::memcpy(p, m_separator, m_separatorSize);
+            inGroup = 0;
+            group = m_secondaryGroup > 0 ? std::size_t(m_secondaryGroup) : SIZE_MAX;
         }
     }
-    if (value < 0) {
-        std::memcpy(p - 4, m_negativeSign, 4);
-        p -= m_negativeSignSize;
-    }
-    const std::size_t length = std::size_t(end - p);
-    // A short number goes out in one copy of fixed size, which needs no call.
-    if (length <= kCopy)
-        std::memcpy(buffer.data(), p, kCopy);
-    else
-        std::memcpy(buffer.data(), p, length);
-    return length;
+    std::memcpy(out, p, std::size_t(end - p));
+    return std::size_t(out - buffer.data()) + std::size_t(end - p);
 }
 
 std::string CLocaleInfo::FormatDate(std::time_t time, bool gmt) const

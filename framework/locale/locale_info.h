@@ -37,7 +37,7 @@ public:
 private:
     QLocale m_locale;
     // The group separator and the negative sign, each one character of up to four bytes, kept
-    // as the last bytes of four so that a number copies them as four bytes.
+    // padded to four so that a number copies them as four bytes.
     char m_separator[4] = {};
     std::size_t m_separatorSize = 0;
     char m_negativeSign[4] = {};
