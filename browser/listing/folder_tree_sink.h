@@ -20,6 +20,7 @@ public:
     {
         FolderNode* node = nullptr;  // the node the tree keeps (the new one, or the existing one)
         bool existed = false;        // a child of that name was already there
+        std::string_view name;       // the child's name as the tree keeps it
     };
 
     virtual ~FolderTreeSink() = default;
@@ -27,7 +28,7 @@ public:
     // The item's node, made (kind NotListed) when it has none; null for no item.
     [[nodiscard]] virtual FolderNode* GetFolderNode(TreeItem item) = 0;
     // Inserts a child folder with `node`, or, when `parent` has a child named `name`, drops
-    // `node` and gives the existing child's node.
+    // `node` and gives the existing child's node (made, kind NotListed, when it has none).
     [[nodiscard]] virtual Insertion InsertFolder(TreeItem parent, std::string_view name,
                                                  std::unique_ptr<FolderNode> node) = 0;
     // Shows the item as a folder listed in this session.

@@ -114,37 +114,43 @@ void ListingParser::AddFolder(std::string_view name, std::int64_t size,
                               const std::optional<std::string_view>& linkTarget,
                               std::string_view rawLine)
 {
+    char room[CLocaleInfo::kNumberBufferSize];
+    const std::string_view sizeShown = ShownSize(size, room);
     auto node = std::make_unique<FolderNode>();
     node->size = size;
-    char room[CLocaleInfo::kNumberBufferSize];
-    node->sizeText = ShownSize(node->size, room);
+    node->sizeText = sizeShown;
     if (dateText)
         node->dateText.emplace(*dateText);
     if (linkTarget)
         node->linkTarget.emplace(*linkTarget);
     node->rawLine = rawLine;
-    const bool hasLink = node->linkTarget.has_value();
+    const bool hasLink = linkTarget.has_value();
 
-    std::string sizeShown = node->sizeText;
     const FolderTreeSink::Insertion inserted = m_tree->InsertFolder(m_item, name, std::move(node));
+    if (!inserted.node)
+        return;  // a tree that keeps no node for the folder shows nothing of it
+    FolderNode& kept = *inserted.node;
     ListItemKind kind = hasLink ? ListItemKind::LinkFolder : ListItemKind::UnlistedFolder;
-    if (inserted.existed && inserted.node) {
-        FolderNode& existing = *inserted.node;
-        if (existing.linkTarget)
+    if (inserted.existed) {
+        if (kept.linkTarget)
             kind = ListItemKind::LinkFolder;
-        else if (existing.kind == FolderNodeKind::Listed)
+        else if (kept.kind == FolderNodeKind::Listed)
             kind = ListItemKind::ListedFolder;
-        else if (existing.kind == FolderNodeKind::Restored)
+        else if (kept.kind == FolderNodeKind::Restored)
             kind = ListItemKind::RestoredFolder;
         else
             kind = ListItemKind::UnlistedFolder;
         // The folder keeps what the server says now, its listing line with it.
-        existing.sizeText = sizeShown;
-        existing.size = size;
-        existing.dateText = dateText ? std::optional<std::string>(*dateText) : std::nullopt;
-        existing.rawLine = rawLine;
+        kept.sizeText = sizeShown;
+        kept.size = size;
+        kept.dateText = dateText ? std::optional<std::string>(*dateText) : std::nullopt;
+        kept.rawLine = rawLine;
     }
-    m_list->AddItem(kind, name, sizeShown, size, dateText, rawLine);
+    // The list is given the texts the tree keeps, which outlive this listing's chunks.
+    const std::optional<std::string_view> keptDate =
+        kept.dateText ? std::optional<std::string_view>(*kept.dateText) : std::nullopt;
+    m_list->AddItem(kind, inserted.name, kept.sizeText, size, keptDate,
+                    std::optional<std::string_view>(kept.rawLine));
 }
 
 void ListingParser::AddFile(std::string_view name, std::int64_t size,

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <string>
 #include <string_view>
 #include <utility>
@@ -181,6 +183,53 @@ TEST(ListingParser, SizeTexts)
         EXPECT_EQ(harness.list.items[0].sizeText, c.shown) << c.size;
         EXPECT_EQ(harness.list.items[0].size, c.value) << c.size;
     }
+}
+
+// A list that keeps the texts it is given as views, as the sink allows.
+struct ViewKeepingList : FileListSink
+{
+    struct Item
+    {
+        std::string_view name;
+        std::string_view sizeText;
+        std::optional<std::string_view> dateText;
+        std::optional<std::string_view> rawLine;
+    };
+    void AddItem(ListItemKind, std::string_view name, std::string_view sizeText, std::int64_t,
+                 const std::optional<std::string_view>& dateText,
+                 const std::optional<std::string_view>& rawLine) override
+    {
+        items.push_back({name, sizeText, dateText, rawLine});
+    }
+    std::vector<Item> items;
+};
+
+TEST(ListingParser, ListTextsOutliveTheChunks)
+{
+    ListingHarness harness;
+    ViewKeepingList list;
+    auto parser = MakeListingParser(1);
+    parser->Begin(harness.tree, list, harness.folder);
+    {
+        // Each chunk lives only while it is parsed, as the engine's buffer does.
+        for (std::size_t i = 0; i < kListing.size(); i += 7) {
+            auto chunk = std::make_unique<std::string>(kListing.substr(i, 7));
+            (void)parser->ProcessData(*chunk, false);
+        }
+    }
+    (void)parser->ProcessData({}, true);
+    parser->End();
+    ASSERT_EQ(list.items.size(), 6u);
+    EXPECT_EQ(list.items[0].name, "src");
+    EXPECT_EQ(list.items[0].sizeText, "1KB");
+    EXPECT_EQ(list.items[0].dateText, "Jan  5 10:30");
+    EXPECT_EQ(list.items[0].rawLine,
+              "drwxr-xr-x   2 owner    staff         512 Jan  5 10:30 src");
+    EXPECT_EQ(list.items[1].name, "my file.txt");
+    EXPECT_EQ(list.items[1].sizeText, "2KB");
+    EXPECT_EQ(list.items[2].name, "docs");
+    EXPECT_EQ(list.items[5].rawLine,
+              "-rw-r--r--   1 owner    staff        4096 Jan  5 10:30 last.txt");
 }
 
 TEST(ListingParser, DecimalValueReadsAsAtoiDoes)

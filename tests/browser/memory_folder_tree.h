@@ -56,7 +56,7 @@ public:
         const std::size_t hash = std::hash<std::string_view>{}(name);
         if (parent != 0) {
             if (const browser::TreeItem existing = Find(At(parent), name, hash))
-                return {At(existing).node.get(), true};
+                return {GetFolderNode(existing), true, At(existing).name};
         }
         int image = 2;
         if (node && node->linkTarget)
@@ -66,8 +66,8 @@ public:
         else if (node && node->kind == browser::FolderNodeKind::Restored)
             image = 3;
         browser::FolderNode* kept = node.get();
-        Add(parent, name, hash, std::move(node), image);
-        return {kept, false};
+        const browser::TreeItem added = Add(parent, name, hash, std::move(node), image);
+        return {kept, false, At(added).name};
     }
 
     void SetListedImage(browser::TreeItem item) override { At(item).image = 0; }
