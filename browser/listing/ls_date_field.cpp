@@ -175,6 +175,14 @@ LsDateField FieldAt(std::string_view text, std::size_t dateBegin, std::size_t da
     return {dateBegin, dateEnd, nameBegin, DigitsValue(text, sizeBegin, sizeEnd)};
 }
 
+// Where the run of blanks that ends at `pos` begins.
+[[gnu::noinline]] std::size_t EndOfBlanksBefore(std::string_view text, std::size_t pos)
+{
+    while (pos > 0 && IsBlank(text[pos - 1]))
+        --pos;
+    return pos;
+}
+
 // 64 bytes of a text with their blank mask: a search that starts among them reads the mask,
 // one that runs past them goes on byte by byte.
 struct BlankWindow
@@ -209,12 +217,31 @@ struct BlankWindow
         const std::uint64_t words = ~blanks & ((std::uint64_t(1) << (pos - base)) - 1);
         if (words != 0)
             return base + 64 - std::size_t(std::countl_zero(words));
-        std::size_t end = base;
-        while (end > 0 && IsBlank(text[end - 1]))
-            --end;
-        return end;
+        return EndOfBlanksBefore(text, base);
     }
 };
+
+struct DateWords
+{
+    std::size_t dayBegin;
+    std::size_t dayEnd;
+    std::size_t timeBegin;
+    std::size_t timeEnd;
+    std::size_t nameBegin;
+};
+
+// The three words after the month looked for one by one, for a date that runs past the
+// window. Kept out of line so that the usual search stays small.
+[[gnu::noinline]] DateWords DateWordsOneByOne(const BlankWindow& window, std::size_t month)
+{
+    DateWords words;
+    words.dayBegin = window.Next<false>(month + 3);
+    words.dayEnd = window.Next<true>(words.dayBegin);
+    words.timeBegin = window.Next<false>(words.dayEnd);
+    words.timeEnd = window.Next<true>(words.timeBegin);
+    words.nameBegin = window.Next<false>(words.timeEnd);
+    return words;
+}
 
 // "Jan  5 10:30" or "Jan  5  2023" from `month` (among the window's bytes) on, with a name
 // after it.
@@ -229,24 +256,21 @@ std::optional<LsDateField> EnglishDateAt(const BlankWindow& window, std::size_t 
     const std::uint64_t starts1 = window.starts & (~std::uint64_t(1) << at);
     const std::uint64_t starts2 = starts1 & (starts1 - 1);
     const std::uint64_t starts3 = starts2 & (starts2 - 1);
-    std::size_t dayBegin, dayEnd, timeBegin, timeEnd, nameBegin;
+    DateWords words;
     if (starts3 != 0) {
         // The ends after the month's own, which lies at `at + 3` (the month then ends before
         // byte 61, for a word begins after it).
         const std::uint64_t ends1 = window.ends & (~std::uint64_t(1) << (at + 3));
         const std::uint64_t ends2 = ends1 & (ends1 - 1);
-        dayBegin = window.base + std::size_t(std::countr_zero(starts1));
-        dayEnd = window.base + std::size_t(std::countr_zero(ends1));
-        timeBegin = window.base + std::size_t(std::countr_zero(starts2));
-        timeEnd = window.base + std::size_t(std::countr_zero(ends2));
-        nameBegin = window.base + std::size_t(std::countr_zero(starts3));
+        words = {window.base + std::size_t(std::countr_zero(starts1)),
+                 window.base + std::size_t(std::countr_zero(ends1)),
+                 window.base + std::size_t(std::countr_zero(starts2)),
+                 window.base + std::size_t(std::countr_zero(ends2)),
+                 window.base + std::size_t(std::countr_zero(starts3))};
     } else {
-        dayBegin = window.Next<false>(month + 3);
-        dayEnd = window.Next<true>(dayBegin);
-        timeBegin = window.Next<false>(dayEnd);
-        timeEnd = window.Next<true>(timeBegin);
-        nameBegin = window.Next<false>(timeEnd);
+        words = DateWordsOneByOne(window, month);
     }
+    const auto [dayBegin, dayEnd, timeBegin, timeEnd, nameBegin] = words;
     if (!IsDay(text.substr(dayBegin, dayEnd - dayBegin)) ||
         !IsClockOrYear(text.substr(timeBegin, timeEnd - timeBegin)) || nameBegin == text.size())
         return std::nullopt;
