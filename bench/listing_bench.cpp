@@ -1,6 +1,6 @@
 // Parses a generated UNIX listing of 1,000,000 lines, delivered in 1000-byte chunks as the
-// engine delivers it, into folder nodes and file entries, and prints lines per second and the
-// growth of resident memory per entry.
+// engine delivers it, into folder nodes and file entries, and prints lines per second (of the
+// best round) and the growth of resident memory per entry (of the first).
 //
 // bench_listing --host-type N --dump FILE prints each entry the parser of host type N finds
 // in FILE, one per line: kind (d, f or l), name, size text, date text, link target.
@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -29,7 +30,8 @@ using namespace zl;
 
 constexpr std::size_t kLines = 1'000'000;
 constexpr std::size_t kChunk = 1000;
-constexpr int kRounds = 3;
+// The best of several rounds: a shared machine slows some of them down.
+constexpr int kRounds = 5;
 
 // The file list is a widget that keeps its own copies; here only the records are measured.
 class CountingList : public browser::FileListSink
@@ -85,8 +87,13 @@ void Parse(browser::ListingParser& parser, test::MemoryFolderTree& tree, Countin
            browser::TreeItem folder, std::string_view listing)
 {
     parser.Begin(tree, list, folder);
-    for (std::size_t pos = 0; pos < listing.size(); pos += kChunk)
-        (void)parser.ProcessData(listing.substr(pos, kChunk), false);
+    // Each chunk is copied into one buffer first, as the engine receives it from the socket.
+    char buffer[kChunk];
+    for (std::size_t pos = 0; pos < listing.size(); pos += kChunk) {
+        const std::string_view chunk = listing.substr(pos, kChunk);
+        std::memcpy(buffer, chunk.data(), chunk.size());
+        (void)parser.ProcessData(std::string_view(buffer, chunk.size()), false);
+    }
     (void)parser.ProcessData({}, true);
     parser.End();
 }

@@ -98,9 +98,10 @@ std::string_view ListingParser::ShownSize(std::int64_t size, SizeRoom room) cons
 {
     if (size == -1)
         return {};
-    // Whole kilobytes, rounded up; written so that the largest sizes do not overflow.
-    const std::int64_t kilobytes =
-        size >= 0 ? size / 1024 + (size % 1024 != 0 ? 1 : 0) : (size + 1023) / 1024;
+    // Whole kilobytes, rounded up; in unsigned arithmetic the largest sizes do not overflow.
+    const std::int64_t kilobytes = size >= 0
+                                       ? std::int64_t((std::uint64_t(size) + 1023) / 1024)
+                                       : (size + 1023) / 1024;
     std::size_t length = m_locale.FormatNumber(kilobytes, room);
     // The number never fills the room: at most 20 digits and 19 separators of 4 bytes.
     length = std::min(length, room.size() - 2);
