@@ -94,7 +94,7 @@ void ListingParser::CarryPart(std::string_view part)
     m_carry.append(part.substr(0, room));
 }
 
-std::string_view ListingParser::ShownSize(std::int64_t size, SizeRoom room) const
+inline std::string_view ListingParser::ShownSize(std::int64_t size, SizeRoom room) const
 {
     if (size == -1)
         return {};
