@@ -122,9 +122,12 @@ bool IsClock(std::string_view word)
     }
 }
 
+// A clock, or a year: "2023".
 bool IsClockOrYear(std::string_view word)
 {
-    return IsClock(word) || (word.size() == 4 && AllDigits(word));
+    if (word.size() == 4 && IsDigit(word[1]))
+        return IsDigit(word[0]) && IsDigit(word[2]) && IsDigit(word[3]);
+    return IsClock(word);
 }
 
 // "2024-01-05"
@@ -150,17 +153,25 @@ std::size_t DigitRunBegin(std::string_view text, std::size_t end)
     return begin;
 }
 
-// The value of the digits text[begin, end). Up to eight digits are read at once, from the
-// eight bytes that end with them, without a branch on how many there are.
-inline std::int64_t DigitsValue(std::string_view text, std::size_t begin, std::size_t end)
+// The value of the run of digits that ends at `end` (the size in front of an `ls -l` date; 0
+// when there is none). A run of up to eight is read from the eight bytes that end there.
+std::int64_t SizeBefore(std::string_view text, std::size_t end)
 {
-    const std::size_t count = end - begin;
-    if (count - 1 >= 8 || end < 8)  // none, more than eight, or too near the start
-        return DecimalValue(text.substr(begin, count));
-    // The bytes in front of the digits count as zeros.
-    const std::uint64_t digits = ~std::uint64_t(0) << (8 * (8 - count));
-    const std::uint64_t bytes = LoadEight(text.data() + end - 8) & digits;
-    return std::int64_t(EightDigitsValue(bytes - (0x3030303030303030u & digits)));
+    if (end >= 8) {
+        const std::uint64_t bytes = LoadEight(text.data() + end - 8);
+        const std::uint64_t others = ~DigitBits(bytes) & 0x8080808080808080u;
+        if (others != 0) {
+            // The digits are the bytes above the highest byte that is none; those below count
+            // as zeros. Two shifts, so that no digits at all shifts by less than 64.
+            const unsigned digits = unsigned(std::countl_zero(others)) / 8;
+            const std::uint64_t mask = (~std::uint64_t(0) << 1) << (63 - 8 * digits);
+            return std::int64_t(EightDigitsValue((bytes & mask) - (0x3030303030303030u & mask)));
+        }
+        if (end == 8 || !IsDigit(text[end - 9]))
+            return std::int64_t(EightDigitsValue(bytes - 0x3030303030303030u));
+    }
+    const std::size_t begin = DigitRunBegin(text, end);
+    return DecimalValue(text.substr(begin, end - begin));
 }
 
 // The field from the digits that end the word in front of `dateBegin` (the size of an
@@ -171,8 +182,7 @@ LsDateField FieldAt(std::string_view text, std::size_t dateBegin, std::size_t da
     std::size_t sizeEnd = dateBegin;
     while (sizeEnd > 0 && IsBlank(text[sizeEnd - 1]))
         --sizeEnd;
-    const std::size_t sizeBegin = DigitRunBegin(text, sizeEnd);
-    return {dateBegin, dateEnd, nameBegin, DigitsValue(text, sizeBegin, sizeEnd)};
+    return {dateBegin, dateEnd, nameBegin, SizeBefore(text, sizeEnd)};
 }
 
 // Where the run of blanks that ends at `pos` begins.
@@ -276,8 +286,7 @@ std::optional<LsDateField> EnglishDateAt(const BlankWindow& window, std::size_t 
         return std::nullopt;
     // The size: the digits that end the word in front of the date.
     const std::size_t sizeEnd = window.EndOfWordBefore(month);
-    const std::size_t sizeBegin = DigitRunBegin(text, sizeEnd);
-    return LsDateField{month, timeEnd, nameBegin, DigitsValue(text, sizeBegin, sizeEnd)};
+    return LsDateField{month, timeEnd, nameBegin, SizeBefore(text, sizeEnd)};
 }
 
 // The English date of the usual `ls -l` line: the first three-letter word (not the first
