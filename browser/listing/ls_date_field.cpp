@@ -102,8 +102,9 @@ bool IsDay(std::string_view word)
     return IsDigit(word[0]) & IsDigit(word[digits - 1]);
 }
 
-// "10:30", "9:05", "10:30:15"
-bool IsClock(std::string_view word)
+// "10:30", "9:05", "10:30:15". This and the tests below run once on every line of a listing:
+// they are always inlined.
+[[gnu::always_inline]] inline bool IsClock(std::string_view word)
 {
     switch (word.size()) {
     case 4:
@@ -123,7 +124,7 @@ bool IsClock(std::string_view word)
 }
 
 // A clock, or a year: "2023".
-bool IsClockOrYear(std::string_view word)
+[[gnu::always_inline]] inline bool IsClockOrYear(std::string_view word)
 {
     if (word.size() == 4 && IsDigit(word[1]))
         return IsDigit(word[0]) && IsDigit(word[2]) && IsDigit(word[3]);
@@ -155,7 +156,7 @@ std::size_t DigitRunBegin(std::string_view text, std::size_t end)
 
 // The value of the run of digits that ends at `end` (the size in front of an `ls -l` date; 0
 // when there is none). A run of up to eight is read from the eight bytes that end there.
-std::int64_t SizeBefore(std::string_view text, std::size_t end)
+[[gnu::always_inline]] inline std::int64_t SizeBefore(std::string_view text, std::size_t end)
 {
     if (end >= 8) {
         const std::uint64_t bytes = LoadEight(text.data() + end - 8);

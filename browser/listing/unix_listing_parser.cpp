@@ -9,7 +9,7 @@ namespace {
 
 bool IsDotName(std::string_view name)
 {
-    return name == "." || name == "..";
+    return (name.size() == 1 || name.size() == 2) && name.front() == '.' && name.back() == '.';
 }
 
 // The text after the last blank; empty when no blank precedes it.
