@@ -20,9 +20,10 @@ inline constexpr std::size_t kMaskBytes = 64;
 {
 #if defined(__SSE2__)
     const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
-    const __m128i found = _mm_or_si128(_mm_cmpeq_epi8(sixteen, _mm_set1_epi8(a)),
-                                       _mm_cmpeq_epi8(sixteen, _mm_set1_epi8(b)));
-    return std::uint32_t(std::uint16_t(_mm_movemask_epi8(found)));
+    __m128i found = _mm_cmpeq_epi8(sixteen, _mm_set1_epi8(a));
+    if (b != a)
+        found = _mm_or_si128(found, _mm_cmpeq_epi8(sixteen, _mm_set1_epi8(b)));
+    return std::uint32_t(_mm_movemask_epi8(found));
 #else
     std::uint32_t bits = 0;
     for (int i = 0; i < 16; ++i)

@@ -53,10 +53,17 @@ public:
     // The line without its run of CR, LF, blank and tab characters at the end.
     [[nodiscard]] static std::string_view TrimLine(std::string_view line)
     {
+        // The four characters as bits of one number: one test per character.
+        constexpr std::uint64_t kTrimmed =
+            std::uint64_t(1) << '\r' | std::uint64_t(1) << '\n' | std::uint64_t(1) << ' ' |
+            std::uint64_t(1) << '\t';
         std::size_t length = line.size();
-        while (length > 0 && (line[length - 1] == '\r' || line[length - 1] == '\n' ||
-                              line[length - 1] == ' ' || line[length - 1] == '\t'))
+        while (length > 0) {
+            const auto c = static_cast<unsigned char>(line[length - 1]);
+            if (c > ' ' || (kTrimmed >> c & 1) == 0)
+                break;
             --length;
+        }
         return line.substr(0, length);
     }
 
