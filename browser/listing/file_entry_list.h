@@ -93,7 +93,7 @@ public:
                             const std::optional<std::string_view>& dateText, std::int64_t size,
                             WriteSizeText&& writeSizeText)
     {
-        const std::string_view raw = rawLine.substr(0, kMaxText);
+        const std::string_view raw(rawLine.data(), std::min(rawLine.size(), kMaxText));
         FileEntry& entry = *NewEntry(raw.size() + kSizeTextRoom);
         char* text = entry.Text();
         std::memcpy(text, raw.data(), raw.size());

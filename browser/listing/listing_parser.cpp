@@ -69,12 +69,13 @@ bool ListingParser::SplitLines(std::string_view chunk)
     for (std::size_t base = 0; base < chunk.size(); base += kMaskBytes) {
         for (std::uint64_t ends = LineEndMask(chunk, base); ends != 0; ends &= ends - 1) {
             const std::size_t end = base + std::size_t(std::countr_zero(ends));
-            const std::string_view part = chunk.substr(pos, end - pos);
+            const std::string_view part(chunk.data() + pos, end - pos);
             pos = end + 1;
             // A line that does not fit the format adds nothing; the lines after it are parsed
             // all the same, so that what a listing gives never depends on where its chunks end.
             if (m_carry.empty()) {
-                result = ParseLine(part.substr(0, kLineLimit)) && result;
+                result = ParseLine(part.size() > kLineLimit ? part.substr(0, kLineLimit) : part) &&
+                         result;
             } else {
                 CarryPart(part);
                 result = ParseLine(m_carry) && result;

@@ -64,7 +64,7 @@ public:
                 break;
             --length;
         }
-        return line.substr(0, length);
+        return std::string_view(line.data(), length);
     }
 
 protected:

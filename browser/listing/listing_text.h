@@ -39,7 +39,8 @@ namespace zl::browser {
 
 [[nodiscard]] constexpr bool StartsWithNoCase(std::string_view text, std::string_view prefix)
 {
-    return text.size() >= prefix.size() && EqualsNoCase(text.substr(0, prefix.size()), prefix);
+    return text.size() >= prefix.size() &&
+           EqualsNoCase(std::string_view(text.data(), prefix.size()), prefix);
 }
 
 // The high bit of each of eight bytes (read as a little-endian number) that is an ASCII digit.

@@ -259,7 +259,11 @@ struct DateWords
 std::optional<LsDateField> EnglishDateAt(const BlankWindow& window, std::size_t month)
 {
     const std::string_view text = window.text;
-    if (!IsEnglishMonth(text.substr(month, 3)))
+    // The words lie inside the text: views of them need no bounds checks.
+    const auto word = [&](std::size_t begin, std::size_t end) {
+        return std::string_view(text.data() + begin, end - begin);
+    };
+    if (!IsEnglishMonth(word(month, month + 3)))
         return std::nullopt;
     // Day, time and name: the three words after the month. When the name begins among the
     // 64 bytes, the masks give all of them at once; otherwise they are looked for one by one.
@@ -282,8 +286,8 @@ std::optional<LsDateField> EnglishDateAt(const BlankWindow& window, std::size_t 
         words = DateWordsOneByOne(window, month);
     }
     const auto [dayBegin, dayEnd, timeBegin, timeEnd, nameBegin] = words;
-    if (!IsDay(text.substr(dayBegin, dayEnd - dayBegin)) ||
-        !IsClockOrYear(text.substr(timeBegin, timeEnd - timeBegin)) || nameBegin == text.size())
+    if (!IsDay(word(dayBegin, dayEnd)) || !IsClockOrYear(word(timeBegin, timeEnd)) ||
+        nameBegin == text.size())
         return std::nullopt;
     // The size: the digits that end the word in front of the date.
     const std::size_t sizeEnd = window.EndOfWordBefore(month);

@@ -55,9 +55,12 @@ void UnixListingParser::ParseLsLine(std::string_view line)
     std::int64_t size = 0;
     std::optional<std::string_view> dateText;
     if (const std::optional<LsDateField> date = FindLsDateField(namePart)) {
-        name = namePart.substr(date->nameBegin);
+        // Positions inside namePart: views without bounds checks.
+        name = std::string_view(namePart.data() + date->nameBegin,
+                                namePart.size() - date->nameBegin);
         size = date->size;
-        dateText = namePart.substr(date->dateBegin, date->dateEnd - date->dateBegin);
+        dateText = std::string_view(namePart.data() + date->dateBegin,
+                                    date->dateEnd - date->dateBegin);
     } else {
         name = LastWord(namePart);
     }
