@@ -95,22 +95,6 @@ void ListingParser::CarryPart(std::string_view part)
     m_carry.append(part.substr(0, room));
 }
 
-inline std::string_view ListingParser::ShownSize(std::int64_t size, SizeRoom room) const
-{
-    if (size == -1)
-        return {};
-    // Whole kilobytes, rounded up; in unsigned arithmetic the largest sizes do not overflow.
-    const std::int64_t kilobytes = size >= 0
-                                       ? std::int64_t((std::uint64_t(size) + 1023) / 1024)
-                                       : (size + 1023) / 1024;
-    std::size_t length = m_locale.FormatNumber(kilobytes, room);
-    // The number never fills the room: at most 20 digits and 19 separators of 4 bytes.
-    length = std::min(length, room.size() - 2);
-    room[length] = 'K';
-    room[length + 1] = 'B';
-    return std::string_view(room.data(), length + 2);
-}
-
 void ListingParser::AddFolder(std::string_view name, std::int64_t size,
                               const std::optional<std::string_view>& dateText,
                               const std::optional<std::string_view>& linkTarget,
@@ -153,17 +137,6 @@ void ListingParser::AddFolder(std::string_view name, std::int64_t size,
         kept.dateText ? std::optional<std::string_view>(*kept.dateText) : std::nullopt;
     m_list->AddItem(kind, inserted.name, kept.sizeText, size, keptDate,
                     std::optional<std::string_view>(kept.rawLine));
-}
-
-void ListingParser::AddFile(std::string_view name, std::int64_t size,
-                            const std::optional<std::string_view>& dateText, std::string_view rawLine)
-{
-    // The shown size is written straight into the entry.
-    const FileEntry& entry = m_entries.Append(rawLine, name, dateText, size, [&](SizeRoom room) {
-        return ShownSize(size, room).size();
-    });
-    m_list->AddItem(ListItemKind::File, entry.Name(), entry.SizeText(), size, entry.DateText(),
-                    entry.RawLine());
 }
 
 void ListingParser::RevertFolderName(std::string&) const {}

@@ -9,6 +9,7 @@
 #include "browser/listing/folder_tree_sink.h"
 #include "framework/locale/locale_info.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -77,7 +78,7 @@ protected:
     void AddFolder(std::string_view name, std::int64_t size,
                    const std::optional<std::string_view>& dateText,
                    const std::optional<std::string_view>& linkTarget, std::string_view rawLine);
-    // `name` and `dateText` lie inside `rawLine`.
+    // `name` and `dateText` lie inside `rawLine`. Inline: it runs once on nearly every line.
     void AddFile(std::string_view name, std::int64_t size,
                  const std::optional<std::string_view>& dateText, std::string_view rawLine);
 
@@ -98,5 +99,35 @@ private:
     FileEntryList m_entries;  // handed to the folder's node when the listing ends
     std::string m_carry;      // the unfinished line at the end of the last chunk, cut
 };
+
+// Inline, for the parsers call them on nearly every line.
+
+inline std::string_view ListingParser::ShownSize(std::int64_t size, SizeRoom room) const
+{
+    if (size == -1)
+        return {};
+    // Whole kilobytes, rounded up; in unsigned arithmetic the largest sizes do not overflow.
+    const std::int64_t kilobytes = size >= 0
+                                       ? std::int64_t((std::uint64_t(size) + 1023) / 1024)
+                                       : (size + 1023) / 1024;
+    std::size_t length = m_locale.FormatNumber(kilobytes, room);
+    // The number never fills the room: at most 20 digits and 19 separators of 4 bytes.
+    length = std::min(length, room.size() - 2);
+    room[length] = 'K';
+    room[length + 1] = 'B';
+    return std::string_view(room.data(), length + 2);
+}
+
+inline void ListingParser::AddFile(std::string_view name, std::int64_t size,
+                                   const std::optional<std::string_view>& dateText,
+                                   std::string_view rawLine)
+{
+    // The shown size is written straight into the entry.
+    const FileEntry& entry = m_entries.Append(rawLine, name, dateText, size, [&](SizeRoom room) {
+        return ShownSize(size, room).size();
+    });
+    m_list->AddItem(ListItemKind::File, entry.Name(), entry.SizeText(), size, entry.DateText(),
+                    entry.RawLine());
+}
 
 }  // namespace zl::browser
