@@ -243,8 +243,10 @@ struct DateWords
 
 // The three words after the month looked for one by one, for a date that runs past the
 // window. Kept out of line so that the usual search stays small.
-[[gnu::noinline]] DateWords DateWordsOneByOne(const BlankWindow& window, std::size_t month)
+[[gnu::noinline]] DateWords DateWordsOneByOne(std::string_view text, std::size_t base,
+                                              std::uint64_t blanks, std::size_t month)
 {
+    const BlankWindow window{text, base, blanks, 0, 0};
     DateWords words;
     words.dayBegin = window.Next<false>(month + 3);
     words.dayEnd = window.Next<true>(words.dayBegin);
@@ -283,7 +285,7 @@ std::optional<LsDateField> EnglishDateAt(const BlankWindow& window, std::size_t 
                  window.base + std::size_t(std::countr_zero(ends2)),
                  window.base + std::size_t(std::countr_zero(starts3))};
     } else {
-        words = DateWordsOneByOne(window, month);
+        words = DateWordsOneByOne(text, window.base, window.blanks, month);
     }
     const auto [dayBegin, dayEnd, timeBegin, timeEnd, nameBegin] = words;
     if (!IsDay(word(dayBegin, dayEnd)) || !IsClockOrYear(word(timeBegin, timeEnd)) ||
