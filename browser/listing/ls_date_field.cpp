@@ -6,8 +6,6 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <cstring>
-
 
 namespace zl::browser {
 
