@@ -1,0 +1,125 @@
+#include "setup/reg_values.h"
+
+#include <optional>
+#include <vector>
+
+using namespace zl::reg;
+
+namespace zl::setup {
+
+namespace {
+
+constexpr std::size_t kMaxPath = 99;
+constexpr std::size_t kMaxLevels = 10;
+constexpr std::uint32_t kMaxValue = 256;
+
+std::optional<std::vector<std::string_view>> SplitPath(std::string_view path)
+{
+    if (path.size() > kMaxPath)
+        return std::nullopt;
+    std::vector<std::string_view> levels;
+    while (!path.empty()) {
+        const std::size_t slash = path.find('\\');
+        const std::string_view level = path.substr(0, slash);
+        if (!level.empty())
+            levels.push_back(level);
+        path.remove_prefix(slash == std::string_view::npos ? path.size() : slash + 1);
+    }
+    if (levels.size() > kMaxLevels)
+        return std::nullopt;
+    return levels;
+}
+
+// The keys opened one below the other, closed in reverse order when it goes.
+class KeyChain {
+public:
+    explicit KeyChain(HKEY root) : m_keys{root} {}
+    KeyChain(const KeyChain&) = delete;
+    KeyChain& operator=(const KeyChain&) = delete;
+    ~KeyChain()
+    {
+        for (std::size_t i = m_keys.size(); i-- > 1;)
+            (void)RegCloseKey(m_keys[i]);
+    }
+    bool Open(std::string_view level, bool create)
+    {
+        HKEY next = nullptr;
+        const long error = create ? RegCreateKeyEx(m_keys.back(), level, &next)
+                                  : RegOpenKeyEx(m_keys.back(), level, &next);
+        if (error != ERROR_SUCCESS)
+            return false;
+        m_keys.push_back(next);
+        return true;
+    }
+    [[nodiscard]] HKEY Last() const { return m_keys.back(); }
+
+private:
+    std::vector<HKEY> m_keys;
+};
+
+
+}  // namespace
+
+void RegReadString(HKEY root, std::string_view keyPath, std::string_view valueName, std::string* out)
+{
+    const std::optional<std::vector<std::string_view>> levels = SplitPath(keyPath);
+    if (!levels)
+        return;
+    KeyChain chain(root);
+    for (std::string_view level : *levels) {
+        if (!chain.Open(level, false))
+            return;
+    }
+    std::uint32_t type = 0;
+    std::uint32_t size = 0;
+    if (RegQueryValueEx(chain.Last(), valueName, &type, nullptr, &size) != ERROR_SUCCESS ||
+        size > kMaxValue || (type != REG_SZ && type != REG_EXPAND_SZ))
+        return;
+    std::vector<std::uint8_t> data(size);
+    if (RegQueryValueEx(chain.Last(), valueName, &type, data.data(), &size) != ERROR_SUCCESS)
+        return;
+    std::string text(data.begin(), data.begin() + size);
+    *out = text.substr(0, text.find('\0'));
+}
+
+void RegWriteValue(HKEY root, std::string_view keyPath, std::string_view valueName,
+                   std::uint32_t type, const std::uint8_t* data, std::uint32_t size)
+{
+    const std::optional<std::vector<std::string_view>> levels = SplitPath(keyPath);
+    if (!levels)
+        return;
+    KeyChain chain(root);
+    for (std::string_view level : *levels) {
+        if (!chain.Open(level, true))
+            return;
+    }
+    (void)RegSetValueEx(chain.Last(), valueName, type, data, size);
+}
+
+void RegWriteValueById(HKEY root, unsigned keyPathId, unsigned valueNameId, std::uint32_t type,
+                       const std::uint8_t* data, std::uint32_t size, zl::HINSTANCE module)
+{
+    char keyPath[kMaxPath + 2];
+    char valueName[kMaxValue];
+    if (zl::LoadString(module, keyPathId, keyPath, sizeof keyPath) == 0 ||
+        zl::LoadString(module, valueNameId, valueName, sizeof valueName) == 0)
+        return;
+    RegWriteValue(root, keyPath, valueName, type, data, size);
+}
+
+void RegWriteString(HKEY root, std::string_view keyPath, std::string_view valueName,
+                    std::string_view text)
+{
+    std::string value(text);
+    value.push_back('\0');
+    RegWriteValue(root, keyPath, valueName, REG_SZ,
+                  reinterpret_cast<const std::uint8_t*>(value.data()),
+                  static_cast<std::uint32_t>(value.size()));
+}
+
+int IsTcpIpInstalled()
+{
+    return 1;
+}
+
+}  // namespace zl::setup

@@ -1,0 +1,29 @@
+#pragma once
+
+// The setup script: INI-style sections named after the components, each listing the file names
+// to install, one a line ("; " starts a comment). File names stay inside their folders: a name
+// with a folder separator or "." and ".." are ignored.
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zl::setup {
+
+class SetupScript {
+public:
+    // Nothing when the file cannot be read.
+    [[nodiscard]] static std::optional<SetupScript> Load(const std::string& path);
+    [[nodiscard]] static SetupScript Parse(std::string_view text);
+
+    // The files of a section, in the script's order; empty for an unknown section. Section names
+    // are compared without regard to case.
+    [[nodiscard]] const std::vector<std::string>& Files(std::string_view section) const;
+
+private:
+    std::map<std::string, std::vector<std::string>> m_sections;  // by lower-case name
+};
+
+}  // namespace zl::setup

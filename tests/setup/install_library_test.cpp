@@ -1,0 +1,184 @@
+#include "setup/reg_values.h"
+#include "setup/setlib/copy_list.h"
+#include "setup/setlib/desktop_setup_library.h"
+#include "setup/setlib/menu_groups.h"
+#include "setup/setlib/setup_script.h"
+#include "setup/setlib/uninstall_record.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <sys/stat.h>
+
+using namespace zl::setup;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+void WriteFile(const std::string& path, const std::string& text)
+{
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+class InstallLibrary : public testing::Test {
+protected:
+    std::string Path(const std::string& name) const { return dir.path().toStdString() + "/" + name; }
+    QTemporaryDir dir;
+};
+
+TEST_F(InstallLibrary, ScriptSectionsListPlainFileNamesOnly)
+{
+    const SetupScript script = SetupScript::Parse(
+        "; the suite\n[Wayfile]\r\nwayfile.exe\r\n  wayfile.hlp  \n../escape\nsub/file\n.\n\n"
+        "[common]\ncommon.dll\n");
+    EXPECT_EQ(script.Files("WAYFILE"), (std::vector<std::string>{"wayfile.exe", "wayfile.hlp"}));
+    EXPECT_EQ(script.Files("Common"), std::vector<std::string>{"common.dll"});
+    EXPECT_TRUE(script.Files("Missing").empty());
+}
+
+TEST_F(InstallLibrary, CopyReplacesOldFilesWholeAndReportsFailures)
+{
+    WriteFile(Path("src/a.txt"), "new a");
+    WriteFile(Path("dest/a.txt"), "old a");
+    WriteFile(Path("dest/b.txt"), "old b");
+    chmod(Path("src/a.txt").c_str(), 0750);
+
+    CopyList list;
+    list.Add(Path("src/a.txt"), Path("dest"), "a.txt");
+    list.Add(Path("src/missing.txt"), Path("dest"), "b.txt");
+    list.Add(Path("src/a.txt"), Path("dest/deeper/still"), "a.txt");
+    std::vector<std::pair<std::size_t, std::size_t>> steps;
+    std::vector<std::string> failures;
+    EXPECT_FALSE(list.CopyAll([&](std::size_t done, std::size_t total) { steps.emplace_back(done, total); },
+                              failures));
+    EXPECT_EQ(ReadFile(Path("dest/a.txt")), "new a");
+    EXPECT_EQ(ReadFile(Path("dest/b.txt")), "old b");
+    EXPECT_EQ(ReadFile(Path("dest/deeper/still/a.txt")), "new a");
+    struct stat info {};
+    ASSERT_EQ(stat(Path("dest/a.txt").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0750u);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_NE(failures[0].find("missing.txt"), std::string::npos);
+    EXPECT_EQ(steps.back(), (std::pair<std::size_t, std::size_t>{3, 3}));
+    EXPECT_EQ(list.Size(), 0u);
+    // No temporary file is left behind.
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(Path("dest")))
+        ++files;
+    EXPECT_EQ(files, 3);  // a.txt, b.txt, deeper
+}
+
+TEST_F(InstallLibrary, UninstallRecordKeepsOneLinePerEntry)
+{
+    UninstallRecord record(Path("record/Zephline.ini"));
+    EXPECT_TRUE(record.Add("File Section", "Wayfile", "/opt/z/", ""));
+    EXPECT_TRUE(record.Add("Installed Directory", "Destination", "/opt/z/", "ExePath"));
+    EXPECT_TRUE(record.Add("File Section", "Common", "/opt/z/", ""));
+    EXPECT_TRUE(record.Add("File Section", "Wayfile", "/opt/y/\nInjected=1", ""));
+    EXPECT_EQ(ReadFile(Path("record/Zephline.ini")),
+              "[File Section]\nWayfile=/opt/y/ Injected=1\nCommon=/opt/z/\n"
+              "[Installed Directory]\nDestination:ExePath=/opt/z/\n");
+}
+
+TEST_F(InstallLibrary, GroupNamesAreOneFolderName)
+{
+    for (const char* bad : {"", ".", "..", "a/b", "../up", "tab\there", "line\nend"})
+        EXPECT_FALSE(IsValidGroupName(bad)) << bad;
+    for (const char* good : {"Zephline 7.0", "...", "Zéphline"})
+        EXPECT_TRUE(IsValidGroupName(good)) << good;
+}
+
+TEST_F(InstallLibrary, GroupsAndItemsAreMenuFoldersAndDesktopEntries)
+{
+    MenuGroups menu({Path("data"), Path("config")});
+    EXPECT_FALSE(menu.CreateGroup("../outside"));
+    ASSERT_TRUE(menu.CreateGroup("Zephline 7.0"));
+    ASSERT_TRUE(menu.CreateItem("Zephline 7.0", "Page Viewer", "/home/u/my apps/viewer.exe", {}, ""));
+    ASSERT_TRUE(menu.CreateItem("Zephline 7.0", "Wayfile", "/opt/$HOME/way\"file", {"/regserver"}, ""));
+    EXPECT_FALSE(menu.CreateItem("Missing", "X", "/bin/x", {}, ""));
+
+    EXPECT_EQ(ReadFile(Path("data/applications/Zephline 7.0/Page-Viewer.desktop")),
+              "[Desktop Entry]\nType=Application\nName=Page Viewer\n"
+              "Exec=\"/home/u/my apps/viewer.exe\"\n");
+    EXPECT_EQ(ReadFile(Path("data/applications/Zephline 7.0/Wayfile.desktop")),
+              "[Desktop Entry]\nType=Application\nName=Wayfile\n"
+              "Exec=\"/opt/\\\\$HOME/way\\\\\"file\" \"/regserver\"\n");
+    const std::string menuFile = ReadFile(Path("config/menus/applications-merged/zephline-Zephline 7.0.menu"));
+    EXPECT_NE(menuFile.find("<Name>Zephline 7.0</Name>"), std::string::npos);
+    EXPECT_NE(menuFile.find("<Filename>Zephline 7.0-Page-Viewer.desktop</Filename>"), std::string::npos);
+    EXPECT_NE(menuFile.find("<Filename>Zephline 7.0-Wayfile.desktop</Filename>"), std::string::npos);
+    EXPECT_EQ(ReadFile(Path("data/desktop-directories/zephline-Zephline 7.0.directory")),
+              "[Desktop Entry]\nType=Directory\nName=Zephline 7.0\n");
+
+    ASSERT_TRUE(menu.CreateGroup("Accessories"));
+    EXPECT_EQ(menu.AllGroups(), (std::vector<std::string>{"Accessories", "Zephline 7.0"}));
+}
+
+TEST_F(InstallLibrary, DesktopLibraryQueuesScriptSectionsAndKnowsItsSourceFolder)
+{
+    WriteFile(Path("src/wayfile.exe"), "way");
+    WriteFile(Path("src/common.dll"), "common");
+    DesktopSetupLibrary library(SetupScript::Parse("[Wayfile]\nwayfile.exe\n[Common]\ncommon.dll\n"),
+                                Path("src"), {Path("data"), Path("config")}, Path("records"));
+    EXPECT_EQ(library.GetSymbolValue("STF_SRCDIR"), Path("src"));
+    EXPECT_EQ(library.GetSymbolValue("OTHER"), "");
+    library.AddSectionFilesToCopyList("Wayfile", Path("src"), Path("install"));
+    library.ClearCopyList();
+    library.AddSectionFilesToCopyList("Common", Path("src"), Path("install"));
+    EXPECT_TRUE(library.CopyFilesInCopyList());
+    EXPECT_FALSE(fs::exists(Path("install/wayfile.exe")));
+    EXPECT_EQ(ReadFile(Path("install/common.dll")), "common");
+    library.UNINSTSetupInfo("Zephline", "File Section", "Common", Path("install") + "/", "");
+    EXPECT_EQ(ReadFile(Path("records/Zephline.ini")),
+              "[File Section]\nCommon=" + Path("install") + "/\n");
+    EXPECT_FALSE(library.CreateProgmanGroupEx("a/b", true, 1));
+    EXPECT_EQ(library.Failures().size(), 1u);
+}
+
+TEST(SetupRegistry, PathsAreOpenedLevelByLevelWithinTheirLimits)
+{
+    using zl::reg::HKEY_CURRENT_USER;
+    RegWriteString(HKEY_CURRENT_USER, "Software\\Quillon\\Zephline\\CurrentVersion\\General",
+                   "HomePath", "/home/u/Zephline");
+    std::string out = "unchanged";
+    RegReadString(HKEY_CURRENT_USER, "Software\\Quillon\\Zephline\\CurrentVersion\\General",
+                  "HomePath", &out);
+    EXPECT_EQ(out, "/home/u/Zephline");
+
+    out = "unchanged";
+    RegReadString(HKEY_CURRENT_USER, "Software\\Quillon\\Missing", "HomePath", &out);
+    EXPECT_EQ(out, "unchanged");
+    RegReadString(HKEY_CURRENT_USER, "Software\\Quillon\\Zephline\\CurrentVersion\\General",
+                  "Missing", &out);
+    EXPECT_EQ(out, "unchanged");
+
+    const std::string eleven = "a\\b\\c\\d\\e\\f\\g\\h\\i\\j\\k";
+    RegWriteString(HKEY_CURRENT_USER, eleven, "V", "x");
+    RegReadString(HKEY_CURRENT_USER, eleven, "V", &out);
+    EXPECT_EQ(out, "unchanged");
+    const std::string tooLong = "Software\\" + std::string(95, 'x');
+    RegWriteString(HKEY_CURRENT_USER, tooLong, "V", "x");
+    RegReadString(HKEY_CURRENT_USER, tooLong, "V", &out);
+    EXPECT_EQ(out, "unchanged");
+
+    RegWriteString(HKEY_CURRENT_USER, "Software\\Big", "V", std::string(300, 'v'));
+    RegReadString(HKEY_CURRENT_USER, "Software\\Big", "V", &out);
+    EXPECT_EQ(out, "unchanged");
+    EXPECT_EQ(IsTcpIpInstalled(), 1);
+}
+
+}  // namespace
