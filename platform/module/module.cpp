@@ -101,6 +101,11 @@ HINSTANCE ProgramModule()
     return &program;
 }
 
+HINSTANCE LinkedModule(const ModuleTable& table)
+{
+    return new Module(nullptr, &table);
+}
+
 int LoadString(HINSTANCE module, unsigned id, char* buffer, int bufferSize)
 {
     if (!buffer || bufferSize <= 0)

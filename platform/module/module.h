@@ -26,6 +26,11 @@ void FreeLibrary(HINSTANCE module);
 // The program's own module.
 HINSTANCE ProgramModule();
 
+class ModuleTable;
+// The module of a shared library that the program links: its own tables, never freed. The
+// library reaches it through LinkedLibraryModule (module_table.h).
+HINSTANCE LinkedModule(const ModuleTable& table);
+
 // Copies string `id` into `buffer`, cut to bufferSize - 1 bytes (whole UTF-8 characters) and
 // terminated; returns the bytes copied, 0 when there is no such string.
 int LoadString(HINSTANCE module, unsigned id, char* buffer, int bufferSize);

@@ -54,6 +54,13 @@ private:
     return table;
 }
 
+// The module of a linked shared library, for the library's own code: its own table.
+[[gnu::visibility("hidden")]] inline HINSTANCE LinkedLibraryModule()
+{
+    static const HINSTANCE module = LinkedModule(localModuleTable());
+    return module;
+}
+
 // Static registration into the binary's own table:
 //   const zl::ModuleStrings strings{{1, "text"}, {2, "other"}};
 //   const zl::ModuleDialog about{129, &buildAboutBox};
