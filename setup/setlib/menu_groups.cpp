@@ -143,7 +143,8 @@ bool MenuGroups::CreateItem(std::string_view group, std::string_view title,
     if (!GroupExists(group) || title.empty() || HasControlCharacter(title))
         return false;
     std::string entry = "[Desktop Entry]\nType=Application\nName=" + EntryValue(title) +
-                        "\nExec=" + EntryValue(DesktopExecLine(program, arguments)) + "\n";
+                        "\nExec=" + EntryValue(DesktopExecLine(program, arguments)) +
+                        "\nTryExec=" + EntryValue(program) + "\n";
     if (!iconPath.empty())
         entry += "Icon=" + EntryValue(iconPath) + "\n";
     return SaveTextFile(GroupFolder(group) + "/" + EntryFileName(title), entry) &&

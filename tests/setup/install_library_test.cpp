@@ -113,10 +113,10 @@ TEST_F(InstallLibrary, GroupsAndItemsAreMenuFoldersAndDesktopEntries)
 
     EXPECT_EQ(ReadFile(Path("data/applications/Zephline 7.0/Page-Viewer.desktop")),
               "[Desktop Entry]\nType=Application\nName=Page Viewer\n"
-              "Exec=\"/home/u/my apps/viewer.exe\"\n");
+              "Exec=\"/home/u/my apps/viewer.exe\"\nTryExec=/home/u/my apps/viewer.exe\n");
     EXPECT_EQ(ReadFile(Path("data/applications/Zephline 7.0/Wayfile.desktop")),
               "[Desktop Entry]\nType=Application\nName=Wayfile\n"
-              "Exec=\"/opt/\\\\$HOME/way\\\\\"file\" \"/regserver\"\n");
+              "Exec=\"/opt/\\\\$HOME/way\\\\\"file\" \"/regserver\"\nTryExec=/opt/$HOME/way\"file\n");
     const std::string menuFile = ReadFile(Path("config/menus/applications-merged/zephline-Zephline 7.0.menu"));
     EXPECT_NE(menuFile.find("<Name>Zephline 7.0</Name>"), std::string::npos);
     EXPECT_NE(menuFile.find("<Filename>Zephline 7.0-Page-Viewer.desktop</Filename>"), std::string::npos);
