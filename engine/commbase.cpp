@@ -9,6 +9,8 @@
 #include <QMetaObject>
 #include <QObject>
 
+namespace zl::engine {
+
 CommBase::CommBase() : m_buffer(kBufferSize + 5), m_context(std::make_unique<QObject>())
 {
     m_queue.push_back(std::make_unique<IdleCommand>(*this));
@@ -263,3 +265,5 @@ void CommBase::SetDataSocket(std::unique_ptr<CommSocket> socket)
 {
     m_data = std::move(socket);
 }
+
+}  // namespace zl::engine
