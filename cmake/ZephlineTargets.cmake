@@ -73,3 +73,16 @@ function(zl_add_test name)
     DISCOVERY_TIMEOUT 60
     PROPERTIES TIMEOUT 300)
 endfunction()
+
+# zl_extension_host(target): a program (or test) that links one of the suite's shared libraries
+# (libVRELDIALC.so, libZephInst.so). Such a library uses its host's copy of the platform layer, as
+# an extension library uses its host's framework: it links none of it, and the host carries the
+# whole layer and exports it, so that there is one message pump, one set of services and one
+# registry store in the process.
+function(zl_extension_host target)
+  target_link_libraries(${target} PRIVATE platform_ui)
+  target_link_options(${target} PRIVATE
+    "LINKER:--whole-archive" "$<TARGET_FILE:platform_ui>" "$<TARGET_FILE:platform>"
+    "LINKER:--no-whole-archive")
+  set_target_properties(${target} PROPERTIES ENABLE_EXPORTS ON)
+endfunction()

@@ -1,0 +1,86 @@
+#include "setup/zeph_setup.h"
+
+#include "platform/module/module_table.h"
+#include "platform/ui/message_box.h"
+#include "setup/install_sequence.h"
+#include "setup/reg_values.h"
+#include "setup/setlib/desktop_setup_library.h"
+#include "setup/setup_pages.h"
+
+#include <QStandardPaths>
+
+#include <filesystem>
+
+#include <dlfcn.h>
+
+namespace zl::setup {
+
+namespace {
+
+constexpr int kPlatformMultiUser = 2;
+
+std::string ReportText(const std::vector<std::string>& failures)
+{
+    std::string text = "Zephline was not installed completely:";
+    for (const std::string& failure : failures)
+        text += "\n" + failure;
+    return text;
+}
+
+}  // namespace
+
+zl::HINSTANCE GetModuleInstance()
+{
+    return zl::LinkedLibraryModule();
+}
+
+int GetPlatformId()
+{
+    return kPlatformMultiUser;
+}
+
+std::string LibraryFolder()
+{
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<const void*>(&LibraryFolder), &info) == 0 || !info.dli_fname)
+        return {};
+    return std::filesystem::absolute(info.dli_fname).parent_path().string();
+}
+
+bool ZephDoSetup(zl::ui::CVrelWizardSheet* sheet, int mode, const std::string& scriptFileName)
+{
+    SetupInfo& info = setupInfo();
+    AddSetupPages(*sheet, mode, info);
+    if (sheet->DoModal() != 1)
+        return false;
+
+    if (IsTcpIpInstalled() == 0 && GetPlatformId() == kPlatformMultiUser) {
+        zl::ui::AfxMessageBox("The TCP/IP Stack was not ptoperly installed.\n For Zephline to work "
+                              "you need to install the stack, and run the setup again");
+        return false;
+    }
+
+    const std::string scriptSource = LibraryFolder() + "/" + scriptFileName;
+    const std::optional<SetupScript> script = SetupScript::Load(scriptSource);
+    if (!script) {
+        zl::ui::AfxMessageBox(ReportText({"Cannot read the setup script \"" + scriptSource + "\""}));
+        return false;
+    }
+    DesktopSetupLibrary library(*script, std::filesystem::path(scriptSource).parent_path().string(),
+                                UserMenuRoots(), UserRecordFolder());
+    InstallRequest request;
+    request.mode = mode;
+    request.scriptSource = scriptSource;
+    // Files meant for the system's own folder go to the user's data folder.
+    request.windowsFolder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString() +
+        "/zephline";
+    const std::vector<std::string> failures = InstallComponents(info, library, request);
+    if (!failures.empty()) {
+        zl::ui::AfxMessageBox(ReportText(failures));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace zl::setup
