@@ -56,7 +56,10 @@ void CwdCommand::SendCwd()
     } else {
         if (m_nextStep == m_steps.size()) {
             // Nothing at all to walk names no folder.
-            Finish(m_sent ? CommandState::Done : CommandState::Failed);
+            if (m_sent)
+                Finish(CommandState::Done);
+            else
+                Failed();
             return;
         }
         argument = m_steps[m_nextStep++];
