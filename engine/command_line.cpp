@@ -1,6 +1,7 @@
 #include "engine/command_line.h"
 
 #include "engine/commbase.h"
+#include "engine/login_prompt.h"
 
 #include <string>
 
@@ -9,7 +10,7 @@ namespace zl::engine {
 LineSent SendCommandLine(Command& command, std::string_view verb, std::string_view argument)
 {
     CommBase& session = command.GetOwner();
-    if (argument.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos) {
+    if (!IsSafeLineText(std::string(argument))) {
         std::string why = "Log: ";
         why.append(verb);
         why += "not sent: its argument holds a line break or NUL\r\n";
