@@ -14,7 +14,10 @@ namespace zl::engine {
 
 class PwdCommand : public Command {
 public:
-    PwdCommand(CommBase& owner, bool showFolder) : Command(owner, kNoRequest), m_showFolder(showFolder) {}
+    PwdCommand(CommBase& owner, bool showFolder)
+        : Command(owner, kNoRequest), m_showFolder(showFolder)
+    {
+    }
 
     void Start() override;
     void OnReply(const ReplyLine& reply) override;

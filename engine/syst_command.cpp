@@ -3,6 +3,7 @@
 #include "engine/commbase.h"
 #include "engine/reply_text.h"
 
+#include <algorithm>
 #include <string>
 
 namespace zl::engine {
@@ -35,7 +36,8 @@ void SystCommand::OnReply(const ReplyLine& reply)
     if (!reply.last)
         return;
     // RFC 959: the first word of the reply is the system's name ("215 UNIX Type: L8").
-    const std::string_view text = std::string_view(reply.text).substr(std::min<std::size_t>(4, reply.text.size()));
+    const std::string_view line(reply.text);
+    const std::string_view text = line.substr(std::min<std::size_t>(4, line.size()));
     const std::string word(text.substr(0, text.find_first_of(" \r\n")));
     if (word.empty()) {
         Finish(CommandState::Failed);

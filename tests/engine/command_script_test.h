@@ -65,7 +65,10 @@ protected:
     }
 
     bool Idle() const { return session.GetCurrent() == nullptr; }
-    bool Logged(const std::string& piece) const { return log.text.find(piece) != std::string::npos; }
+    bool Logged(const std::string& piece) const
+    {
+        return log.text.find(piece) != std::string::npos;
+    }
 };
 
 }  // namespace zl::test

@@ -46,7 +46,8 @@ protected:
             << log.text;
         EXPECT_EQ(*session.GetCurrentFolder(), made);
         EXPECT_EQ(notify.shownFolders.back(), made);
-        EXPECT_TRUE(Run(std::make_unique<CdupCommand>(session), std::make_unique<PwdCommand>(session, false)));
+        EXPECT_TRUE(Run(std::make_unique<CdupCommand>(session),
+                        std::make_unique<PwdCommand>(session, false)));
         EXPECT_EQ(*session.GetCurrentFolder(), folder.empty() ? "/" : folder);
         EXPECT_TRUE(Run(std::make_unique<CwdCommand>(session, made, 0, true, kNoRequest)));
 
@@ -54,7 +55,8 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.close();
         // The missing one fails the command, the other is deleted all the same.
-        EXPECT_FALSE(Run(std::make_unique<DeleCommand>(session, ItemList{"missing.txt", "old.txt"})));
+        EXPECT_FALSE(
+            Run(std::make_unique<DeleCommand>(session, ItemList{"missing.txt", "old.txt"})));
         EXPECT_FALSE(file.exists());
         EXPECT_TRUE(Logged("[4]DELE [4]old.txt[4]\r\n[3]250 ")) << log.text;
         EXPECT_TRUE(Run(std::make_unique<CdupCommand>(session)));

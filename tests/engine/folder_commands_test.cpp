@@ -57,7 +57,8 @@ TEST_F(FolderCommandsTest, StepModeWalksFromTheRootOneComponentAtATime)
     const Row rows[] = {
         {"/pub/tools",
          {Server::Expect("CWD /"), Server::Send("250 ok\r\n"), Server::Expect("CWD pub"),
-          Server::Send("250-a\r\n250 ok\r\n"), Server::Expect("CWD tools"), Server::Send("250 ok\r\n")},
+          Server::Send("250-a\r\n250 ok\r\n"), Server::Expect("CWD tools"),
+          Server::Send("250 ok\r\n")},
          true},
         {"/", {Server::Expect("CWD /"), Server::Send("250 ok\r\n")}, true},
         {"a//b/", {Server::Expect("CWD a"), Server::Send("250 ok\r\n"), Server::Expect("CWD b"),
@@ -134,8 +135,9 @@ TEST_F(FolderCommandsTest, PwdReadsTheQuotedPathOfTheLastLine)
         EXPECT_EQ(Run(std::make_unique<PwdCommand>(session, true)), row.done);
         const std::string expected = row.folder != nullptr ? row.folder : "before";
         EXPECT_EQ(*session.GetCurrentFolder(), expected);
-        EXPECT_EQ(notify.shownFolders,
-                  row.folder != nullptr ? std::vector<std::string>{expected} : std::vector<std::string>{});
+        const std::vector<std::string> shown =
+            row.folder != nullptr ? std::vector<std::string>{expected} : std::vector<std::string>{};
+        EXPECT_EQ(notify.shownFolders, shown);
         EXPECT_EQ(server.Finish(), std::vector<std::string>{});
         session.CloseControl();
     }

@@ -105,8 +105,8 @@ TEST_F(ItemCommandsTest, HeldSiteLogsLateLinesUntilTheNextGroup)
                             Server::Send("214 late line\r\n"), Server::Expect("PWD"),
                             Server::Send("257 \"/\"\r\n")}));
     LogOn(server);
-    EXPECT_TRUE(session.AddGroup(GroupTag::Independent,
-                                 zl::test::Group(std::make_unique<SiteCommand>(session, "HELP", true, 7))));
+    auto site = std::make_unique<SiteCommand>(session, "HELP", true, 7);
+    EXPECT_TRUE(session.AddGroup(GroupTag::Independent, zl::test::Group(std::move(site))));
     session.StartNext();
     ASSERT_TRUE(SpinUntil([&] { return Logged("late line"); })) << log.text;
     ASSERT_NE(session.GetCurrent(), nullptr);
@@ -151,7 +151,8 @@ TEST_F(ItemCommandsTest, SystSkippedWhenTheHostTypeIsKnown)
     Server server(LoggedOn({Server::Expect("PWD"), Server::Send("257 \"/\"\r\n")}));
     LogOn(server);
     session.SetHostTypeKnown(true);
-    EXPECT_TRUE(Run(std::make_unique<SystCommand>(session), std::make_unique<PwdCommand>(session, false)));
+    EXPECT_TRUE(Run(std::make_unique<SystCommand>(session),
+                    std::make_unique<PwdCommand>(session, false)));
     EXPECT_EQ(server.Finish(), std::vector<std::string>{});
     EXPECT_TRUE(notify.systemNames.empty());
 }
