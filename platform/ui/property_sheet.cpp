@@ -251,7 +251,27 @@ void PropertySheet::EnsureCreated(int index)
         window = new QWidget;
     entry.slot->layout()->addWidget(window);
     entry.window = window;
+    KeepSheetDefault(window);
     entry.page->InitPage(window, this);
+}
+
+void PropertySheet::KeepSheetDefault(QWidget* pageWindow)
+{
+    // Enter in a sheet presses the sheet's default button: a page's own default button, which
+    // took the dialog's default when the page joined it, is a plain push button here.
+    for (QPushButton* button : pageWindow->findChildren<QPushButton*>()) {
+        if (button->isDefault())
+            button->setDefault(false);
+    }
+    QPushButton* sheetDefault = GetButton(IDOK);
+    if (IsWizard()) {
+        QPushButton* finish = GetButton(ID_WIZFINISH);
+        sheetDefault = finish != nullptr && !finish->isHidden() ? finish : GetButton(ID_WIZNEXT);
+    }
+    if (sheetDefault != nullptr) {
+        sheetDefault->setDefault(false);
+        sheetDefault->setDefault(true);
+    }
 }
 
 int PropertySheet::IndexOfTemplate(unsigned templateId) const

@@ -101,6 +101,7 @@ private:
     void BuildFrame();
     void AddSlot(int index);
     void EnsureCreated(int index);
+    void KeepSheetDefault(QWidget* pageWindow);
     // Moves from the current page to `index` (direction +1/-1 for pages that skip
     // themselves); `askCurrent` sends the current page PSN_KILLACTIVE first.
     bool MoveTo(int index, int direction, bool askCurrent);
