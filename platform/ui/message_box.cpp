@@ -1,6 +1,7 @@
 #include "platform/ui/message_box.h"
 
 #include "platform/ui/modal_run.h"
+#include "platform/ui/win_app.h"
 #include "platform/ui/win_codes.h"
 
 #include <QApplication>
@@ -143,7 +144,7 @@ MessageBoxService* SetMessageBoxService(MessageBoxService* service)
 int MessageBox(QWidget* parent, std::string_view text, std::string_view caption, unsigned type)
 {
     const std::string title = caption.empty() ? ApplicationName() : std::string(caption);
-    return MessageBoxes().Show(parent, std::string(text), title, type);
+    return MessageBoxes().Show(OwnerOrMainWnd(parent), std::string(text), title, type);
 }
 
 int AfxMessageBox(std::string_view text, unsigned type)

@@ -2,6 +2,7 @@
 
 #include "platform/ui/control_id.h"
 #include "platform/ui/modal_run.h"
+#include "platform/ui/win_app.h"
 #include "platform/ui/win_codes.h"
 
 #include <QDialog>
@@ -152,7 +153,7 @@ QPushButton* PropertySheet::GetButton(int id) const
 
 void PropertySheet::BuildFrame()
 {
-    auto* frame = new Frame(this, m_parent);
+    auto* frame = new Frame(this, OwnerOrMainWnd(m_parent));
     m_frame = frame;
     frame->setWindowTitle(QString::fromStdString(m_caption));
     auto* layout = new QVBoxLayout(frame);
