@@ -11,6 +11,7 @@
 // ExitInstance. The derived class overrides the steps it needs.
 
 #include "platform/app/recent_file_list.h"
+#include "platform/ui/command.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -25,12 +26,13 @@ namespace zl::ui {
 // The program's string with the application's name, as MFC's AFX_IDS_APP_TITLE.
 inline constexpr unsigned AFX_IDS_APP_TITLE = 0xE000;
 
-class WinApp {
+// The last command target of the route: the application's own commands.
+class WinApp : public CommandTarget {
 public:
     // An empty name is taken from the program's string AFX_IDS_APP_TITLE, else from the
     // program's file name. The name goes to the application context (the profile's key).
     explicit WinApp(std::string_view appName = {});
-    virtual ~WinApp();
+    ~WinApp() override;
     WinApp(const WinApp&) = delete;
     WinApp& operator=(const WinApp&) = delete;
 

@@ -106,7 +106,7 @@ RecordingHelp::~RecordingHelp()
 bool RecordingHelp::WinHelp(QWidget* window, const std::string& helpFile, unsigned command,
                             std::uintptr_t data)
 {
-    const int id = ui::controlId(window);
+    const int id = window != nullptr ? ui::controlId(window) : 0;
     const bool pairs = command == ui::HELP_WM_HELP || command == ui::HELP_CONTEXTMENU;
     const std::uint32_t topic =
         pairs ? ui::FindHelpTopic(reinterpret_cast<const std::uint32_t*>(data), id) : 0;

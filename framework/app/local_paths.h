@@ -1,0 +1,19 @@
+#pragma once
+
+// Local folder paths, in the native form ('/' between the parts).
+
+#include <string>
+#include <string_view>
+
+namespace zl::fw {
+
+// Creates every folder along `path`, then the path itself. Each '/' ends a folder to create
+// (a run of them counts once, and the empty text before a leading one is skipped). Every
+// failure (an existing folder, no permission) is ignored.
+void CreateDirectoryPath(std::string_view path);
+
+// `folder` and `name` with one separator between them: one is added when the folder is empty
+// or does not end in one.
+[[nodiscard]] std::string AddBackslash(std::string_view folder, std::string_view name);
+
+}  // namespace zl::fw
