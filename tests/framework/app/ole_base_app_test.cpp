@@ -99,10 +99,13 @@ TEST_F(OleBaseAppTest, SwitchesAndTheArgument)
         {"/RegServer", false, false, true, false, "", {}},
         {"-regserver /REGSERVER", false, false, true, false, "", {}},
         {"/dde", false, true, false, false, "", {}},
-        {"-x -UnRegServer ftp://127.0.0.1/pub", false, false, false, true, "ftp://127.0.0.1/pub", {"x"}},
-        {"\"/home/u/My Sites/a.ftp\" -open", true, false, false, false, "/home/u/My Sites/a.ftp", {}},
+        {"-x -UnRegServer ftp://127.0.0.1/pub", false, false, false, true,
+         "ftp://127.0.0.1/pub", {"x"}},
+        {"\"/home/u/My Sites/a.ftp\" -open", true, false, false, false,
+         "/home/u/My Sites/a.ftp", {}},
         {"'ftp://127.0.0.1/a b", false, false, false, false, "ftp://127.0.0.1/a b", {}},
-        {"ftp://127.0.0.1/pub -open x", false, false, false, false, "ftp://127.0.0.1/pub -open x", {}},
+        {"ftp://127.0.0.1/pub -open x", false, false, false, false,
+         "ftp://127.0.0.1/pub -open x", {}},
         {"/home/u/a.ftp", true, false, false, false, "/home/u/a.ftp", {}},
         {"/x", true, false, false, false, "/x", {}},
         {" \t ", false, false, false, false, "", {}},
@@ -152,7 +155,8 @@ TEST_F(OleBaseAppTest, StartUpRootsTheProfileSeedsAndParses)
 {
     WindowApp app;
     EXPECT_EQ(Main({"-open", "/home/u/My Sites/a.ftp"}), 0);
-    EXPECT_EQ(zl::appContext().profileKeyPath(), "Software\\Quillon\\Zephline\\CurrentVersion\\FTP");
+    EXPECT_EQ(zl::appContext().profileKeyPath(),
+              "Software\\Quillon\\Zephline\\CurrentVersion\\FTP");
     EXPECT_EQ(General().GetString("HomePath"), data.path().toStdString() + "/Zephline");
     EXPECT_TRUE(app.m_bOpenFile);
     EXPECT_EQ(app.m_strArgument, "/home/u/My Sites/a.ftp");

@@ -53,7 +53,10 @@ protected:
         (void)reg::RegCloseKey(key);
         return values;
     }
-    static bool Exists(const std::string& path) { return QDir(QString::fromStdString(path)).exists(); }
+    static bool Exists(const std::string& path)
+    {
+        return QDir(QString::fromStdString(path)).exists();
+    }
 
     QTemporaryDir data;
     zl::test::ResolverGuard resolver;
