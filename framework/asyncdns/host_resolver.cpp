@@ -49,6 +49,20 @@ public:
         ::freeaddrinfo(found);
         return lookup;
     }
+
+    std::string CanonicalName(const std::string& host) override
+    {
+        addrinfo hints{};
+        hints.ai_family = AF_INET;
+        hints.ai_socktype = SOCK_STREAM;
+        hints.ai_flags = AI_CANONNAME;
+        addrinfo* found = nullptr;
+        if (host.empty() || ::getaddrinfo(host.c_str(), nullptr, &hints, &found) != 0)
+            return {};
+        std::string name = found->ai_canonname != nullptr ? found->ai_canonname : "";
+        ::freeaddrinfo(found);
+        return name;
+    }
 };
 
 std::shared_ptr<HostResolver>& current()
@@ -58,6 +72,11 @@ std::shared_ptr<HostResolver>& current()
 }
 
 }  // namespace
+
+std::string HostResolver::CanonicalName(const std::string&)
+{
+    return {};
+}
 
 std::shared_ptr<HostResolver> SystemHostResolver()
 {

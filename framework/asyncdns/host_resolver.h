@@ -19,6 +19,9 @@ public:
     virtual ~HostResolver() = default;
     // Called on a worker thread; may take its time.
     [[nodiscard]] virtual HostLookup Resolve(const std::string& host) = 0;
+    // The host's official (canonical) name; "" when the lookup fails. Also on a worker
+    // thread. A resolver that cannot tell answers "".
+    [[nodiscard]] virtual std::string CanonicalName(const std::string& host);
 };
 
 // The system's resolver (getaddrinfo, IPv4).

@@ -59,11 +59,11 @@ long CPropSheetPage::OnNotify(zl::ui::PropertySheet& sheet, int code)
         OnHelp();
         return 0;
     case zl::ui::PSN_KILLACTIVE:
-        return OnKillActive() ? 0 : 1;
+        return OnKillActive() == zl::fw::Leave::Allow ? 0 : 1;
     case zl::ui::PSN_SETACTIVE:
         return OnSetActive() ? 0 : -1;
     case zl::ui::PSN_QUERYCANCEL:
-        return OnQueryCancel() ? 0 : 1;
+        return OnQueryCancel() == zl::fw::Leave::Allow ? 0 : 1;
     default:
         return 0;
     }

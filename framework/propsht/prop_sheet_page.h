@@ -2,9 +2,11 @@
 
 // A property page that is a window object: message handlers, data exchange through
 // UpdateData, and context help for its controls. Hooks keep the framework's conventions:
-// OnKillActive, OnSetActive and OnQueryCancel return true for valid, accept and allow.
+// OnKillActive and OnQueryCancel answer whether the page may be left or the sheet cancelled;
+// OnSetActive returns true to accept the page.
 
 #include "framework/helpdialog/context_help.h"
+#include "framework/propsht/page_leave.h"
 #include "framework/propsht/prop_sheet.h"
 #include "platform/ui/page_window.h"
 
@@ -24,9 +26,9 @@ public:
     virtual void OnOK() {}
     virtual void OnCancel() {}
     virtual void OnHelp() {}
-    virtual bool OnKillActive() { return true; }
+    virtual zl::fw::Leave OnKillActive() { return zl::fw::Leave::Allow; }
     virtual bool OnSetActive() { return true; }
-    virtual bool OnQueryCancel() { return true; }
+    virtual zl::fw::Leave OnQueryCancel() { return zl::fw::Leave::Allow; }
 
     // Saving marks the sheet changed while it runs; derived pages call it from theirs.
     void DoDataExchange(zl::ui::DataExchange* dx) override;

@@ -101,9 +101,9 @@ long CPropSheetPageLite::OnNotify(zl::ui::PropertySheet& sheet, int code)
         return m_sink->UpdateData(true) ? zl::ui::PSNRET_NOERROR
                                         : zl::ui::PSNRET_INVALID_NOCHANGEPAGE;
     case zl::ui::PSN_KILLACTIVE:
-        return OnKillActive() ? 1 : 0;
+        return OnKillActive() == zl::fw::Leave::Allow ? 0 : 1;
     case zl::ui::PSN_QUERYCANCEL:
-        return OnQueryCancel() ? 1 : 0;
+        return OnQueryCancel() == zl::fw::Leave::Allow ? 0 : 1;
     case zl::ui::PSN_HELP:
         OnHelp();
         return 0;

@@ -2,9 +2,10 @@
 
 // A page that is no window object of its own: the base does the data exchange and the
 // notifications, and each page object receives its own controls' commands (so two live
-// pages of one class never take each other's). Hooks pass their results to the sheet as
-// they are: OnKillActive false = valid, OnQueryCancel false = cancelling allowed.
+// pages of one class never take each other's). OnKillActive and OnQueryCancel answer as a
+// window page's do.
 
+#include "framework/propsht/page_leave.h"
 #include "framework/propsht/prop_sheet.h"
 #include "platform/ui/dialog_template.h"
 #include "platform/ui/sheet_page.h"
@@ -29,8 +30,8 @@ public:
 
     virtual void DoDataExchange(zl::ui::DataExchange* dx);
     virtual void OnHelp() {}
-    virtual bool OnKillActive() { return false; }
-    virtual bool OnQueryCancel() { return false; }
+    virtual zl::fw::Leave OnKillActive() { return zl::fw::Leave::Allow; }
+    virtual zl::fw::Leave OnQueryCancel() { return zl::fw::Leave::Allow; }
     virtual void OnReset() {}
     virtual void OnSetActive() {}
     // A command from control `id`; the base marks the page modified for the user's changes.

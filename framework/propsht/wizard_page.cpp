@@ -128,16 +128,16 @@ void CWizardPage::SaveCheckBox()
         zl::appContext().WriteProfileInt(kSection, kEntry, box->isChecked() ? 0 : 1);
 }
 
-bool CWizardPage::OnKillActive()
+zl::fw::Leave CWizardPage::OnKillActive()
 {
     SaveCheckBox();
-    return true;
+    return zl::fw::Leave::Allow;
 }
 
-bool CWizardPage::OnQueryCancel()
+zl::fw::Leave CWizardPage::OnQueryCancel()
 {
     SaveCheckBox();
-    return true;
+    return zl::fw::Leave::Allow;
 }
 
 void CWizardPage::SetWizardButtons(bool back, bool next, bool finish)

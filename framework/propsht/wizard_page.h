@@ -38,8 +38,8 @@ public:
 
     bool OnInitDialog() override;
     bool OnSetActive() override;
-    bool OnKillActive() override;
-    bool OnQueryCancel() override;
+    zl::fw::Leave OnKillActive() override;
+    zl::fw::Leave OnQueryCancel() override;
     long OnNotify(zl::ui::PropertySheet& sheet, int code) override;
     bool OnPaint(QPainter& painter) override;
     QWidget* BuildPageWindow() override;

@@ -1,6 +1,7 @@
 #include "platform/ui/combo_box.h"
 
 #include "platform/ui/qt_text.h"
+#include "platform/ui/typing_limit.h"
 #include "platform/ui/win_codes.h"
 #include "platform/ui/window.h"
 
@@ -127,7 +128,7 @@ std::string ComboBox::GetWindowText() const
 void ComboBox::LimitText(int maxChars)
 {
     if (isEditable())
-        lineEdit()->setMaxLength(maxChars > 0 ? maxChars : 32767);
+        LimitTyping(lineEdit(), maxChars);
 }
 
 void ComboBox::focusInEvent(QFocusEvent* event)

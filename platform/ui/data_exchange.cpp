@@ -4,6 +4,7 @@
 #include "platform/ui/combo_box.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/typing_limit.h"
 #include "platform/ui/win_codes.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_text.h"
@@ -197,7 +198,7 @@ void DDV_MaxChars(DataExchange* dx, const std::string& value, int maxChars)
 {
     if (!dx->Saving()) {
         if (auto* edit = qobject_cast<QLineEdit*>(dx->LastControl()))
-            edit->setMaxLength(maxChars);
+            LimitTyping(edit, maxChars);
         else if (auto* combo = qobject_cast<ComboBox*>(dx->LastControl()))
             combo->LimitText(maxChars);
         return;

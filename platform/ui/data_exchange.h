@@ -57,7 +57,8 @@ void DDX_CBIndex(DataExchange* dx, int id, int& value);
 // List box: the selected index, -1 for none.
 void DDX_LBIndex(DataExchange* dx, int id, int& value);
 
-// Validation after the exchange of the same control (DDV_MaxChars also limits it on loading).
+// Validation after the exchange of the same control. DDV_MaxChars also limits typing on
+// loading; a longer loaded text is shown whole and reported when saved.
 void DDV_MaxChars(DataExchange* dx, const std::string& value, int maxChars);
 void DDV_MinMaxUInt(DataExchange* dx, unsigned value, unsigned minValue, unsigned maxValue);
 void DDV_MinMaxInt(DataExchange* dx, int value, int minValue, int maxValue);

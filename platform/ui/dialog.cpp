@@ -2,6 +2,7 @@
 
 #include "platform/ui/modal_run.h"
 #include "platform/ui/screenshot.h"
+#include "platform/ui/win_app.h"
 #include "platform/ui/win_codes.h"
 
 #include <QDialog>
@@ -44,7 +45,7 @@ bool Dialog::CreateFrame()
     const DialogTemplate build = m_template.Resolve();
     if (build == nullptr)
         return false;
-    auto* frame = new Frame(this, m_parent);
+    auto* frame = new Frame(this, OwnerOrMainWnd(m_parent));
     build(frame);
     if (QLayout* layout = frame->layout())
         layout->setSizeConstraint(QLayout::SetFixedSize);

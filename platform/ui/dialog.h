@@ -2,7 +2,8 @@
 
 // Dialogs in MFC's manner: built from a template (looked up by id in a resource module, or
 // given as a function), initialised in OnInitDialog, closed by OnOK and OnCancel through
-// EndDialog with any result code. Modal (DoModal) or modeless (Create).
+// EndDialog with any result code. Modal (DoModal) or modeless (Create). A dialog without a
+// parent is owned by the application's main window when there is one.
 
 #include "platform/ui/dialog_template.h"
 #include "platform/ui/window.h"

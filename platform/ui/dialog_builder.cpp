@@ -12,7 +12,8 @@
 namespace zl::ui {
 
 DialogBuilder::DialogBuilder(QWidget* window, std::string_view caption)
-    : m_window(window), m_layout(qobject_cast<QBoxLayout*>(window->layout()))
+    : m_window(window), m_layout(qobject_cast<QBoxLayout*>(window->layout())),
+      m_shared(std::make_shared<Shared>(Shared{window}))
 {
     if (m_layout == nullptr)
         m_layout = new QVBoxLayout(window);
@@ -20,8 +21,8 @@ DialogBuilder::DialogBuilder(QWidget* window, std::string_view caption)
         window->setWindowTitle(ToQString(caption));
 }
 
-DialogBuilder::DialogBuilder(QWidget* window, QBoxLayout* layout)
-    : m_window(window), m_layout(layout)
+DialogBuilder::DialogBuilder(QWidget* window, QBoxLayout* layout, std::shared_ptr<Shared> shared)
+    : m_window(window), m_layout(layout), m_shared(std::move(shared))
 {
 }
 
@@ -72,15 +73,21 @@ zl::ui::CheckBox* DialogBuilder::Check(int id, std::string_view text)
     return Place(new zl::ui::CheckBox(ToQString(text)), id);
 }
 
+RadioButton* DialogBuilder::Radio(int id, std::string_view text, bool groupStart)
+{
+    QButtonGroup*& group = m_shared->radioGroup;
+    if (groupStart || group == nullptr)
+        group = new QButtonGroup(m_shared->root);
+    auto* radio = Place(new RadioButton(ToQString(text)), id);
+    group->addButton(radio, static_cast<int>(group->buttons().size()));
+    return radio;
+}
+
 std::vector<RadioButton*> DialogBuilder::Radios(std::initializer_list<ButtonDef> buttons)
 {
-    auto* group = new QButtonGroup(m_window);
     std::vector<RadioButton*> radios;
-    for (const ButtonDef& def : buttons) {
-        auto* radio = Place(new RadioButton(ToQString(def.text)), def.id);
-        group->addButton(radio, static_cast<int>(radios.size()));
-        radios.push_back(radio);
-    }
+    for (const ButtonDef& def : buttons)
+        radios.push_back(Radio(def.id, def.text, radios.empty()));
     return radios;
 }
 
@@ -148,7 +155,7 @@ DialogBuilder DialogBuilder::Row()
     m_form = nullptr;
     auto* row = new QHBoxLayout;
     m_layout->addLayout(row);
-    return DialogBuilder(m_window, row);
+    return DialogBuilder(m_window, row, m_shared);
 }
 
 DialogBuilder DialogBuilder::Group(std::string_view title, int id)
@@ -157,7 +164,7 @@ DialogBuilder DialogBuilder::Group(std::string_view title, int id)
     if (id != 0)
         setControlId(group, id);
     Add(group);
-    return DialogBuilder(group, new QVBoxLayout(group));
+    return DialogBuilder(group, new QVBoxLayout(group), m_shared);
 }
 
 void DialogBuilder::Stretch()

@@ -21,10 +21,12 @@
 #include "platform/ui/up_down.h"
 
 #include <initializer_list>
+#include <memory>
 #include <string_view>
 #include <vector>
 
 class QBoxLayout;
+class QButtonGroup;
 class QFormLayout;
 class QWidget;
 
@@ -47,7 +49,12 @@ public:
     zl::ui::Edit* Edit(int id, std::string_view label = {});
     zl::ui::MultiLineEdit* MultiLineEdit(int id, std::string_view label = {});
     zl::ui::CheckBox* Check(int id, std::string_view text);
-    // A radio group, in order; DDX_Radio on the first id gives the index.
+    // A radio button. One with `groupStart` (the group style) begins a new group; the radio
+    // buttons after it belong to that group up to the next group start, wherever they stand
+    // in the layout (other controls between them, another row or group box). DDX_Radio on
+    // the group's first id gives the index in that order.
+    RadioButton* Radio(int id, std::string_view text, bool groupStart = false);
+    // A whole radio group in one go: the first button starts it.
     std::vector<RadioButton*> Radios(std::initializer_list<ButtonDef> buttons);
     zl::ui::PushButton* Button(int id, std::string_view text, bool isDefault = false);
     zl::ui::ComboBox* Combo(int id, ComboBox::Style style, bool sorted = false,
@@ -75,7 +82,13 @@ public:
     void OkCancel();
 
 private:
-    DialogBuilder(QWidget* window, QBoxLayout* layout);
+    // What the builders of one window share: the radio group being filled.
+    struct Shared {
+        QWidget* root;
+        QButtonGroup* radioGroup = nullptr;
+    };
+
+    DialogBuilder(QWidget* window, QBoxLayout* layout, std::shared_ptr<Shared> shared);
     QFormLayout* Form();
     // Gives `control` its id and adds it as Add does.
     template <typename T>
@@ -84,6 +97,7 @@ private:
     QWidget* m_window;
     QBoxLayout* m_layout;
     QFormLayout* m_form = nullptr;
+    std::shared_ptr<Shared> m_shared;
 };
 
 }  // namespace zl::ui

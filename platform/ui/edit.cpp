@@ -1,16 +1,16 @@
 #include "platform/ui/edit.h"
 
 #include "platform/ui/qt_text.h"
+#include "platform/ui/typing_limit.h"
 #include "platform/ui/win_codes.h"
 #include "platform/ui/window.h"
 
 #include <QTextCursor>
 
+#include <algorithm>
+
 namespace zl::ui {
 
-namespace {
-constexpr int kDefaultLimit = 32767;
-}
 
 Edit::Edit(QWidget* parent) : QLineEdit(parent)
 {
@@ -29,7 +29,7 @@ std::string Edit::GetWindowText() const
 
 void Edit::LimitText(int maxChars)
 {
-    setMaxLength(maxChars > 0 ? maxChars : kDefaultLimit);
+    LimitTyping(this, maxChars);
 }
 
 void Edit::SetPasswordChar(char ch)
@@ -72,8 +72,8 @@ MultiLineEdit::MultiLineEdit(QWidget* parent) : QPlainTextEdit(parent)
 {
     setTabChangesFocus(true);
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
-        EnforceLimit();
-        SendCommand(this, EN_CHANGE);
+        if (EnforceLimit())
+            SendCommand(this, EN_CHANGE);
     });
 }
 
@@ -97,16 +97,24 @@ void MultiLineEdit::SetReadOnly(bool readOnly)
     setReadOnly(readOnly);
 }
 
-void MultiLineEdit::EnforceLimit()
+bool MultiLineEdit::EnforceLimit()
 {
-    if (m_limit <= 0 || toPlainText().size() <= m_limit)
-        return;
-    const QSignalBlocker blocker(this);
-    QTextCursor cursor(document());
-    cursor.setPosition(m_limit);
-    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-    cursor.removeSelectedText();
-    moveCursor(QTextCursor::End);
+    // As in Edit: the program's text is kept whole (setting it starts the document's undo
+    // history afresh); the user's change is undone when it grows the text beyond the limit.
+    const QString text = toPlainText();
+    if (m_limit > 0 && document()->isUndoAvailable() && text.size() > m_limit &&
+        text.size() > m_accepted.size()) {
+        const int cursor = std::max(0, textCursor().position() -
+                                           static_cast<int>(text.size() - m_accepted.size()));
+        const QSignalBlocker blocker(this);
+        setPlainText(m_accepted);
+        QTextCursor at(document());
+        at.setPosition(std::min(cursor, static_cast<int>(m_accepted.size())));
+        setTextCursor(at);
+        return false;
+    }
+    m_accepted = text;
+    return true;
 }
 
 void MultiLineEdit::focusInEvent(QFocusEvent* event)

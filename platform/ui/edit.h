@@ -18,7 +18,8 @@ public:
 
     void SetWindowText(std::string_view text);
     [[nodiscard]] std::string GetWindowText() const;
-    // Longest text the user can type; 0 restores the default.
+    // Longest text the user can type; a longer text the program sets is kept whole. 0 removes
+    // the limit.
     void LimitText(int maxChars);
     // '*' (or any other character) hides the text, 0 shows it.
     void SetPasswordChar(char ch);
@@ -50,9 +51,11 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    void EnforceLimit();
+    // False when the user's change was refused and undone.
+    bool EnforceLimit();
 
     int m_limit = 0;
+    QString m_accepted;
 };
 
 }  // namespace zl::ui

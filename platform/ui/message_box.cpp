@@ -1,9 +1,11 @@
 #include "platform/ui/message_box.h"
 
 #include "platform/ui/modal_run.h"
+#include "platform/ui/win_app.h"
 #include "platform/ui/win_codes.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -55,6 +57,21 @@ QMessageBox::Icon IconOf(unsigned type)
     }
 }
 
+// Swallows Esc and the request to close, for a box that has no answer for them.
+class EscapeIgnorer : public QObject {
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close) {
+            event->ignore();
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress)
+            return static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+        return false;
+    }
+};
+
 class LinuxMessageBoxes : public MessageBoxService {
 public:
     int Show(QWidget* parent, const std::string& text, const std::string& caption,
@@ -70,10 +87,17 @@ public:
         if (defaultIndex < results.size())
             box.setDefaultButton(static_cast<QPushButton*>(results[defaultIndex].first));
         // Esc answers Cancel where there is one, as Win32's boxes do; a lone OK answers OK.
+        // Any other box ignores Esc and the close button, where Qt would take No or Abort.
+        QAbstractButton* escape = nullptr;
         for (const auto& [button, result] : results) {
             if (result == IDCANCEL || results.size() == 1)
-                box.setEscapeButton(button);
+                escape = button;
         }
+        EscapeIgnorer ignoreEscape;
+        if (escape != nullptr)
+            box.setEscapeButton(escape);
+        else
+            box.installEventFilter(&ignoreEscape);
         if (type & MB_ICONMASK)
             Beep(type & MB_ICONMASK);
         RunModal(&box);
@@ -120,7 +144,7 @@ MessageBoxService* SetMessageBoxService(MessageBoxService* service)
 int MessageBox(QWidget* parent, std::string_view text, std::string_view caption, unsigned type)
 {
     const std::string title = caption.empty() ? ApplicationName() : std::string(caption);
-    return MessageBoxes().Show(parent, std::string(text), title, type);
+    return MessageBoxes().Show(OwnerOrMainWnd(parent), std::string(text), title, type);
 }
 
 int AfxMessageBox(std::string_view text, unsigned type)

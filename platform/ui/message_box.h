@@ -26,7 +26,7 @@ public:
 // nullptr when that was the Linux one.
 MessageBoxService* SetMessageBoxService(MessageBoxService* service);
 
-// An empty caption is the application's name.
+// An empty caption is the application's name; a null parent is the main window.
 int MessageBox(QWidget* parent, std::string_view text, std::string_view caption = {},
                unsigned type = 0);
 // Owned by the active window, captioned with the application's name.

@@ -2,6 +2,7 @@
 
 #include "platform/ui/control_id.h"
 #include "platform/ui/modal_run.h"
+#include "platform/ui/win_app.h"
 #include "platform/ui/win_codes.h"
 
 #include <QDialog>
@@ -152,7 +153,7 @@ QPushButton* PropertySheet::GetButton(int id) const
 
 void PropertySheet::BuildFrame()
 {
-    auto* frame = new Frame(this, m_parent);
+    auto* frame = new Frame(this, OwnerOrMainWnd(m_parent));
     m_frame = frame;
     frame->setWindowTitle(QString::fromStdString(m_caption));
     auto* layout = new QVBoxLayout(frame);
@@ -251,7 +252,27 @@ void PropertySheet::EnsureCreated(int index)
         window = new QWidget;
     entry.slot->layout()->addWidget(window);
     entry.window = window;
+    KeepSheetDefault(window);
     entry.page->InitPage(window, this);
+}
+
+void PropertySheet::KeepSheetDefault(QWidget* pageWindow)
+{
+    // Enter in a sheet presses the sheet's default button: a page's own default button, which
+    // took the dialog's default when the page joined it, is a plain push button here.
+    for (QPushButton* button : pageWindow->findChildren<QPushButton*>()) {
+        if (button->isDefault())
+            button->setDefault(false);
+    }
+    QPushButton* sheetDefault = GetButton(IDOK);
+    if (IsWizard()) {
+        QPushButton* finish = GetButton(ID_WIZFINISH);
+        sheetDefault = finish != nullptr && !finish->isHidden() ? finish : GetButton(ID_WIZNEXT);
+    }
+    if (sheetDefault != nullptr) {
+        sheetDefault->setDefault(false);
+        sheetDefault->setDefault(true);
+    }
 }
 
 int PropertySheet::IndexOfTemplate(unsigned templateId) const

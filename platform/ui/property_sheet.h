@@ -3,7 +3,8 @@
 // A property sheet or wizard over Qt Widgets, with the common controls' behaviour: a page is
 // built when it is first shown; leaving a page asks it first; Apply and OK reach only the
 // pages that were built, after the current page's kill-active; a page that fails to apply
-// keeps the sheet open on it; pages can be inserted and removed while the sheet runs.
+// keeps the sheet open on it; pages can be inserted and removed while the sheet runs. A sheet
+// without a parent is owned by the application's main window when there is one.
 
 #include "platform/ui/sheet_page.h"
 
@@ -101,6 +102,7 @@ private:
     void BuildFrame();
     void AddSlot(int index);
     void EnsureCreated(int index);
+    void KeepSheetDefault(QWidget* pageWindow);
     // Moves from the current page to `index` (direction +1/-1 for pages that skip
     // themselves); `askCurrent` sends the current page PSN_KILLACTIVE first.
     bool MoveTo(int index, int direction, bool askCurrent);

@@ -29,16 +29,34 @@ QString FileStem(const QString& caption)
     return stem.isEmpty() ? QStringLiteral("dialog") : stem;
 }
 
+struct ShotNames {
+    QString test;
+    QSet<QString> used;  // the names given within the running test
+};
+
+ShotNames& Names()
+{
+    static ShotNames names;
+    return names;
+}
+
 }  // namespace
+
+void SetShotTestName(std::string_view testName)
+{
+    Names().test = testName.empty() ? QString() : FileStem(ToQString(testName));
+    Names().used.clear();
+}
 
 std::string SaveShot(QWidget* window, std::string_view name)
 {
     const QString folder = ShotFolder();
     if (folder.isEmpty() || window == nullptr || !QDir().mkpath(folder))
         return {};
-    const QString path = QDir(folder).filePath(
-        FileStem(ToQString(name)) +
-        QStringLiteral(".png"));
+    QString stem = FileStem(ToQString(name));
+    if (!Names().test.isEmpty())
+        stem = Names().test + u'-' + stem;
+    const QString path = QDir(folder).filePath(stem + QStringLiteral(".png"));
     if (!window->grab().save(path, "PNG"))
         return {};
     return path.toStdString();
@@ -48,12 +66,11 @@ void SaveShotIfWanted(QWidget* window)
 {
     if (ShotFolder().isEmpty() || window == nullptr)
         return;
-    static QSet<QString> used;
     const QString stem = FileStem(window->windowTitle());
     QString name = stem;
-    for (int n = 2; used.contains(name); ++n)
+    for (int n = 2; Names().used.contains(name); ++n)
         name = stem + u'-' + QString::number(n);
-    used.insert(name);
+    Names().used.insert(name);
     SaveShot(window, name.toStdString());
 }
 

@@ -76,4 +76,8 @@ inline constexpr unsigned MB_DEFBUTTON2 = 0x100;
 inline constexpr unsigned MB_DEFBUTTON3 = 0x200;
 inline constexpr unsigned MB_DEFMASK = 0xF00;
 
+// How a window is first shown (the application's m_nCmdShow).
+inline constexpr int SW_HIDE = 0;
+inline constexpr int SW_SHOWNORMAL = 1;
+
 }  // namespace zl::ui

@@ -63,6 +63,8 @@ protected:
         if (event->type() == QEvent::ContextMenu)
             return ContextMenu(widget, static_cast<QContextMenuEvent*>(event));
         auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier)
+            return KeyboardContextMenu(widget);
         if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier)
             return false;
         return Help(widget);
@@ -86,6 +88,16 @@ private:
         const QPoint pos =
             event->reason() == QContextMenuEvent::Keyboard ? QPoint(-1, -1) : event->globalPos();
         return owner->OnContextMenu(clicked, pos);
+    }
+
+    // Shift+F10 asks for the context menu as the Menu key does: the desktop sends no context
+    // menu event for it, so the key becomes one, which then goes the usual way.
+    static bool KeyboardContextMenu(QWidget* widget)
+    {
+        const QPoint pos = widget->rect().center();
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, pos, widget->mapToGlobal(pos));
+        QApplication::sendEvent(widget, &menu);
+        return true;
     }
 
     static bool Help(QWidget* widget)

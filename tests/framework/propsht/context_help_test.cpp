@@ -75,6 +75,21 @@ TEST_F(ContextHelpTest, KeyboardMenuOpensAtTheControlCentre)
     EXPECT_TRUE(help.requests.empty());
 }
 
+// Shift+F10 is the keyboard's context menu, as the Menu key is: the menu at the control and
+// then its help.
+TEST_F(ContextHelpTest, ShiftF10OpensTheMenuAndItsHelp)
+{
+    popups.Expect(CContextHelp::ID_WHATS_THIS);
+    QWidget* group = dialog.GetDlgItem(kGroup);
+    QTest::keyClick(group, Qt::Key_F10, Qt::ShiftModifier);
+    ASSERT_EQ(popups.positions.size(), 1U);
+    EXPECT_EQ(popups.positions[0],
+              group->mapToGlobal(QPoint(group->width() / 2, group->height() / 2)));
+    ASSERT_EQ(help.requests.size(), 1U);
+    EXPECT_EQ(help.requests[0].controlId, kGroup);
+    EXPECT_EQ(help.requests[0].command, HELP_WM_HELP);
+}
+
 TEST_F(ContextHelpTest, NoControlUnderTheMouseShowsNoMenu)
 {
     const QPoint corner = dialog.GetSafeHwnd()->mapToGlobal(QPoint(1, 1));

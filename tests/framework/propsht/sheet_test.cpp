@@ -13,6 +13,7 @@
 
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 #include <cstdlib>
 #include <memory>
@@ -66,7 +67,10 @@ public:
             commands.push_back(id);
         CPropSheetPageLite::OnCommand(code, id);
     }
-    bool OnKillActive() override { return refuseToLeave; }
+    zl::fw::Leave OnKillActive() override
+    {
+        return refuseToLeave ? zl::fw::Leave::Stay : zl::fw::Leave::Allow;
+    }
     unsigned retries = 3;
     bool saveDirs = false;
     int type = 1;
@@ -157,6 +161,56 @@ TEST_F(SheetTest, PageThatRefusesToBeLeftKeepsTheSheet)
     });
     EXPECT_EQ(sheet.DoModal(), 1);
     EXPECT_EQ(firewall.saves, 1);
+}
+
+// A window page and a window-less page mean the same by their answer.
+TEST_F(SheetTest, BothKindsOfPageStayWhenTheyAnswerStay)
+{
+    class StayingFirewall : public FirewallPage {
+    public:
+        zl::fw::Leave OnKillActive() override { return answer; }
+        zl::fw::Leave OnQueryCancel() override { return answer; }
+        zl::fw::Leave answer = zl::fw::Leave::Stay;
+    };
+    StayingFirewall firewall;
+    TransferPage transfer;
+    CPropSheet sheet(0);
+    sheet.AddPage(&firewall);
+    sheet.AddPage(&transfer);
+    script.Then([&](QDialog* window) {
+        Tabs(window)->setCurrentIndex(1);
+        EXPECT_EQ(Tabs(window)->currentIndex(), 0);
+        zl::test::Click(window, IDCANCEL);
+        EXPECT_TRUE(window->isVisible());
+        firewall.answer = zl::fw::Leave::Allow;
+        Tabs(window)->setCurrentIndex(1);
+        EXPECT_EQ(Tabs(window)->currentIndex(), 1);
+        transfer.refuseToLeave = true;
+        Tabs(window)->setCurrentIndex(0);
+        EXPECT_EQ(Tabs(window)->currentIndex(), 1);
+        zl::test::Click(window, IDCANCEL);
+    });
+    EXPECT_EQ(sheet.DoModal(), 0);
+}
+
+// Enter in a page's field presses the sheet's OK, not the page's own default button, which
+// is drawn as a plain one.
+TEST_F(SheetTest, EnterInAPagePressesTheSheetsDefault)
+{
+    TransferPage transfer;
+    CPropSheet sheet(0);
+    sheet.AddPage(&transfer);
+    script.Then([](QDialog* window) {
+        EXPECT_TRUE(Button(window, IDOK)->isDefault());
+        EXPECT_FALSE(Button(window, kDefault)->isDefault());
+        QWidget* retries = findControl<QWidget>(window, kRetries);
+        retries->setFocus();
+        QTest::keyClick(retries, Qt::Key_Return);
+        if (window->isVisible())
+            zl::test::Click(window, IDCANCEL);
+    });
+    EXPECT_EQ(sheet.DoModal(), 1);
+    EXPECT_TRUE(transfer.commands.empty());
 }
 
 // A field that fails on OK is reported and the sheet stays open on its page, also when

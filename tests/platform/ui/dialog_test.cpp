@@ -10,6 +10,9 @@
 #include <QApplication>
 #include <QTest>
 
+#include <functional>
+#include <string>
+
 namespace zl::ui {
 namespace {
 
@@ -112,6 +115,133 @@ TEST_F(DialogTest, EndsWithAnyCodeAndEscapeCancels)
     script.Then([](QDialog* window) { QTest::keyClick(window, Qt::Key_Escape); });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     EXPECT_EQ(dialog.GetSafeHwnd(), nullptr);
+}
+
+// A limit stops the user's typing only: a longer loaded value is shown whole, and OK then
+// reports it and keeps the dialog open.
+class LimitedDialog : public Dialog {
+public:
+    LimitedDialog()
+        : Dialog([](QWidget* dialog) {
+              DialogBuilder b(dialog, "Limit");
+              b.Edit(kName, "User Name:");
+              b.OkCancel();
+          })
+    {
+    }
+    void DoDataExchange(DataExchange* dx) override
+    {
+        DDX_Text(dx, kName, name);
+        DDV_MaxChars(dx, name, 5);
+    }
+    std::string name = "0123456789";
+};
+
+TEST_F(DialogTest, LoadedValueLongerThanItsLimitIsKeptAndReportedOnOk)
+{
+    LimitedDialog dialog;
+    script.Then([&](QDialog* window) {
+        auto* edit = findControl<Edit>(window, kName);
+        EXPECT_EQ(edit->GetWindowText(), "0123456789");
+        test::Type(edit, "x");
+        EXPECT_EQ(edit->GetWindowText(), "0123456789");
+        boxes.Expect("Please enter no more than 5 characters.", IDOK);
+        test::Click(window, IDOK);
+        EXPECT_TRUE(window->isVisible());
+        edit->selectAll();
+        test::Type(edit, "abcdefgh");
+        EXPECT_EQ(edit->GetWindowText(), "abcde");
+        test::Click(window, IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.name, "abcde");
+    EXPECT_TRUE(boxes.AllUsed());
+}
+
+// Every kind of edit field: the program's long text stays whole and may shrink, typing never
+// makes a text longer than its limit (or than the longer text it replaces).
+TEST_F(DialogTest, LimitsCutOnlyTyping)
+{
+    Edit edit;
+    ComboBox combo(ComboBox::Style::DropDown, false);
+    MultiLineEdit multi;
+    struct Field {
+        const char* name;
+        QWidget* widget;
+        std::function<void(std::string_view)> set;
+        std::function<std::string()> get;
+        std::function<void(int)> limit;
+    };
+    const Field fields[] = {
+        {"edit", &edit, [&](std::string_view t) { edit.SetWindowText(t); },
+         [&] { return edit.GetWindowText(); }, [&](int n) { edit.LimitText(n); }},
+        {"combo", &combo, [&](std::string_view t) { combo.SetWindowText(t); },
+         [&] { return combo.GetWindowText(); }, [&](int n) { combo.LimitText(n); }},
+        {"multi-line", &multi, [&](std::string_view t) { multi.SetWindowText(t); },
+         [&] { return multi.GetWindowText(); }, [&](int n) { multi.LimitText(n); }},
+    };
+    for (const Field& field : fields) {
+        field.widget->show();
+        field.limit(5);
+        field.set("0123456789");
+        EXPECT_EQ(field.get(), "0123456789") << field.name;
+        QTest::keyClick(field.widget, Qt::Key_End);
+        test::Type(field.widget, "x");
+        EXPECT_EQ(field.get(), "0123456789") << field.name;
+        QTest::keyClick(field.widget, Qt::Key_Backspace);
+        test::Type(field.widget, "y");
+        EXPECT_EQ(field.get(), "012345678") << field.name;
+        field.set("");
+        test::Type(field.widget, "abcdefg");
+        EXPECT_EQ(field.get(), "abcde") << field.name;
+    }
+}
+
+// Radio groups follow the group-start rule: a radio with the group style begins a group and
+// the radios after it join it, whatever stands between them.
+TEST_F(DialogTest, RadioGroupsRunFromOneGroupStartToTheNext)
+{
+    enum : int { kTypical = 1101, kTypicalText, kCompact, kCompactText, kCustom, kLocal, kRemote };
+    class SetupDialog : public Dialog {
+    public:
+        SetupDialog()
+            : Dialog([](QWidget* dialog) {
+                  DialogBuilder b(dialog, "Setup Type");
+                  b.Radio(kTypical, "&Typical", true);
+                  b.Text(kTypicalText, "The program with its most common options.");
+                  b.Radio(kCompact, "C&ompact");
+                  b.Text(kCompactText, "The program alone.");
+                  DialogBuilder row = b.Row();
+                  row.Radio(kCustom, "C&ustom");
+                  DialogBuilder where = b.Group("Folder");
+                  where.Radio(kLocal, "&Local", true);
+                  where.Radio(kRemote, "&Remote");
+                  b.OkCancel();
+              })
+        {
+        }
+        void DoDataExchange(DataExchange* dx) override
+        {
+            DDX_Radio(dx, kTypical, type);
+            DDX_Radio(dx, kLocal, where);
+        }
+        int type = 2;
+        int where = 0;
+    };
+    SetupDialog dialog;
+    script.Then([](QDialog* window) {
+        EXPECT_TRUE(findControl<RadioButton>(window, kCustom)->isChecked());
+        EXPECT_TRUE(findControl<RadioButton>(window, kLocal)->isChecked());
+        test::Click(window, kCompact);
+        EXPECT_FALSE(findControl<RadioButton>(window, kCustom)->isChecked());
+        EXPECT_TRUE(findControl<RadioButton>(window, kLocal)->isChecked());
+        test::Click(window, kRemote);
+        EXPECT_TRUE(findControl<RadioButton>(window, kCompact)->isChecked());
+        test::Click(window, IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.type, 1);
+    EXPECT_EQ(dialog.where, 1);
 }
 
 TEST_F(DialogTest, MissingTemplateFailsTheRun)

@@ -1,6 +1,7 @@
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal_run.h"
+#include "platform/ui/screenshot.h"
 #include "platform/ui/win_codes.h"
 #include "tests/platform/ui/fakes/ui_fakes.h"
 #include "tests/support/qt_app.h"
@@ -9,7 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
 
 namespace zl::ui {
 namespace {
@@ -64,6 +69,66 @@ TEST_F(ServicesTest, LinuxBoxMapsButtonsAndResults)
         EXPECT_EQ(buttons, c.type == MB_OK ? 1U : (c.type & MB_TYPEMASK) == MB_YESNOCANCEL ? 3U : 2U);
     }
     SetModalObserver({});
+}
+
+// Esc answers Cancel where the box has one and OK on a lone OK; a box without Cancel ignores
+// it, as Win32's boxes do, and waits for a real answer.
+TEST_F(ServicesTest, EscapeAnswersOnlyWhereTheBoxHasCancel)
+{
+    struct Case {
+        unsigned type;
+        int onEscape;  // 0: ignored
+        QMessageBox::StandardButton thenPress;
+        int result;
+    };
+    const Case cases[] = {
+        {MB_OK, IDOK, QMessageBox::NoButton, IDOK},
+        {MB_OKCANCEL, IDCANCEL, QMessageBox::NoButton, IDCANCEL},
+        {MB_YESNOCANCEL, IDCANCEL, QMessageBox::NoButton, IDCANCEL},
+        {MB_RETRYCANCEL, IDCANCEL, QMessageBox::NoButton, IDCANCEL},
+        {MB_YESNO, 0, QMessageBox::Yes, IDYES},
+        {MB_ABORTRETRYIGNORE, 0, QMessageBox::Retry, IDRETRY},
+    };
+    for (const Case& c : cases) {
+        bool stayedOpen = false;
+        SetModalObserver([&](QDialog* dialog) {
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            ASSERT_NE(box, nullptr);
+            QTest::keyClick(box, Qt::Key_Escape);
+            box->close();
+            stayedOpen = box->isVisible();
+            if (stayedOpen)
+                box->button(c.thenPress)->click();
+        });
+        EXPECT_EQ(MessageBox(nullptr, "text", "caption", c.type), c.result) << c.type;
+        EXPECT_EQ(stayedOpen, c.onEscape == 0) << c.type;
+    }
+    SetModalObserver({});
+}
+
+// Pictures carry the test's name, so that tests run side by side keep their own.
+TEST_F(ServicesTest, ShotsAreNamedAfterTheTest)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QByteArray previous = qgetenv("ZEPHLINE_SHOTS");
+    qputenv("ZEPHLINE_SHOTS", folder.path().toUtf8());
+    QWidget window;
+    window.setWindowTitle("Options");
+    window.resize(40, 30);
+    SaveShotIfWanted(&window);
+    SaveShotIfWanted(&window);
+    const std::string named = SaveShot(&window, "sheet");
+    if (previous.isEmpty())
+        qunsetenv("ZEPHLINE_SHOTS");
+    else
+        qputenv("ZEPHLINE_SHOTS", previous);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files, QDir::Name),
+              (QStringList{"ServicesTest_ShotsAreNamedAfterTheTest-Options-2.png",
+                           "ServicesTest_ShotsAreNamedAfterTheTest-Options.png",
+                           "ServicesTest_ShotsAreNamedAfterTheTest-sheet.png"}));
+    EXPECT_EQ(QFileInfo(QString::fromStdString(named)).fileName(),
+              "ServicesTest_ShotsAreNamedAfterTheTest-sheet.png");
 }
 
 TEST_F(ServicesTest, FileDialogsAreScripted)

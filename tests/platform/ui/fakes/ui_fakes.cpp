@@ -103,12 +103,14 @@ RecordingHelp::~RecordingHelp()
     ui::SetHelpService(m_previous);
 }
 
-bool RecordingHelp::WinHelp(QWidget* window, const std::string&, unsigned command,
+bool RecordingHelp::WinHelp(QWidget* window, const std::string& helpFile, unsigned command,
                             std::uintptr_t data)
 {
-    const int id = ui::controlId(window);
-    requests.push_back(
-        {id, command, ui::FindHelpTopic(reinterpret_cast<const std::uint32_t*>(data), id)});
+    const int id = window != nullptr ? ui::controlId(window) : 0;
+    const bool pairs = command == ui::HELP_WM_HELP || command == ui::HELP_CONTEXTMENU;
+    const std::uint32_t topic =
+        pairs ? ui::FindHelpTopic(reinterpret_cast<const std::uint32_t*>(data), id) : 0;
+    requests.push_back({id, command, topic, data, helpFile, window});
     return true;
 }
 

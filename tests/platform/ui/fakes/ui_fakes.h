@@ -82,7 +82,10 @@ private:
 struct HelpRequest {
     int controlId;
     unsigned command;
-    std::uint32_t topic;
+    std::uint32_t topic;  // looked up in the pairs of HELP_WM_HELP and HELP_CONTEXTMENU
+    std::uintptr_t data = 0;
+    std::string helpFile;
+    QWidget* window = nullptr;
 };
 
 class RecordingHelp : public ui::HelpService {

@@ -1,0 +1,97 @@
+#pragma once
+
+// The framework's application base: everything start-up does that does not depend on the
+// program. The constructor loads the resource library; InitApplication checks that the
+// library, the object services and the sockets are there (stopping with a message at the
+// first that is not), roots the profile in the suite's key, seeds the suite's settings and
+// parses the command line. Run shows the tip of the day before the event loop; help requests
+// are routed to the help service; the frames meet the program's tool bars here.
+//
+// A program derives its application object from it and makes one, as a static object:
+//
+//   class CFtpApp : public zl::fw::COleBaseApp {
+//   public:
+//       CFtpApp() { m_nFirstTipId = 9950001; m_nTipCount = 10; }
+//       bool InitInstance() override;   // document template, main window, m_strArgument
+//   };
+//   CFtpApp theApp;
+//   int main(int argc, char** argv) { return zl::ui::AfxWinMain(argc, argv); }
+
+#include "platform/ui/win_app.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zl::ui {
+class CmdUI;
+}
+
+namespace zl::fw {
+
+class CToolBarArray;
+class CWSStatusBar;
+
+// The command "&Tip Of The Day".
+inline constexpr unsigned ID_TIP_OF_THE_DAY = 58391;
+
+class COleBaseApp : public zl::ui::WinApp {
+public:
+    // An empty name is the program's own (its string AFX_IDS_APP_TITLE).
+    explicit COleBaseApp(std::string_view appName = {});
+    ~COleBaseApp() override;
+
+    bool InitApplication() override;
+    int Run() override;
+    int ExitInstance() override;
+    void WinHelp(std::uintptr_t data, unsigned command) override;
+
+    // Hooks for the frames: the tool-bar bitmap and its button ids (none in the base), the
+    // default bars when no saved layout loads, and the moment the bars exist.
+    virtual void GetToolBarInfo(int* bitmapId, const unsigned** buttonIds, int* count);
+    virtual void CreateDefaultBars() {}
+    virtual void OnBarsCreated() {}
+    // A switch that matches no switch word, without its "-" or "/"; the base ignores it.
+    virtual void OnUnknownSwitch(const std::string& switchText);
+
+    // The frame that built the tool bars (the in-place frame while the document is active in
+    // place, with the container's frame), its bars and the main frame's status bar. Only
+    // remembered: the frames own them.
+    void SetFrameInfo(QWidget* frame, QWidget* containerFrame, CToolBarArray* toolBars,
+                      CWSStatusBar* statusBar);
+    [[nodiscard]] CToolBarArray* GetToolBarArray() const { return m_pToolBars; }
+    [[nodiscard]] CWSStatusBar* GetStatusBar() const { return m_pStatusBar; }
+
+    // Makes sure the suite's General key holds every value the suite reads, creates the
+    // suite's folders and registers the sound events (once per start, from InitApplication).
+    void SeedDefaultSettings();
+    // Fills the switch flags and the argument from a command line as Windows hands it over.
+    void ParseCommandLine(std::string_view commandLine);
+
+    // The tip-of-the-day command: flips "TipOfTheDay"; the menu item shows it checked or not.
+    void OnTipOfTheDay();
+    void OnUpdateTipOfTheDay(zl::ui::CmdUI& ui);
+
+    unsigned m_nDocResourceId = 0;
+    QPointer<QWidget> m_pFrame;
+    QPointer<QWidget> m_pContainerFrame;
+    CToolBarArray* m_pToolBars = nullptr;
+    CWSStatusBar* m_pStatusBar = nullptr;
+    bool m_bOpenFile = false;       // the argument names a site file
+    bool m_bSwitch4 = false;        // switch word 4 was given; nothing reads it
+    bool m_bRegister = false;       // register and quit
+    bool m_bUnregister = false;     // unregister and quit
+    std::string m_strArgument;      // the first argument that is not a switch
+    bool m_bInsertable = true;
+    int m_nFirstTipId = -1;         // help context id of the first tip; -1: no tips
+    int m_nTipCount = 0;
+    bool m_bNoUI = false;           // this run registers and ends, or has no window of its own
+
+private:
+    void ShowTipOfTheDay();
+};
+
+}  // namespace zl::fw

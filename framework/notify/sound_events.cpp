@@ -1,0 +1,55 @@
+#include "framework/notify/sound_events.h"
+
+#include "framework/app/local_paths.h"
+#include "framework/olebase/local_file_name.h"
+#include "framework/registry/registry_key.h"
+#include "framework/resource/res_string.h"
+#include "framework/resource/resource_library.h"
+
+namespace zl::fw {
+
+std::string g_strEventApp;
+
+namespace {
+
+std::string SoundFilePath(std::string_view soundFile)
+{
+    if (soundFile.empty() || soundFile.find('/') != std::string_view::npos)
+        return std::string(soundFile);
+    CRegistryKey general(zl::reg::HKEY_CURRENT_USER, CRegistryKey::General);
+    const std::string sounds =
+        AddBackslash(AddBackslash(general.GetString("HomePath"),
+                                  LoadResString(g_hResources, IDS_RES_SHARED_FOLDER)),
+                     LoadResString(g_hResources, IDS_RES_SOUND_FOLDER));
+    return AddBackslash(sounds, soundFile);
+}
+
+}  // namespace
+
+void RegisterSoundEvent(std::string_view key, std::string_view displayName,
+                        std::string_view soundFile)
+{
+    const std::string file = SoundFilePath(soundFile);
+    const std::string eventName = g_strEventApp + std::string(key);
+    CRegistryKey user(zl::reg::HKEY_CURRENT_USER, std::string());
+    if (user.KeyExists("AppEvents")) {
+        const std::string scheme = "AppEvents\\Schemes\\Apps\\" + g_strEventApp + "\\" + eventName;
+        for (const char* which : {"\\.current", "\\.default"}) {
+            CRegistryKey root(zl::reg::HKEY_CURRENT_USER, std::string());
+            if (root.KeyExists(scheme + which))
+                continue;
+            root.CreateSubKey(scheme + which);
+            if (!file.empty())
+                root.SetString(file);
+        }
+        CRegistryKey label(zl::reg::HKEY_CURRENT_USER, std::string());
+        label.CreateSubKey("AppEvents\\EventLabels\\" + eventName);
+        label.SetString(displayName);
+        return;
+    }
+    CRegistryKey sounds(zl::reg::HKEY_CURRENT_USER, std::string("Control Panel\\Sounds"));
+    if (!sounds.ValueExists(eventName))
+        sounds.SetString(eventName, file + "," + g_strEventApp + " " + std::string(displayName));
+}
+
+}  // namespace zl::fw

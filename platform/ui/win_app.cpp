@@ -1,0 +1,176 @@
+#include "platform/ui/win_app.h"
+
+#include "platform/app/app_context.h"
+#include "platform/module/module.h"
+#include "platform/ui/help_service.h"
+#include "platform/ui/qt_text.h"
+#include "platform/ui/win_codes.h"
+
+#include <QApplication>
+
+#include <filesystem>
+
+namespace zl::ui {
+
+namespace {
+
+WinApp*& TheApp()
+{
+    static WinApp* app = nullptr;
+    return app;
+}
+
+std::string NameFromResources()
+{
+    char buffer[256];
+    if (LoadString(ProgramModule(), AFX_IDS_APP_TITLE, buffer, sizeof buffer) > 0)
+        return buffer;
+    std::error_code error;
+    return std::filesystem::read_symlink("/proc/self/exe", error).stem().string();
+}
+
+bool NeedsQuotes(std::string_view argument)
+{
+    return argument.empty() || argument.find_first_of(" \t") != std::string_view::npos;
+}
+
+}  // namespace
+
+WinApp::WinApp(std::string_view appName)
+    : m_nCmdShow(SW_SHOWNORMAL),
+      m_strAppName(appName.empty() ? NameFromResources() : std::string(appName))
+{
+    TheApp() = this;
+    appContext().setAppName(m_strAppName);
+    const std::string& folder = appContext().programFolder();
+    m_pszHelpFilePath = (folder.empty() ? std::string() : folder + "/") + m_strAppName + ".hlp";
+}
+
+WinApp::~WinApp()
+{
+    QObject::disconnect(m_mainWndDestroyed);
+    if (TheApp() == this)
+        TheApp() = nullptr;
+}
+
+bool WinApp::InitApplication()
+{
+    return true;
+}
+
+bool WinApp::InitInstance()
+{
+    return true;
+}
+
+int WinApp::Run()
+{
+    if (GetMainWnd() != nullptr && QApplication::instance() != nullptr)
+        m_nExitCode = QApplication::exec();
+    return ExitInstance();
+}
+
+int WinApp::ExitInstance()
+{
+    SaveStdProfileSettings();
+    return m_nExitCode;
+}
+
+void WinApp::WinHelp(std::uintptr_t data, unsigned command)
+{
+    Help().WinHelp(GetMainWnd(), m_pszHelpFilePath, command, data);
+}
+
+void WinApp::SetMainWnd(QWidget* window)
+{
+    QObject::disconnect(m_mainWndDestroyed);
+    m_pMainWnd = window;
+    // As when Windows destroys the main window: the program's message loop ends.
+    if (window != nullptr) {
+        m_mainWndDestroyed = QObject::connect(window, &QObject::destroyed, [] {
+            if (QCoreApplication::instance() != nullptr)
+                QCoreApplication::quit();
+        });
+    }
+}
+
+void WinApp::SetRegistryKey(std::string_view key)
+{
+    appContext().SetRegistryKey(key);
+}
+
+void WinApp::LoadStdProfileSettings(int maxFiles)
+{
+    m_pRecentFileList.reset();
+    if (maxFiles <= 0)
+        return;
+    m_pRecentFileList = std::make_unique<RecentFileList>(appContext(), maxFiles);
+    m_pRecentFileList->ReadList();
+}
+
+void WinApp::SaveStdProfileSettings()
+{
+    if (m_pRecentFileList)
+        m_pRecentFileList->WriteList();
+}
+
+void WinApp::AddToRecentFileList(std::string_view path)
+{
+    if (m_pRecentFileList)
+        m_pRecentFileList->Add(path);
+}
+
+WinApp* AfxGetApp()
+{
+    return TheApp();
+}
+
+QWidget* AfxGetMainWnd()
+{
+    return TheApp() != nullptr ? TheApp()->GetMainWnd() : nullptr;
+}
+
+QWidget* OwnerOrMainWnd(QWidget* parent)
+{
+    return parent != nullptr ? parent : AfxGetMainWnd();
+}
+
+std::string BuildCommandLine(int argc, const char* const* argv)
+{
+    std::string line;
+    for (int i = 1; i < argc && argv[i] != nullptr; ++i) {
+        const std::string_view argument(argv[i]);
+        if (!line.empty())
+            line += ' ';
+        if (NeedsQuotes(argument))
+            line += '"' + std::string(argument) + '"';
+        else
+            line += argument;
+    }
+    return line;
+}
+
+int AfxWinMain(int argc, char** argv)
+{
+    WinApp* app = AfxGetApp();
+    if (app == nullptr)
+        return -1;
+    // The QApplication keeps argc by reference for its life.
+    static int qtArgc = 0;
+    std::unique_ptr<QApplication> qt;
+    if (QApplication::instance() == nullptr) {
+        qtArgc = argc;
+        qt = std::make_unique<QApplication>(qtArgc, argv);
+    }
+    QGuiApplication::setApplicationDisplayName(ToQString(app->AppName()));
+    app->m_lpCmdLine = BuildCommandLine(argc, argv);
+    if (!app->InitApplication())
+        return -1;
+    if (!app->InitInstance()) {
+        delete app->GetMainWnd();
+        return app->ExitInstance();
+    }
+    return app->Run();
+}
+
+}  // namespace zl::ui
