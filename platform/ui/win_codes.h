@@ -76,4 +76,15 @@ inline constexpr unsigned MB_DEFBUTTON2 = 0x100;
 inline constexpr unsigned MB_DEFBUTTON3 = 0x200;
 inline constexpr unsigned MB_DEFMASK = 0xF00;
 
+// Menu item states (MFS_...), as a set-menu-item-info call takes them.
+inline constexpr unsigned MFS_ENABLED = 0x0;
+inline constexpr unsigned MFS_GRAYED = 0x3;
+inline constexpr unsigned MFS_DISABLED = MFS_GRAYED;
+inline constexpr unsigned MFS_CHECKED = 0x8;
+inline constexpr unsigned MFS_HILITE = 0x80;
+inline constexpr unsigned MFS_DEFAULT = 0x1000;
+
+// Window show state.
+inline constexpr int SW_SHOWNORMAL = 1;
+
 }  // namespace zl::ui
