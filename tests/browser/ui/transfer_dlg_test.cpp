@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QApplication>
 #include <QDialog>
 
@@ -23,6 +25,11 @@ struct EllipsisCase {
     int maxWidth;  // in characters: the fake measure counts bytes
     std::string shown;
 };
+
+void PrintTo(const EllipsisCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class PathEllipsis : public testing::TestWithParam<EllipsisCase> {};
 

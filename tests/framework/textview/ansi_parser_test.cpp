@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <tuple>
 #include <vector>
@@ -39,6 +41,11 @@ struct ParserCase {
     std::string row;
     std::vector<RunTuple> runs;
 };
+
+void PrintTo(const ParserCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const std::vector<RunTuple> kPlain{{0, 7, 0}};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -29,6 +31,11 @@ struct LineEndCase {
     std::vector<std::string> chunks;
     std::vector<std::string> lines;
 };
+
+void PrintTo(const LineEndCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class LineEnds : public testing::TestWithParam<LineEndCase> {};
 
@@ -59,6 +66,11 @@ struct WrapCase {
     std::string line;
     std::vector<std::string> rows;
 };
+
+void PrintTo(const WrapCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class Wrapping : public testing::TestWithParam<WrapCase> {};
 
@@ -192,6 +204,11 @@ struct WordCase {
     std::string word;  // "" = none
 };
 
+void PrintTo(const WordCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class WordAtCell : public testing::TestWithParam<WordCase> {};
 
 TEST_P(WordAtCell, TakesTheWordUnderTheCell)
@@ -220,6 +237,11 @@ struct FindCase {
     std::optional<LineStretch> last;
     std::optional<LineStretch> hit;
 };
+
+void PrintTo(const FindCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class Finding : public testing::TestWithParam<FindCase> {};
 

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -30,6 +32,11 @@ struct DragScrollCase {
     QPoint scroll;
     QPoint target;
 };
+
+void PrintTo(const DragScrollCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class DragScroll : public testing::TestWithParam<DragScrollCase> {};
 
@@ -176,6 +183,35 @@ TEST_F(TextViewTest, RectangleSelectionAndCopy)
     // A click inside the selection that does not move keeps it.
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, Cell(3, 3));
     EXPECT_EQ(view.Selection(), expected);
+}
+
+// Holding the mouse beyond the edge scrolls only on the timer's ticks, never on the move.
+TEST_F(TextViewTest, DragBeyondTheEdgeDoesNotScrollOnTheMove)
+{
+    for (int i = 0; i < 40; ++i)
+        view.AddText("row " + std::to_string(i) + "\r\n");
+    view.verticalScrollBar()->setValue(0);
+    QTest::mousePress(view.viewport(), Qt::LeftButton, {}, Cell(1, 1));
+    QTest::mouseMove(view.viewport(), QPoint(20, view.viewport()->height() + 120));
+    EXPECT_EQ(view.verticalScrollBar()->value(), 0);
+    EXPECT_GT(view.Selection().bottom(), 1);
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, Cell(1, 1));
+}
+
+// A fixed wrap column keeps the wrapping on a resize; wrapping at the window's width follows it.
+TEST_F(TextViewTest, ResizeRewrapsOnlyAtTheWindowsWidth)
+{
+    view.AddText(std::string(60, 'w') + "\r\n");
+    view.resize(200, 200);
+    QApplication::processEvents();
+    EXPECT_EQ(view.GetDisplayLineCount(), 1);
+
+    view.SetWrapColumn(-1);
+    view.resize(240, 200);
+    QApplication::processEvents();
+    EXPECT_GT(view.GetDisplayLineCount(), 1);
+    EXPECT_EQ(view.Store().WrapAt(),
+              std::max(view.viewport()->width() / view.CellSize().width(), CTextStore::kMinWrap));
 }
 
 TEST_F(TextViewTest, SelectAllAndItsToggle)
