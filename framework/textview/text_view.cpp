@@ -50,8 +50,6 @@ CTextView::CTextView(QWidget* parent) : QAbstractScrollArea(parent)
         AddPaletteColor(QColor(colour));
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setAutoFillBackground(false);
-    if (!m_bNoIBeam)
-        viewport()->setCursor(Qt::IBeamCursor);
     CreateViewFont();
     m_store.SetWrapAt(m_nWrapColumn == -1 ? viewport()->width() / m_sizeChar.width()
                                           : m_nWrapColumn);
@@ -245,6 +243,18 @@ void CTextView::resizeEvent(QResizeEvent* event)
     QAbstractScrollArea::resizeEvent(event);
     if (!m_bInScrollSizes)
         Relayout(viewport()->size(), m_nWrapColumn == -1);
+}
+
+// The I-beam over the text, unless the setting leaves the cursor to the default handling.
+bool CTextView::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::Enter) {
+        if (m_bNoIBeam)
+            viewport()->unsetCursor();
+        else
+            viewport()->setCursor(Qt::IBeamCursor);
+    }
+    return QAbstractScrollArea::viewportEvent(event);
 }
 
 void CTextView::scrollContentsBy(int, int)

@@ -1,9 +1,12 @@
 #include "framework/textview/drag_scroll.h"
+#include "framework/textview/str_dup_new.h"
 #include "framework/textview/text_view.h"
+#include "framework/textview/text_view_helpers.h"
 #include "framework/textview/url_handlers.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/control_id.h"
 #include "platform/ui/find_dialog.h"
+#include "platform/ui/menu.h"
 #include "platform/ui/win_codes.h"
 #include "tests/platform/ui/fakes/ui_fakes.h"
 #include "tests/support/qt_app.h"
@@ -15,6 +18,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QScreen>
 #include <QClipboard>
 #include <QFile>
 #include <QFontInfo>
@@ -294,6 +299,22 @@ TEST_F(TextViewTest, DoubleClickStartsTheSingleBestHandler)
     view.AddText("ftp://host/f.zip\r\n");
     QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, Cell(3, 1));
     EXPECT_EQ(handlers.launched, (std::vector<std::string>{"/usr/bin/browse ftp://host/f.zip"}));
+}
+
+TEST_F(TextViewTest, HelpersOfTheView)
+{
+    EXPECT_EQ(PointSizeToHeight(9),
+              -(9 * static_cast<int>(QGuiApplication::primaryScreen()->logicalDotsPerInchY()) / 72));
+
+    QMenu menu;
+    ui::AddMenuItem(&menu, 7, "Seven");
+    QAction* eight = ui::AddMenuItem(&menu, 8, "Eight");
+    SetMenuItemDefault(&menu, 8, ui::MFS_GRAYED);
+    EXPECT_EQ(menu.defaultAction(), eight);
+    EXPECT_FALSE(eight->isEnabled());
+
+    EXPECT_STREQ(StrDupNew("copy").get(), "copy");
+    EXPECT_EQ(StrDupNew(nullptr), nullptr);
 }
 
 TEST_F(TextViewTest, PrintsToAPdf)
