@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QClipboard>
+#include <QCursor>
 #include <QFile>
 #include <QFontInfo>
 #include <QPrinter>
@@ -191,16 +192,25 @@ TEST_F(TextViewTest, RectangleSelectionAndCopy)
 }
 
 // Holding the mouse beyond the edge scrolls only on the timer's ticks, never on the move.
-TEST_F(TextViewTest, DragBeyondTheEdgeDoesNotScrollOnTheMove)
+TEST_F(TextViewTest, DragBeyondTheEdgeScrollsOnTheTicksOnly)
 {
     for (int i = 0; i < 40; ++i)
         view.AddText("row " + std::to_string(i) + "\r\n");
     view.verticalScrollBar()->setValue(0);
     QTest::mousePress(view.viewport(), Qt::LeftButton, {}, Cell(1, 1));
-    QTest::mouseMove(view.viewport(), QPoint(20, view.viewport()->height() + 120));
+    const QPoint below(20, view.viewport()->height() + 120);
+    QTest::mouseMove(view.viewport(), below);
     EXPECT_EQ(view.verticalScrollBar()->value(), 0);
     EXPECT_GT(view.Selection().bottom(), 1);
+
+    // Each tick scrolls three lines: 120 pixels beyond the edge give (120 + 50) / 50 = 3.
+    QCursor::setPos(view.viewport()->mapToGlobal(below));
+    QTRY_VERIFY_WITH_TIMEOUT(view.verticalScrollBar()->value() > 0, 2000);
+    EXPECT_EQ(view.verticalScrollBar()->value() % (3 * view.CellSize().height()), 0);
     QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, Cell(1, 1));
+    const int stopped = view.verticalScrollBar()->value();
+    QTest::qWait(3 * CTextView::kDragScrollMilliseconds);
+    EXPECT_EQ(view.verticalScrollBar()->value(), stopped);
 }
 
 // A fixed wrap column keeps the wrapping on a resize; wrapping at the window's width follows it.
