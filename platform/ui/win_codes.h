@@ -76,6 +76,14 @@ inline constexpr unsigned MB_DEFBUTTON2 = 0x100;
 inline constexpr unsigned MB_DEFBUTTON3 = 0x200;
 inline constexpr unsigned MB_DEFMASK = 0xF00;
 
+// Menu item states (MFS_...), as a set-menu-item-info call takes them.
+inline constexpr unsigned MFS_ENABLED = 0x0;
+inline constexpr unsigned MFS_GRAYED = 0x3;
+inline constexpr unsigned MFS_DISABLED = MFS_GRAYED;
+inline constexpr unsigned MFS_CHECKED = 0x8;
+inline constexpr unsigned MFS_HILITE = 0x80;
+inline constexpr unsigned MFS_DEFAULT = 0x1000;
+
 // How a window is first shown (the application's m_nCmdShow).
 inline constexpr int SW_HIDE = 0;
 inline constexpr int SW_SHOWNORMAL = 1;

@@ -1,0 +1,26 @@
+#pragma once
+
+// Small helpers that live with the colour text view and that other windows use too.
+
+class QMenu;
+
+namespace zl::fw {
+
+// The font height (negative: the em height in pixels) of a `points` font on the screen:
+// -(points * the screen's vertical dots per inch / 72), truncated.
+[[nodiscard]] int PointSizeToHeight(int points);
+
+// Shows the wait cursor for as long as it lives.
+class CWaitCursorGuard {
+public:
+    CWaitCursorGuard();
+    ~CWaitCursorGuard();
+    CWaitCursorGuard(const CWaitCursorGuard&) = delete;
+    CWaitCursorGuard& operator=(const CWaitCursorGuard&) = delete;
+};
+
+// Gives the item of `menu` that carries command `id` the state `state` (MFS_...) and makes
+// it the menu's default item.
+void SetMenuItemDefault(QMenu* menu, unsigned id, unsigned state);
+
+}  // namespace zl::fw
