@@ -5,12 +5,25 @@
 #include "framework/registry/registry_key.h"
 #include "framework/resource/res_string.h"
 #include "framework/resource/resource_library.h"
+#include "platform/sound/sound_service.h"
 
 namespace zl::fw {
 
 std::string g_strEventApp;
 
 namespace {
+
+constexpr const char* kOldSounds = "Control Panel\\Sounds";
+
+std::string SchemeKey(const std::string& eventName)
+{
+    return "AppEvents\\Schemes\\Apps\\" + g_strEventApp + "\\" + eventName;
+}
+
+bool HasAppEvents()
+{
+    return CRegistryKey(zl::reg::HKEY_CURRENT_USER, std::string()).KeyExists("AppEvents");
+}
 
 std::string SoundFilePath(std::string_view soundFile)
 {
@@ -31,9 +44,8 @@ void RegisterSoundEvent(std::string_view key, std::string_view displayName,
 {
     const std::string file = SoundFilePath(soundFile);
     const std::string eventName = g_strEventApp + std::string(key);
-    CRegistryKey user(zl::reg::HKEY_CURRENT_USER, std::string());
-    if (user.KeyExists("AppEvents")) {
-        const std::string scheme = "AppEvents\\Schemes\\Apps\\" + g_strEventApp + "\\" + eventName;
+    if (HasAppEvents()) {
+        const std::string scheme = SchemeKey(eventName);
         for (const char* which : {"\\.current", "\\.default"}) {
             CRegistryKey root(zl::reg::HKEY_CURRENT_USER, std::string());
             if (root.KeyExists(scheme + which))
@@ -47,9 +59,31 @@ void RegisterSoundEvent(std::string_view key, std::string_view displayName,
         label.SetString(displayName);
         return;
     }
-    CRegistryKey sounds(zl::reg::HKEY_CURRENT_USER, std::string("Control Panel\\Sounds"));
+    CRegistryKey sounds(zl::reg::HKEY_CURRENT_USER, std::string(kOldSounds));
     if (!sounds.ValueExists(eventName))
         sounds.SetString(eventName, file + "," + g_strEventApp + " " + std::string(displayName));
+}
+
+std::string GetEventSoundFile(std::string_view key)
+{
+    const std::string eventName = g_strEventApp + std::string(key);
+    if (HasAppEvents())
+        return CRegistryKey(zl::reg::HKEY_CURRENT_USER, SchemeKey(eventName) + "\\.current").GetString();
+    const std::string value =
+        CRegistryKey(zl::reg::HKEY_CURRENT_USER, std::string(kOldSounds)).GetString(eventName);
+    return value.substr(0, value.find(','));
+}
+
+bool PlayEventSound(std::string_view key)
+{
+    const zl::ThemeSound fallback =
+        key == "TransferFailed" ? zl::ThemeSound::Error : zl::ThemeSound::Complete;
+    return zl::soundService().Play(GetEventSoundFile(key), fallback);
+}
+
+void StopSounds()
+{
+    zl::soundService().Stop();
 }
 
 }  // namespace zl::fw

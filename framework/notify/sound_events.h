@@ -18,5 +18,11 @@ extern std::string g_strEventApp;
 // Control Panel\Sounds, written only when missing.
 void RegisterSoundEvent(std::string_view key, std::string_view displayName,
                         std::string_view soundFile);
+// The event's current sound file, "" when none is set.
+[[nodiscard]] std::string GetEventSoundFile(std::string_view key);
+// Plays the event's sound without waiting for it; the desktop's own sound for the kind of event
+// when none is set.
+bool PlayEventSound(std::string_view key);
+void StopSounds();
 
 }  // namespace zl::fw
