@@ -23,11 +23,11 @@ using S = SessionStatus;
 class LoginNotify : public test::RecordingNotify {
 public:
     SiteSettings settings;
-    std::vector<int> systemTypes;
+    std::vector<HostType> systemTypes;
     std::vector<std::string> connectedHosts;
 
     SiteSettings* GetSettings() override { return &settings; }
-    void SetSystemType(int type) override { systemTypes.push_back(type); }
+    void SetSystemType(HostType type) override { systemTypes.push_back(type); }
     void OnConnectState(bool connected, const std::string* host) override
     {
         if (connected && host != nullptr)
@@ -114,16 +114,21 @@ TEST_F(LoginTest, AnonymousOnPyftpdlibAndVsftpd)
     for (const auto& [port, asksPassword] : servers) {
         notify.settings.port = static_cast<std::int32_t>(port);
         notify.statuses.clear();
+        const bool wasConnected = session.IsConnected();
         log.text.clear();
         ASSERT_TRUE(LogOn()) << log.text;
         EXPECT_TRUE(session.IsConnected());
-        EXPECT_EQ(notify.statuses, (std::vector<S>{S::Connecting, S::LoggingOn, S::Connected}));
+        // A second log-on ends the first connection before it opens its own.
+        std::vector<S> expected{S::Connecting, S::LoggingOn, S::Connected};
+        if (wasConnected)
+            expected.insert(expected.begin(), S::Disconnected);
+        EXPECT_EQ(notify.statuses, expected);
         EXPECT_EQ(log.text.rfind("[3]220 ", 0), 0u) << log.text;
-        EXPECT_TRUE(Logged("\r\n[4]USER [4]anonymous[4]\r\n")) << log.text;
-        // The anonymous password is an e-mail address and is logged as typed; 230 is not logged.
-        EXPECT_EQ(Logged("\r\n[4]USER [4]anonymous[4]\r\n[3]331 "), asksPassword) << log.text;
-        EXPECT_EQ(Logged("\r\n[4]PASS [4]me@example.org[4]\r\n"), asksPassword) << log.text;
-        EXPECT_FALSE(Logged("[3]230")) << log.text;
+        EXPECT_TRUE(Logged("\r\n[4]USER anonymous\r\n")) << log.text;
+        // The anonymous password is an e-mail address and is logged as typed, as the 230 is.
+        EXPECT_EQ(Logged("\r\n[4]USER anonymous\r\n[3]331 "), asksPassword) << log.text;
+        EXPECT_EQ(Logged("\r\n[4]PASS me@example.org\r\n"), asksPassword) << log.text;
+        EXPECT_TRUE(Logged("[3]230 ")) << log.text;
     }
     EXPECT_EQ(notify.connectedHosts, (std::vector<std::string>{"127.0.0.1", "127.0.0.1"}));
 }
@@ -136,8 +141,8 @@ TEST_F(LoginTest, NamedOnPyftpdlibLogsThePasswordAsAsterisks)
     notify.settings.port = static_cast<std::int32_t>(py.Port());
     Named(zl::test::PyFtpServer::kUser, zl::test::PyFtpServer::kPassword);
     ASSERT_TRUE(LogOn()) << log.text;
-    EXPECT_TRUE(Logged("[4]USER [4]tester[4]\r\n")) << log.text;
-    EXPECT_TRUE(Logged("[4]PASS [4]******[4]\r\n")) << log.text;
+    EXPECT_TRUE(Logged("[4]USER tester\r\n")) << log.text;
+    EXPECT_TRUE(Logged("[4]PASS ******\r\n")) << log.text;
     EXPECT_FALSE(Logged(zl::test::PyFtpServer::kPassword));
     EXPECT_TRUE(prompt.shown.empty());
 }
@@ -164,10 +169,16 @@ TEST_F(LoginTest, RetriesAfterRefusedPasswordThenFails)
 }
 
 struct FirewallRow {
+    const char* name;
     int type;
     Steps script;
     bool firewallPasswordLogged;
 };
+
+void PrintTo(const FirewallRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class FirewallLogin : public LoginTest, public testing::WithParamInterface<FirewallRow> {};
 
@@ -186,35 +197,36 @@ TEST_P(FirewallLogin, SendsTheExactLines)
     EXPECT_TRUE(LogOn()) << log.text;
     EXPECT_EQ(server.Finish(), std::vector<std::string>{});
     EXPECT_EQ(notify.connectedHosts, std::vector<std::string>{"site.example"});
-    EXPECT_EQ(Logged("[4]PASS [4]**[4]\r\n"), GetParam().firewallPasswordLogged) << log.text;
+    EXPECT_EQ(Logged("[4]PASS **\r\n"), GetParam().firewallPasswordLogged) << log.text;
     EXPECT_FALSE(Logged("fp"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Types, FirewallLogin,
     testing::Values(
-        FirewallRow{0,
+        FirewallRow{"SiteHostname", SiteSettings::firewallSiteHost,
                     {Server::Send("220 fw\r\n"), Server::Expect("USER fu"), Server::Send("331 pw\r\n"),
                      Server::Expect("PASS fp"), Server::Send("230 in\r\n"),
                      Server::Expect("SITE site.example"), Server::Send("220 site\r\n"),
                      Server::Expect("USER u"), Server::Send("331 pw\r\n"), Server::Expect("PASS p"),
                      Server::Send("230 ok\r\n")},
                     true},
-        FirewallRow{1,
+        FirewallRow{"UserAfterLogon", SiteSettings::firewallUserAfterLogon,
                     {Server::Send("220 fw\r\n"), Server::Expect("USER fu"), Server::Send("331 pw\r\n"),
                      Server::Expect("PASS fp"), Server::Send("230 in\r\n"),
                      Server::Expect("USER u@site.example"), Server::Send("331 pw\r\n"),
                      Server::Expect("PASS p"), Server::Send("230 ok\r\n")},
                     true},
-        FirewallRow{2,
+        FirewallRow{"UserWithNoLogon", SiteSettings::firewallUserNoLogon,
                     {Server::Send("220 fw\r\n"), Server::Expect("USER u@site.example"),
                      Server::Send("331 pw\r\n"), Server::Expect("PASS p"), Server::Send("230 ok\r\n")},
                     false},
-        FirewallRow{3,
+        FirewallRow{"ProxyOpen", SiteSettings::firewallProxyOpen,
                     {Server::Send("220 fw\r\n"), Server::Expect("OPEN site.example"),
                      Server::Send("220 site\r\n"), Server::Expect("USER u"), Server::Send("331 pw\r\n"),
                      Server::Expect("PASS p"), Server::Send("230 ok\r\n")},
-                    false}));
+                    false}),
+    [](const testing::TestParamInfo<FirewallRow>& info) { return std::string(info.param.name); });
 
 // A retry starts again with the firewall's own steps: the site's user never goes to the proxy.
 TEST_F(LoginTest, RetryThroughAFirewallBeginsAgainAtTheFirewall)
@@ -244,7 +256,7 @@ TEST_F(LoginTest, HostTypeFromTheFirstGreetingLineOnce)
                    Server::Expect("PASS me@example.org"), Server::Send("230 ok\r\n")});
     notify.settings.port = static_cast<std::int32_t>(server.Port());
     EXPECT_TRUE(LogOn()) << log.text;
-    EXPECT_EQ(notify.systemTypes, std::vector<int>{2});
+    EXPECT_EQ(notify.systemTypes, std::vector<HostType>{HostType::WindowsNT});
     EXPECT_TRUE(session.IsHostTypeKnown());
     EXPECT_EQ(server.Received(), (std::vector<std::string>{"USER anonymous", "PASS me@example.org"}));
 }

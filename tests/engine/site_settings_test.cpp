@@ -77,7 +77,7 @@ protected:
     {
         SiteSettings site;
         site.hostName = "h";
-        site.hostType = SiteSettings::hostUnixDetailed;
+        site.hostType = HostType::UnixDetailed;
         site.userName = "u";
         site.password = "pw";
         site.anonymous = false;
@@ -176,12 +176,12 @@ TEST_F(SiteSettingsTest, OptionsPartBytes)
 TEST_F(SiteSettingsTest, LoadingRoundTripsAndClearsAPasswordNotRemembered)
 {
     SiteSettings site = namedSite();
-    site.hostType = 0x12345;  // only the low 16 bits are stored
+    site.hostType = static_cast<HostType>(0x12345);  // only the low 16 bits are stored
     SiteSettings loaded;
     loaded.password = "other host's password";
     loadSite(loaded, storeSite(site));
     EXPECT_EQ(loaded.hostName, "h");
-    EXPECT_EQ(loaded.hostType, 0x2345);
+    EXPECT_EQ(loaded.hostType, static_cast<HostType>(0x2345));
     EXPECT_EQ(loaded.userName, "u");
     EXPECT_FALSE(loaded.anonymous);
     EXPECT_EQ(loaded.loginRetries, 2u);
