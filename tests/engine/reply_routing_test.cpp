@@ -218,5 +218,59 @@ TEST_F(ReplyRoutingTest, CommandTextCannotCarryASecondLine)
     EXPECT_EQ(server.Received(), std::vector<std::string>{"NOOP"});
 }
 
+// ABOR's replies are matched by their codes: however many the server sends for the transfer
+// and its ABOR, the next command gets its own reply.
+TEST_F(ReplyRoutingTest, AbortRepliesAreMatchedByTheirCodes)
+{
+    const std::pair<const char*, std::string> cases[] = {
+        {"426 for the transfer, 226 for ABOR", "426 aborted\r\n226 abort ok\r\n"},
+        {"one 226 for both", "226 abort ok\r\n"},
+        {"transfer done before ABOR", "226 done\r\n225 no transfer\r\n"},
+        {"451, then a multi-line 226", "451 error\r\n226-abort\r\n226 ok\r\n"},
+    };
+    for (const auto& [name, replies] : cases) {
+        SCOPED_TRACE(name);
+        Server server({Server::Send("220 hi\r\n"), Server::Expect("RETR x"), Server::Expect("ABOR"),
+                       Server::Send(replies), Server::Expect("PWD"),
+                       Server::Send("257 \"/\" is current\r\n")});
+        auto retr = std::make_unique<TestCommand>(session, "retr", journal);
+        retr->onStart = [](TestCommand& self) {
+            if (!self.SendCommand("RETR x\r\n") || !self.SendCommand("ABOR\r\n"))
+                self.Finish(CommandState::Failed);
+        };
+        retr->onReply = [](TestCommand& self, const ReplyLine& reply) {
+            if (reply.IsFinal() && (reply.code == 225 || reply.code == 226))
+                self.Finish(CommandState::Done);
+        };
+        auto pwd = Line("pwd", "PWD");
+        TestCommand* pwdRaw = pwd.get();
+        ASSERT_TRUE(session.AddGroup(GroupTag::Independent, Group(Opener(server.Port()))));
+        ASSERT_TRUE(session.AddGroup(GroupTag::Independent, Group(std::move(retr))));
+        ASSERT_TRUE(session.AddGroup(GroupTag::Independent, Group(std::move(pwd))));
+        session.StartNext();
+        ASSERT_TRUE(SpinUntil([&] { return Idle(); }));
+        EXPECT_EQ(pwdRaw->GetState(), CommandState::Done);
+        EXPECT_EQ(seen(*pwdRaw), (std::vector<Seen>{{257, true, "257 \"/\" is current\r\n"}}));
+        EXPECT_EQ(server.Finish(), std::vector<std::string>{});
+        session.CloseControl();
+    }
+}
+
+// A line the socket cannot take at once goes out whole, later, and its reply still arrives.
+TEST_F(ReplyRoutingTest, SendThatWouldBlockIsFinishedLater)
+{
+    const std::string big = "SITE " + std::string(16 << 20, 'a');
+    Server server({Server::Send("220 hi\r\n"), Server::Pause(300), Server::Expect(big),
+                   Server::Send("200 ok\r\n")});
+    auto site = Line("site", big);
+    TestCommand* siteRaw = site.get();
+    ASSERT_TRUE(session.AddGroup(GroupTag::Independent, Group(Opener(server.Port()), std::move(site))));
+    session.StartNext();
+    ASSERT_TRUE(SpinUntil([&] { return Idle(); }, 30000));
+    EXPECT_EQ(siteRaw->GetState(), CommandState::Done);
+    EXPECT_EQ(server.Finish(), std::vector<std::string>{});
+    EXPECT_EQ(log.text.find(big), log.text.rfind(big)) << "logged once";
+}
+
 }  // namespace
 }  // namespace zl::engine
