@@ -108,7 +108,7 @@ int RunBenchmark()
         const browser::TreeItem root = tree->AddRoot("host");
         (void)tree->InsertFolder(root, "/", std::make_unique<browser::FolderNode>());
         const browser::TreeItem folder = tree->Child(root, "/");
-        auto parser = browser::MakeListingParser(1);
+        auto parser = browser::MakeListingParser(engine::HostType::Unix);
         CountingList list;
 
         const std::size_t before = ResidentBytes();
