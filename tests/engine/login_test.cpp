@@ -19,6 +19,9 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 
+#include <chrono>
+#include <thread>
+
 namespace zl::engine {
 namespace {
 
@@ -530,6 +533,20 @@ TEST_F(LoginTest, ResetIsLoggedWithItsCode)
     EXPECT_TRUE(Logged("[0]Log: connection reset 10054\r\n")) << log.text;
     EXPECT_FALSE(session.IsConnected());
     EXPECT_EQ(notify.statuses.back(), S::Disconnected);
+}
+
+TEST_F(LoginTest, SendFailureIsLoggedWithItsCode)
+{
+    Server server(withSteps(anonymousLogon(), {Server::Reset()}));
+    notify.settings.port = static_cast<std::int32_t>(server.Port());
+    ASSERT_TRUE(LogOn()) << log.text;
+    ASSERT_TRUE(zl::test::SpinUntil([&] { return server.ScriptDone(); }));
+    // The reset has reached this side, its notice not yet: the next send fails.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    log.text.clear();
+    EXPECT_FALSE(session.SendControl("NOOP\r\n"));
+    EXPECT_EQ(log.text.rfind("[0]Log: send() failed 100", 0), 0u) << log.text;
+    EXPECT_EQ(log.text.back(), '\n');
 }
 
 TEST_F(LoginTest, ControlConnectionSendsWithoutDelay)
