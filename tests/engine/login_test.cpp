@@ -12,6 +12,7 @@
 #include "tests/fixtures/vsftpd_server.h"
 #include "tests/support/fake_password_store.h"
 
+#include <QLoggingCategory>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -547,6 +548,33 @@ TEST_F(LoginTest, SendFailureIsLoggedWithItsCode)
     EXPECT_FALSE(session.SendControl("NOOP\r\n"));
     EXPECT_EQ(log.text.rfind("[0]Log: send() failed 100", 0), 0u) << log.text;
     EXPECT_EQ(log.text.back(), '\n');
+}
+
+std::vector<std::string> g_debugLines;
+
+void keepDebugLine(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtDebugMsg)
+        g_debugLines.push_back(message.toStdString());
+}
+
+// Each change of step is one debug line, in a category that is off unless turned on.
+TEST_F(LoginTest, StepsAreTracedWhenAskedFor)
+{
+    EXPECT_FALSE(engineSteps().isDebugEnabled());
+    Server server(withSteps(anonymousLogon(), {Server::Expect("QUIT"), Server::Send("221 bye\r\n"),
+                                               Server::Close()}));
+    notify.settings.port = static_cast<std::int32_t>(server.Port());
+    QLoggingCategory::setFilterRules("zl.engine.steps.debug=true");
+    g_debugLines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepDebugLine);
+    const bool loggedOn = LogOn(true);
+    qInstallMessageHandler(previous);
+    QLoggingCategory::setFilterRules({});
+    EXPECT_TRUE(loggedOn) << log.text;
+    EXPECT_EQ(g_debugLines, (std::vector<std::string>{"greeting -> user", "user -> password",
+                                                      "password -> logged on", "sent -> answered",
+                                                      "answered -> closed"}));
 }
 
 TEST_F(LoginTest, ControlConnectionSendsWithoutDelay)
