@@ -452,6 +452,28 @@ TEST_F(LoginTest, CloseDuringLogonIsRetriedAndOnlyALaterCloseIsReported)
     EXPECT_EQ(server.Finish(), std::vector<std::string>{});
 }
 
+// A connection dropped at any step of the log-on, closed or reset, is retried on a new one.
+TEST_F(LoginTest, DroppedAtEveryStepTheLogonRetries)
+{
+    const Steps logon = anonymousLogon();
+    for (std::size_t steps = 0; steps < logon.size(); ++steps) {
+        for (const bool reset : {false, true}) {
+            SCOPED_TRACE(testing::Message() << steps << " steps, then " << (reset ? "reset" : "close"));
+            Steps dropped(logon.begin(), logon.begin() + static_cast<std::ptrdiff_t>(steps));
+            dropped.push_back(reset ? Server::Reset() : Server::Close());
+            Server server(Server::PerConnection{}, std::vector<Steps>{dropped, logon});
+            notify.settings.port = static_cast<std::int32_t>(server.Port());
+            notify.settings.loginRetries = 1;
+            log.text.clear();
+            EXPECT_TRUE(LogOn()) << log.text;
+            EXPECT_EQ(server.Connections(), 2);
+            EXPECT_EQ(notify.closedByServer, 0);
+            EXPECT_EQ(notify.statuses.back(), S::Connected);
+            EXPECT_EQ(server.Finish(), std::vector<std::string>{});
+        }
+    }
+}
+
 // A failed or cancelled log-on ends disconnected and leaves no connection, also on a session
 // that was connected before.
 TEST_F(LoginTest, FailedLogonOnAConnectedSessionEndsDisconnected)
