@@ -1,7 +1,6 @@
 #pragma once
 
-// One command line made of a verb and an argument ("DELE " and a name), sent whole and logged
-// in the command kind. An argument is outside text (a name from a listing, typed text): one
+// One command line made of a verb and an argument ("DELE " and a name), sent and logged whole. An argument is outside text (a name from a listing, typed text): one
 // that holds CR, LF or NUL could start a second command, so it is refused before anything
 // goes out, with a red line in the log.
 
