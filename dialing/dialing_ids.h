@@ -1,0 +1,52 @@
+#pragma once
+
+// The library's dialog, control and string ids.
+
+namespace zl::dialing {
+
+// Dialogs.
+inline constexpr unsigned IDD_NEW_LOCATION = 25097;
+inline constexpr unsigned IDD_CARD_SETUP = 25099;
+inline constexpr unsigned IDD_LOCATION_SETUP = 25100;
+inline constexpr unsigned IDD_NEW_CARD = 25101;
+inline constexpr unsigned IDD_RENAME_CARD = 25102;
+
+// The location page.
+inline constexpr int IDC_LOCATION_MODEM = 25105;
+inline constexpr int IDC_LOCATION_PREFIX = 25109;
+inline constexpr int IDC_LOCATION_SUFFIX = 25110;
+inline constexpr int IDC_NEW_LOCATION_NAME = 25111;
+inline constexpr int IDC_LOCATION_CARD = 25112;
+inline constexpr int IDC_LOCATION_LONG_DISTANCE = 25115;
+inline constexpr int IDC_LOCATION_INTERNATIONAL = 25118;
+inline constexpr int IDC_LOCATION_COUNTRY = 25121;
+inline constexpr int IDC_LOCATION_LIST = 25125;
+inline constexpr int IDC_LOCATION_AREA = 25126;
+inline constexpr int IDC_LOCATION_LOCAL = 25127;
+inline constexpr int IDC_LOCATION_USE_PREFIX = 25128;
+inline constexpr int IDC_LOCATION_USE_SUFFIX = 25129;
+inline constexpr int IDC_LOCATION_USE_CARD = 25130;
+inline constexpr int IDC_LOCATION_REMOVE = 25131;
+inline constexpr int IDC_LOCATION_PULSE = 25132;
+inline constexpr int IDC_LOCATION_NEW = 25163;
+inline constexpr int IDC_LOCATION_MODEM_FRAME = 25218;
+
+// The card page and its dialogs.
+inline constexpr int IDC_CARD_ADD = 25113;
+inline constexpr int IDC_CARD_REMOVE = 25114;
+inline constexpr int IDC_CARD_ADVANCED = 25116;
+inline constexpr int IDC_CARD_NUMBER = 25117;
+inline constexpr int IDC_CARD_SERVICE_ACCESS = 25119;
+inline constexpr int IDC_CARD_LONG_DISTANCE = 25120;
+inline constexpr int IDC_CARD_INTERNATIONAL = 25122;
+inline constexpr int IDC_NEW_CARD_NAME = 25123;
+inline constexpr int IDC_RENAME_CARD_NAME = 25124;
+inline constexpr int IDC_CARD_RENAME = 25161;
+inline constexpr int IDC_CARD_LIST = 25162;
+
+// The option words.
+inline constexpr unsigned short kFaxApplication = 1;
+inline constexpr unsigned short kDataApplication = 2;
+inline constexpr unsigned long kUseTelephonyDialing = 0x1;
+
+}  // namespace zl::dialing
