@@ -12,9 +12,11 @@ using zl::ui::DialogBuilder;
 void BuildCardPage(QWidget* page)
 {
     DialogBuilder b(page, "Credit Cards");
-    b.Text(0, "&The following cards are available:");
+    zl::ui::StaticText* caption = b.Text(0, "&The following cards are available:");
     DialogBuilder list = b.Row();
-    list.List(IDC_CARD_LIST, true)->setMinimumHeight(90);
+    zl::ui::ListBox* cards = list.List(IDC_CARD_LIST, true);
+    cards->setMinimumHeight(90);
+    caption->setBuddy(cards);
     DialogBuilder buttons = list.Group("");
     buttons.Button(IDC_CARD_ADD, "&Add...");
     buttons.Button(IDC_CARD_REMOVE, "&Remove...");

@@ -6,6 +6,7 @@ namespace zl::dialing {
 
 // Dialogs.
 inline constexpr unsigned IDD_NEW_LOCATION = 25097;
+inline constexpr unsigned IDD_DIAL_SEQUENCE = 25098;
 inline constexpr unsigned IDD_CARD_SETUP = 25099;
 inline constexpr unsigned IDD_LOCATION_SETUP = 25100;
 inline constexpr unsigned IDD_NEW_CARD = 25101;
@@ -43,6 +44,31 @@ inline constexpr int IDC_NEW_CARD_NAME = 25123;
 inline constexpr int IDC_RENAME_CARD_NAME = 25124;
 inline constexpr int IDC_CARD_RENAME = 25161;
 inline constexpr int IDC_CARD_LIST = 25162;
+
+// The dial-sequence dialog: per row, its token list, seconds edit, up-down control and label.
+struct DialSequenceRow {
+    int list;
+    int seconds;
+    int upDown;
+    int label;
+};
+inline constexpr DialSequenceRow kDialSequenceRows[] = {
+    {25138, 25133, 25148, 25143}, {25139, 25134, 25149, 25144}, {25140, 25135, 25150, 25145},
+    {25141, 25136, 25151, 25146}, {25142, 25137, 25152, 25147}, {25155, 25157, 25153, 25159},
+    {25156, 25158, 25154, 25160},
+};
+
+// The dial-sequence tokens' texts.
+inline constexpr unsigned IDS_STEP_UNUSED = 25088;
+inline constexpr unsigned IDS_STEP_SERVICE_ACCESS = 25089;
+inline constexpr unsigned IDS_STEP_RECIPIENT = 25090;
+inline constexpr unsigned IDS_STEP_CARD_NUMBER = 25091;
+inline constexpr unsigned IDS_STEP_SECOND_DIAL_TONE = 25093;
+inline constexpr unsigned IDS_STEP_WAIT = 25094;
+inline constexpr unsigned IDS_STEP_BONG = 25095;
+inline constexpr unsigned IDS_STEP_PULSE = 25096;
+inline constexpr unsigned IDS_STEP_TONE = 25097;
+inline constexpr unsigned IDS_STEP_HOOKFLASH = 25099;
 
 // The option words.
 inline constexpr unsigned short kFaxApplication = 1;

@@ -2,6 +2,7 @@
 
 #include "dialing/dialing_ids.h"
 #include "dialing/dlg_card.h"
+#include "dialing/dlg_dial_sequence.h"
 #include "dialing/pp_locate.h"
 #include "dialing/store/dial_functions.h"
 #include "platform/module/module_table.h"
@@ -29,6 +30,7 @@ CPPCardSetup::CPPCardSetup() : CVrelPropertyPage(IDD_CARD_SETUP, LinkedLibraryMo
     OnClicked(IDC_CARD_ADD, [this] { OnAdd(); });
     OnClicked(IDC_CARD_REMOVE, [this] { OnRemove(); });
     OnClicked(IDC_CARD_RENAME, [this] { OnRename(); });
+    OnClicked(IDC_CARD_ADVANCED, [this] { OnAdvanced(); });
     OnNotification(ui::LBN_SELCHANGE, IDC_CARD_LIST, [this] { SwitchCard(); });
     for (int edit : {IDC_CARD_NUMBER, IDC_CARD_SERVICE_ACCESS, IDC_CARD_LONG_DISTANCE,
                      IDC_CARD_INTERNATIONAL})
@@ -201,6 +203,20 @@ void CPPCardSetup::OnRename()
     Cards()->SetCurSel(index);
     m_shown = -1;
     ShowSelectedCard();
+}
+
+void CPPCardSetup::OnAdvanced()
+{
+    const int selected = Cards()->GetCurSel();
+    if (selected < 0)
+        return;
+    CCardData* record = RecordAt(selected);
+    CDlgDialSequence dialog(GetSafeHwnd());
+    dialog.m_step = record->dialSequence;
+    if (dialog.DoModal() != ui::IDOK)
+        return;
+    SetModified();
+    record->dialSequence = dialog.m_step;
 }
 
 void CPPCardSetup::UpdatePageData()

@@ -54,6 +54,7 @@ private:
     void OnAdd();
     void OnRemove();
     void OnRename();
+    void OnAdvanced();
 
     std::vector<std::unique_ptr<CCardData>> m_records;
     std::string m_cardNumber;
