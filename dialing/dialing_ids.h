@@ -70,6 +70,29 @@ inline constexpr unsigned IDS_STEP_PULSE = 25096;
 inline constexpr unsigned IDS_STEP_TONE = 25097;
 inline constexpr unsigned IDS_STEP_HOOKFLASH = 25099;
 
+// The per-modem pages.
+inline constexpr unsigned IDD_MODEM_GENERAL = 25089;
+inline constexpr unsigned IDD_MODEM_FAX = 25090;
+inline constexpr unsigned IDD_MODEM_DATA = 25091;
+inline constexpr int IDC_GENERAL_VOLUME = 25088;
+inline constexpr int IDC_GENERAL_UNTIL_CONNECTED = 25107;
+inline constexpr int IDC_GENERAL_PORT = 25108;
+inline constexpr int IDC_GENERAL_PORT_FRAME = 25215;
+inline constexpr int IDC_FAX_INIT = 25099;
+inline constexpr int IDC_FAX_RESET = 25100;
+inline constexpr int IDC_FAX_ECM_SEND = 25101;
+inline constexpr int IDC_FAX_ECM_RECEIVE = 25102;
+inline constexpr int IDC_FAX_2D = 25103;
+inline constexpr int IDC_FAX_MAX_SPEED = 25104;
+inline constexpr int IDC_FAX_MIN_SPEED = 25106;
+inline constexpr int IDC_DATA_INIT_FIRST = 25214;  // four edits, 25214 to 25217
+inline constexpr int IDC_DATA_HANDSHAKING = 25222;
+inline constexpr int IDC_DATA_RESTORE = 25223;
+
+// The fax speeds' texts, by speed index from 0.
+inline constexpr unsigned IDS_SPEED_FIRST = 25102;
+inline constexpr int kSpeedTexts = 6;
+
 // The option words.
 inline constexpr unsigned short kFaxApplication = 1;
 inline constexpr unsigned short kDataApplication = 2;
