@@ -93,6 +93,17 @@ inline constexpr int IDC_DATA_RESTORE = 25223;
 inline constexpr unsigned IDS_SPEED_FIRST = 25102;
 inline constexpr int kSpeedTexts = 6;
 
+// The add-modem wizard pages.
+inline constexpr unsigned IDD_WIZ_MODEM_SELECTION = 25095;
+inline constexpr unsigned IDD_WIZ_MODEM_PORT = 25096;
+inline constexpr int IDC_WIZ_VENDORS = 25095;
+inline constexpr int IDC_WIZ_MODELS = 25096;
+inline constexpr int IDC_WIZ_PROMPT = 25216;
+inline constexpr int IDC_WIZ_MODEL_NAME = 25097;
+inline constexpr int IDC_WIZ_PORTS = 25098;
+inline constexpr int IDC_WIZ_PICTURE = 25165;
+inline constexpr unsigned IDB_WIZ_PORT = 25166;
+
 // The option words.
 inline constexpr unsigned short kFaxApplication = 1;
 inline constexpr unsigned short kDataApplication = 2;
