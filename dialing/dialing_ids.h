@@ -2,6 +2,8 @@
 
 // The library's dialog, control and string ids.
 
+#include <cstdint>
+
 namespace zl::dialing {
 
 // Dialogs.
@@ -103,6 +105,27 @@ inline constexpr int IDC_WIZ_MODEL_NAME = 25097;
 inline constexpr int IDC_WIZ_PORTS = 25098;
 inline constexpr int IDC_WIZ_PICTURE = 25165;
 inline constexpr unsigned IDB_WIZ_PORT = 25166;
+
+// The modem list page and the add-device dialog.
+inline constexpr unsigned IDD_MODEM_SETUP = 25088;
+inline constexpr unsigned IDD_ADD_DEVICE = 25218;
+inline constexpr int IDC_MODEM_ADD = 25090;
+inline constexpr int IDC_MODEM_REMOVE = 25091;
+inline constexpr int IDC_MODEM_PROPERTIES = 25092;
+inline constexpr int IDC_MODEM_LIST = 25094;
+inline constexpr int IDC_MODEM_ACTIVE_NAME = 25214;
+inline constexpr int IDC_MODEM_SET_ACTIVE = 25220;
+inline constexpr int IDC_MODEM_ACTIVE_FRAME = 25221;
+inline constexpr int IDC_ADD_DEVICE_LIST = 25219;
+inline constexpr unsigned IDS_INSTALL_NEW_MODEM = 25101;
+inline constexpr unsigned IDS_PROPERTIES_FOR = 25100;
+inline constexpr unsigned IDS_IDENTIFY_MODEM = 25108;
+inline constexpr unsigned IDS_IDENTIFY_PROMPT = 25109;
+
+// The kinds of device to add.
+inline constexpr std::uint16_t kTapiModemDevice = 1;
+inline constexpr std::uint16_t kComPortModemDevice = 2;
+inline constexpr std::uint16_t kWinsockDevice = 3;
 
 // The option words.
 inline constexpr unsigned short kFaxApplication = 1;

@@ -12,6 +12,7 @@
 #include "platform/ui/win_codes.h"
 
 #include <QLineEdit>
+#include <QTreeWidget>
 
 #include <algorithm>
 #include <cassert>
@@ -75,6 +76,11 @@ const ui::VrelRuntimeClass& CPPLocationSetup::RuntimeClass()
 void CPPLocationSetup::SetCardList(ui::ListBox* cards)
 {
     m_cardList = cards;
+}
+
+void CPPLocationSetup::SetModemList(QTreeWidget* modems)
+{
+    m_modemList = modems;
 }
 
 void CPPLocationSetup::DoDataExchange(ui::DataExchange* dx)
@@ -204,13 +210,24 @@ void CPPLocationSetup::FillModems()
 {
     auto* modems = GetDlgItem<ui::ComboBox>(IDC_LOCATION_MODEM);
     modems->ResetContent();
+    const auto add = [&](const CModemData& modem) {
+        if (!Offered(modem))
+            return;
+        const int index = modems->AddString(modem.name);
+        modems->SetItemData(index, static_cast<std::uintptr_t>(modem.id));
+    };
+    if (m_modemList) {
+        for (int i = 0; i < m_modemList->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* item = m_modemList->topLevelItem(i);
+            add(*reinterpret_cast<const CModemData*>(item->data(0, Qt::UserRole).toULongLong()));
+        }
+        return;
+    }
     const int count = GetModemCount();
     for (int i = 0; i < count; ++i) {
         CModemData modem;
-        if (!GetModem(i, &modem) || !Offered(modem))
-            continue;
-        const int index = modems->AddString(modem.name);
-        modems->SetItemData(index, static_cast<std::uintptr_t>(modem.id));
+        if (GetModem(i, &modem))
+            add(modem);
     }
 }
 
@@ -319,6 +336,8 @@ bool CPPLocationSetup::OnSetActive()
         return false;
     if (m_cardList)
         FillCards();
+    if (m_modemList)
+        FillModems();
     m_shown = -1;
     ShowSelectedLocation();
     return true;

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+class QTreeWidget;
+
 namespace zl::ui {
 class ComboBox;
 class ListBox;
@@ -47,6 +49,8 @@ public:
     }
     // The card page's list (item data: CCardData*), handed over when that page is left.
     void SetCardList(ui::ListBox* cards);
+    // The modem page's list (item data: CModemData*), handed over when that page is left.
+    void SetModemList(QTreeWidget* modems);
 
     void DoDataExchange(ui::DataExchange* dx) override;
     bool OnInitDialog() override;
@@ -91,6 +95,7 @@ private:
     std::string m_internationalAccess;
 
     QPointer<ui::ListBox> m_cardList;
+    QPointer<QTreeWidget> m_modemList;
     int m_shown = -1;
     int m_nextId = 1;
     std::uint16_t m_applicationType = 1;

@@ -3,6 +3,7 @@
 #include "dialing/dialing_ids.h"
 #include "dialing/pp_card.h"
 #include "dialing/pp_locate.h"
+#include "dialing/pp_modset.h"
 #include "dialing/tapi/vrel_tapi.h"
 #include "platform/ui/vrel_property_sheet.h"
 
@@ -113,6 +114,47 @@ void removeDialingSetup(ui::CVrelPropertySheet* sheet)
         --i;
         delete page;
     }
+}
+
+void doModemSetup(QWidget* parent, std::uint16_t applicationType, std::uint32_t flags)
+{
+    ui::CVrelPropertySheet sheet("Modem Setup", parent);
+    CPPModemSetup modems;
+    modems.SetOptions(applicationType, flags);
+    sheet.AddPage(&modems);
+    sheet.DoModal();
+}
+
+void doModemSetup(ui::CVrelPropertySheet* sheet, std::uint16_t applicationType,
+                  std::uint32_t flags)
+{
+    if (sheet == nullptr)
+        return;
+    CPPModemSetup modems;
+    modems.SetOptions(applicationType, flags);
+    PagesOnLoan pages(*sheet);
+    pages.Add(&modems);
+    sheet->DoModal();
+}
+
+void doDialingModemSetup(QWidget* parent)
+{
+    ui::CVrelPropertySheet sheet("Dialing Properties", parent);
+    doDialingModemSetup(&sheet);
+}
+
+void doDialingModemSetup(ui::CVrelPropertySheet* sheet)
+{
+    if (sheet == nullptr)
+        return;
+    CPPLocationSetup location;
+    CPPCardSetup card;
+    CPPModemSetup modems;
+    PagesOnLoan pages(*sheet);
+    pages.Add(&location);
+    pages.Add(&card);
+    pages.Add(&modems);
+    sheet->DoModal();
 }
 
 int isDialSetupAvailable()

@@ -35,6 +35,17 @@ void insertDialingSetup(ui::CVrelPropertySheet* sheet, int index, std::uint16_t 
 // Takes every location and card page out of the sheet and deletes it.
 void removeDialingSetup(ui::CVrelPropertySheet* sheet);
 
+// The modem list page in a sheet "Modem Setup" of its own over `parent`, or in the host's sheet
+// (taken out again before the call returns).
+void doModemSetup(QWidget* parent, std::uint16_t applicationType, std::uint32_t flags);
+void doModemSetup(ui::CVrelPropertySheet* sheet, std::uint16_t applicationType,
+                  std::uint32_t flags);
+
+// The location, card and modem pages with default options (fax application, no flags), in a
+// sheet "Dialing Properties" of their own or in the host's sheet (taken out again).
+void doDialingModemSetup(QWidget* parent);
+void doDialingModemSetup(ui::CVrelPropertySheet* sheet);
+
 // Whether the dialing setup can be shown: always 1.
 int isDialSetupAvailable();
 

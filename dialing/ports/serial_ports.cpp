@@ -1,6 +1,6 @@
 #include "dialing/ports/serial_ports.h"
 
-#include "platform/registry/registry.h"
+#include "dialing/settings/dial_settings.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -14,31 +14,8 @@ namespace zl::dialing {
 
 namespace {
 
-constexpr const char* kSettingsKey = "Software\\Quillon\\VRELDIALC";
 constexpr const char* kPortsValue = "Ports";
 constexpr const char* kDeviceFamilies[] = {"ttyUSB", "ttyACM", "ttyS"};
-
-std::string ReadPortsSetting()
-{
-    reg::HKEY key = nullptr;
-    if (reg::RegOpenKeyEx(reg::HKEY_CURRENT_USER, kSettingsKey, &key) != reg::ERROR_SUCCESS)
-        return {};
-    std::string text;
-    std::uint32_t type = 0;
-    std::uint32_t size = 0;
-    if (reg::RegQueryValueEx(key, kPortsValue, &type, nullptr, &size) == reg::ERROR_SUCCESS &&
-        type == reg::REG_SZ && size > 0) {
-        text.resize(size);
-        if (reg::RegQueryValueEx(key, kPortsValue, &type, reinterpret_cast<std::uint8_t*>(text.data()),
-                                 &size) != reg::ERROR_SUCCESS)
-            text.clear();
-        text.resize(std::min<std::size_t>(size, text.size()));
-        if (!text.empty() && text.back() == '\0')
-            text.pop_back();
-    }
-    static_cast<void>(reg::RegCloseKey(key));
-    return text;
-}
 
 // The number after the family's name, or -1: "ttyUSB10" -> 10.
 int DeviceNumber(const std::string& name, std::string_view family)
@@ -92,7 +69,7 @@ bool IsDevicePath(std::string_view path)
 std::vector<std::string> ConfiguredPortDevices()
 {
     std::vector<std::string> devices;
-    const std::string text = ReadPortsSetting();
+    const std::string text = ReadStringSetting(kPortsValue);
     std::size_t start = 0;
     while (start < text.size()) {
         const std::size_t end = std::min(text.find(';', start), text.size());

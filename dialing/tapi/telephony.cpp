@@ -13,6 +13,9 @@ public:
     void Shutdown() override {}
     long TranslateDialog(unsigned, QWidget*) override { return kLineNoDriver; }
     bool ModemsEnabled() override { return false; }
+    bool Modems(std::vector<TelephonyModem>*) override { return false; }
+    long DeviceOf(std::uint32_t) override { return -1; }
+    void ConfigDialog(long, QWidget*) override {}
 };
 
 Telephony* g_telephony = nullptr;

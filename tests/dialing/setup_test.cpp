@@ -3,11 +3,11 @@
 #include "dialing/pp_locate.h"
 #include "dialing/setup.h"
 #include "dialing/store/dial_functions.h"
-#include "dialing/tapi/telephony.h"
 #include "platform/ui/dialog_builder.h"
 #include "platform/ui/vrel_property_sheet.h"
 #include "platform/ui/win_codes.h"
 #include "tests/dialing/fake_dial_store.h"
+#include "tests/dialing/fake_telephony.h"
 #include "tests/platform/ui/fakes/ui_fakes.h"
 #include "tests/support/qt_app.h"
 
@@ -61,28 +61,6 @@ std::vector<std::string> Tabs(QDialog* window)
     return tabs;
 }
 
-class FakeTelephony : public Telephony {
-public:
-    FakeTelephony() : m_previous(SetTelephony(this)) {}
-    ~FakeTelephony() override { SetTelephony(m_previous); }
-    bool Initialize() override { return ++initialized, available; }
-    void Shutdown() override { ++shutdowns; }
-    long TranslateDialog(unsigned device, QWidget* owner) override
-    {
-        dialogs.emplace_back(device, owner);
-        return 0;
-    }
-    bool ModemsEnabled() override { return available; }
-
-    bool available = false;
-    int initialized = 0;
-    int shutdowns = 0;
-    std::vector<std::pair<unsigned, QWidget*>> dialogs;
-
-private:
-    Telephony* m_previous;
-};
-
 class SetupTest : public testing::Test {
 protected:
     void SetUp() override { zl::test::qtApp(); }
@@ -108,7 +86,7 @@ TEST_F(SetupTest, WindowFormShowsLocationAndCardPagesAndSaves)
 
 TEST_F(SetupTest, TelephonyDialingShowsNothingWithoutTelephonyAndItsDialogWithIt)
 {
-    FakeTelephony telephony;
+    zl::test::FakeTelephony telephony;
     doDialingSetup(static_cast<QWidget*>(nullptr), kFaxApplication, kUseTelephonyDialing);
     EXPECT_EQ(telephony.initialized, 1);
     EXPECT_TRUE(telephony.dialogs.empty());
