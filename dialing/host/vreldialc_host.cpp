@@ -1,9 +1,12 @@
 // vreldialc-host: shows the dialing pages on the user's dialing store, as the maker's host
 // programs do.
 //
-//   vreldialc-host            the library's own sheet (doDialingSetup)
-//   vreldialc-host --insert   the pages inserted into a sheet of the host's own
-//   vreldialc-host --data     the same for a data application (no modem choice)
+//   vreldialc-host            the location and card pages in the library's own sheet
+//   vreldialc-host --insert   the same pages inserted into a sheet of the host's own
+//   vreldialc-host --modems   the modem list page (its Add... runs the add-modem wizard)
+//   vreldialc-host --all      the location, card and modem pages together
+//   --data                    any of these for a data application (no modem choice)
+//   --active                  the modem page with the choice of the active modem
 
 #include "dialing/default_location.h"
 #include "dialing/dialing_ids.h"
@@ -46,8 +49,14 @@ int main(int argc, char** argv)
     const std::uint16_t type =
         args.contains(QStringLiteral("--data")) ? zl::dialing::kDataApplication
                                                 : zl::dialing::kFaxApplication;
+    const std::uint32_t flags =
+        args.contains(QStringLiteral("--active")) ? zl::dialing::kUseTelephonyDialing : 0;
     if (args.contains(QStringLiteral("--insert")))
         ShowInHostSheet(type);
+    else if (args.contains(QStringLiteral("--modems")))
+        zl::dialing::doModemSetup(static_cast<QWidget*>(nullptr), type, flags);
+    else if (args.contains(QStringLiteral("--all")))
+        zl::dialing::doDialingModemSetup(static_cast<QWidget*>(nullptr));
     else
         zl::dialing::doDialingSetup(static_cast<QWidget*>(nullptr), type, 0);
 

@@ -3,6 +3,7 @@
 #include "dialing/pp_locate.h"
 #include "dialing/setup.h"
 #include "dialing/store/dial_functions.h"
+#include "dialing/tapi/modem_manager_telephony.h"
 #include "platform/ui/dialog_builder.h"
 #include "platform/ui/vrel_property_sheet.h"
 #include "platform/ui/win_codes.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDBusConnection>
 #include <QTabWidget>
 
 #include <memory>
@@ -166,6 +168,27 @@ TEST_F(SetupTest, RemoveTakesOutAndDeletesTheLibrarysPagesWithTheSheetsWindow)
 TEST(IsDialSetupAvailable, AlwaysOne)
 {
     EXPECT_EQ(isDialSetupAvailable(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ModemManagerTelephony, NoTelephonyUntilTheServiceAnswersAndStableLineIds)
+{
+    zl::test::qtApp();
+    zl::dialing::ModemManagerTelephony telephony;
+    std::vector<zl::dialing::TelephonyModem> modems;
+    if (!QDBusConnection::systemBus().isConnected()) {
+        EXPECT_FALSE(telephony.Initialize());
+        EXPECT_FALSE(telephony.Modems(&modems));
+        EXPECT_EQ(telephony.DeviceOf(5), -1);
+    }
+    using zl::dialing::ModemManagerTelephony;
+    EXPECT_EQ(ModemManagerTelephony::LineIdOf("a1b2"), ModemManagerTelephony::LineIdOf("a1b2"));
+    EXPECT_NE(ModemManagerTelephony::LineIdOf("a1b2"), ModemManagerTelephony::LineIdOf("a1b3"));
+    EXPECT_NE(ModemManagerTelephony::LineIdOf(""), 0u);
+    EXPECT_EQ(ModemManagerTelephony::HardwareIdOf("/etc"), "");
 }
 
 }  // namespace
