@@ -235,6 +235,29 @@ TEST_F(LocationPageTest, NameTypedIntoTheListIsKeptWhenTheSheetIsAccepted)
     EXPECT_EQ(GetCurrentLocationId(), 1);
 }
 
+TEST_F(LocationPageTest, EnterInTheListKeepsTheTypedNameAndTheEdits)
+{
+    StoreLocations({Location("Home", 1), Location("Office", 2)}, 2, 3);
+    page.SetOptions(kFaxApplication, 0);
+    zl::ui::CVrelPropertySheet sheet("Dialing Properties");
+    sheet.AddPage(&page);
+    script.Then([&](QDialog*) {
+        page.GetDlgItem<zl::ui::Edit>(IDC_LOCATION_AREA)->setText("206");
+        QLineEdit* edit = Combo(IDC_LOCATION_LIST)->lineEdit();
+        edit->setFocus();
+        edit->selectAll();
+        zl::test::Type(edit, "Branch");
+        QTest::keyClick(edit, Qt::Key_Return);  // the sheet's default button: OK
+    });
+    EXPECT_EQ(sheet.DoModal(), 1);
+    const std::vector<CLocationData> saved = Stored();
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_EQ(saved[0].name, "Branch");
+    EXPECT_EQ(saved[0].id, 2);
+    EXPECT_EQ(saved[0].areaCode, "206");
+    EXPECT_EQ(GetCurrentLocationId(), 2);
+}
+
 TEST_F(LocationPageTest, CardPageVisitedFirstFeedsTheCardCombo)
 {
     CCardData visa;
