@@ -55,6 +55,15 @@ QIcon ModemIcon(bool tapiModem, bool present)
     return QApplication::style()->standardIcon(pixmap);
 }
 
+// Sorted as the system's list controls sort: without regard to case.
+class ModemItem : public QTreeWidgetItem {
+public:
+    bool operator<(const QTreeWidgetItem& other) const override
+    {
+        return text(0).compare(other.text(0), Qt::CaseInsensitive) < 0;
+    }
+};
+
 }  // namespace
 
 CPPModemSetup::CPPModemSetup() : CVrelPropertyPage(IDD_MODEM_SETUP, LinkedLibraryModule())
@@ -127,7 +136,7 @@ void CPPModemSetup::AddModem(std::unique_ptr<CModemData> record)
     // entry, so that saving does not drop it from the store unasked; the user may remove it.
     const bool present = record->tapiModem != 0 && m_tapiUp &&
                          m_tapi.DeviceIDFromPermLineID(record->tapiPermanentLineId) >= 0;
-    auto* item = new QTreeWidgetItem;
+    auto* item = new ModemItem;
     item->setText(0, QString::fromStdString(record->name.substr(0, kLongestName)));
     item->setIcon(0, ModemIcon(record->tapiModem != 0, present));
     item->setData(0, kRecordRole, QVariant::fromValue(reinterpret_cast<qulonglong>(record.get())));

@@ -137,13 +137,13 @@ TEST_F(ModemSetupTest, UnknownModemIsIdentifiedByTheUserOrLeftOut)
 TEST_F(ModemSetupTest, ModemTelephonyNoLongerHasStaysListedAndCanBeRemoved)
 {
     telephony.available = true;
-    StoreModems({Modem("Unplugged", 1, 31), Modem("Serial", 2)}, 3);
+    StoreModems({Modem("Unplugged", 1, 31), Modem("serial", 2)}, 3);
     Run([&](QDialog* window) {
-        ASSERT_EQ(Names(), (std::vector<std::string>{"Serial", "Unplugged"}));
+        ASSERT_EQ(Names(), (std::vector<std::string>{"serial", "Unplugged"}));  // case ignored
         List()->setCurrentItem(List()->topLevelItem(1));
         EXPECT_TRUE(page.GetDlgItem(IDC_MODEM_REMOVE)->isEnabled());
         zl::test::Click(window, IDC_MODEM_REMOVE);
-        EXPECT_EQ(Names(), std::vector<std::string>{"Serial"});
+        EXPECT_EQ(Names(), std::vector<std::string>{"serial"});
     });
     EXPECT_EQ(Stored().size(), 1u);
 }
