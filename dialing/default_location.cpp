@@ -1,6 +1,7 @@
 #include "dialing/default_location.h"
 
 #include "dialing/store/dial_functions.h"
+#include "dialing/store/dial_store.h"
 
 namespace zl::dialing {
 
@@ -26,6 +27,7 @@ void storeLocation(CLocationData* location)
 {
     if (location == nullptr)
         return;
+    const DialStoreChange change;
     const int count = GetLocationCount();
     if (location->id != 0) {
         for (int i = 0; i < count; ++i) {

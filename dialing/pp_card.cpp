@@ -5,6 +5,7 @@
 #include "dialing/dlg_dial_sequence.h"
 #include "dialing/pp_locate.h"
 #include "dialing/store/dial_functions.h"
+#include "dialing/store/dial_store.h"
 #include "platform/module/module_table.h"
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/list_box.h"
@@ -222,6 +223,7 @@ void CPPCardSetup::OnAdvanced()
 void CPPCardSetup::UpdatePageData()
 {
     SaveShownCard();
+    const DialStoreChange change;
     const int count = Cards()->GetCount();
     SetCardCount(count);
     SetNextCardId(m_nextId);

@@ -4,6 +4,7 @@
 #include "dialing/dialing_ids.h"
 #include "dialing/dlg_new_location.h"
 #include "dialing/store/dial_functions.h"
+#include "dialing/store/dial_store.h"
 #include "platform/module/module_table.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/combo_box.h"
@@ -397,6 +398,7 @@ void CPPLocationSetup::UpdatePageData()
     const int selected = list->GetCurSel();
     if (selected < 0)
         return;
+    const DialStoreChange change;
     const int count = list->GetCount();
     SetLocationCount(count);
     SetCurrentLocationId(RecordAt(selected)->id);

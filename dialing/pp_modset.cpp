@@ -11,6 +11,7 @@
 #include "dialing/pp_modem_general.h"
 #include "dialing/settings/dial_settings.h"
 #include "dialing/store/dial_functions.h"
+#include "dialing/store/dial_store.h"
 #include "dialing/wz_modem_port.h"
 #include "dialing/wz_modem_selection.h"
 #include "platform/module/module_table.h"
@@ -365,6 +366,7 @@ void CPPModemSetup::UpdatePageData()
     if (m_showActive && m_activeId == 0)
         ui::MessageBox(GetSafeHwnd(), "Warning: No active modem selected!", "Modem Setup",
                        ui::MB_OK | ui::MB_ICONEXCLAMATION);
+    const DialStoreChange change;
     QTreeWidget* list = List();
     const int count = list->topLevelItemCount();
     SetModemCount(count);
