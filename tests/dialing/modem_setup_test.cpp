@@ -255,6 +255,65 @@ TEST_F(ModemSetupTest, LocationPageOffersTheModemPagesList)
     EXPECT_EQ(sheet.DoModal(), 0);
 }
 
+std::vector<std::string> TabTexts(QDialog* window)
+{
+    std::vector<std::string> texts;
+    auto* tabs = window->findChild<QTabWidget*>();
+    for (int i = 0; i < tabs->count(); ++i)
+        texts.push_back(tabs->tabText(i).toStdString());
+    return texts;
+}
+
+TEST_F(ModemSetupTest, PropertiesShowThePagesOfTheApplicationType)
+{
+    telephony.available = true;
+    telephony.modems = {{"Line modem", "USB\\VID_0803&PID_3095", 61}};
+    StoreModems({Modem("Line modem", 1, 61), Modem("Own modem", 2)}, 3);
+    const auto select = [&](const char* name) {
+        for (int i = 0; i < List()->topLevelItemCount(); ++i) {
+            if (List()->topLevelItem(i)->text(0) == name)
+                List()->setCurrentItem(List()->topLevelItem(i));
+        }
+    };
+    Run([&](QDialog* window) {
+        select("Own modem");
+        script.Then([](QDialog* sheet) {
+            EXPECT_EQ(sheet->windowTitle(), "Properties for: Own modem");
+            EXPECT_EQ(TabTexts(sheet), (std::vector<std::string>{"General", "Fax"}));
+            zl::test::Click(sheet, zl::ui::IDOK);
+        });
+        zl::test::Click(window, IDC_MODEM_PROPERTIES);
+        EXPECT_TRUE(zl::ui::findControl(window, zl::ui::ID_APPLY_NOW)->isEnabled());
+        select("Line modem");
+        script.Then([](QDialog* sheet) {
+            EXPECT_EQ(TabTexts(sheet), std::vector<std::string>{"Fax"});
+            zl::test::Click(sheet, zl::ui::IDCANCEL);
+        });
+        zl::test::Click(window, IDC_MODEM_PROPERTIES);
+    });
+    EXPECT_TRUE(script.AllUsed());
+
+    CPPModemSetup dataPage;
+    dataPage.SetOptions(kDataApplication, 0);
+    zl::ui::CVrelPropertySheet sheet("Modem Setup");
+    sheet.AddPage(&dataPage);
+    script.Then([&](QDialog* window) {
+        auto* list = dataPage.GetDlgItem<QTreeWidget>(IDC_MODEM_LIST);
+        list->setCurrentItem(list->topLevelItem(0));  // "Line modem": telephony's own dialog
+        zl::test::Click(window, IDC_MODEM_PROPERTIES);
+        EXPECT_EQ(telephony.configured, std::vector<long>{0});
+        list->setCurrentItem(list->topLevelItem(1));
+        script.Then([](QDialog* properties) {
+            EXPECT_EQ(TabTexts(properties), std::vector<std::string>{"Data"});
+            zl::test::Click(properties, zl::ui::IDCANCEL);
+        });
+        zl::test::Click(window, IDC_MODEM_PROPERTIES);
+        zl::test::Click(window, zl::ui::IDCANCEL);
+    });
+    sheet.DoModal();
+    EXPECT_TRUE(script.AllUsed());
+}
+
 TEST_F(ModemSetupTest, SavesAPicture)
 {
     if (qEnvironmentVariableIsEmpty("ZEPHLINE_SHOTS"))
