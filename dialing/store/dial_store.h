@@ -34,6 +34,10 @@ public:
     virtual void Write(DialList list, int index, const std::vector<std::uint8_t>& bytes) = 0;
     // False when there was no record at `index`.
     virtual bool Erase(DialList list, int index) = 0;
+
+    // The calls between the two are one change: all of it or none reaches the store.
+    virtual void BeginChange() {}
+    virtual void EndChange() {}
 };
 
 // The store the dialing functions use: the one set, else the user's own (SqliteDialStore on
@@ -41,5 +45,18 @@ public:
 DialStore& CurrentDialStore();
 // Makes `store` current (nullptr: the user's own again) and returns the one set before.
 DialStore* SetDialStore(DialStore* store);
+
+// A change of several calls on the current store, for as long as the object lives.
+class DialStoreChange {
+public:
+    DialStoreChange() : m_store(CurrentDialStore()) { m_store.BeginChange(); }
+    ~DialStoreChange() { m_store.EndChange(); }
+    DialStoreChange(const DialStoreChange&) = delete;
+    DialStoreChange& operator=(const DialStoreChange&) = delete;
+
+private:
+    DialStore& m_store;
+};
+
 
 }  // namespace zl::dialing

@@ -174,4 +174,18 @@ bool SqliteDialStore::Erase(DialList list, int index)
     return erase.Step() == SQLITE_DONE && erase.Changes() > 0;
 }
 
+void SqliteDialStore::BeginChange()
+{
+    // Taking the write lock at once: a read transaction that later writes could fail busy.
+    m_inChange = m_db != nullptr &&
+                 sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+void SqliteDialStore::EndChange()
+{
+    if (m_inChange && sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    m_inChange = false;
+}
+
 }  // namespace zl::dialing

@@ -2,7 +2,8 @@
 
 // The dialing store in a SQLite database of its own. The file holds card numbers, so it and its
 // folder are made owner-only before SQLite opens them. Every call is one transaction. A file
-// that cannot be opened leaves the store empty: reads fail and writes change nothing.
+// that cannot be opened leaves the store empty: reads fail and writes change nothing. A change
+// of several calls (BeginChange to EndChange) is one transaction.
 
 #include "dialing/store/dial_store.h"
 
@@ -29,11 +30,14 @@ public:
     bool Read(DialList list, int index, std::vector<std::uint8_t>* bytes) override;
     void Write(DialList list, int index, const std::vector<std::uint8_t>& bytes) override;
     bool Erase(DialList list, int index) override;
+    void BeginChange() override;
+    void EndChange() override;
 
 private:
     bool Open(const std::string& path);
 
     sqlite3* m_db = nullptr;
+    bool m_inChange = false;
 };
 
 }  // namespace zl::dialing

@@ -1,5 +1,9 @@
 #include "dialing/tapi/telephony.h"
 
+#include "dialing/tapi/modem_manager_telephony.h"
+
+#include <QCoreApplication>
+
 namespace zl::dialing {
 
 namespace {
@@ -13,6 +17,9 @@ public:
     void Shutdown() override {}
     long TranslateDialog(unsigned, QWidget*) override { return kLineNoDriver; }
     bool ModemsEnabled() override { return false; }
+    bool Modems(std::vector<TelephonyModem>*) override { return false; }
+    long DeviceOf(std::uint32_t) override { return -1; }
+    void ConfigDialog(long, QWidget*) override {}
 };
 
 Telephony* g_telephony = nullptr;
@@ -21,8 +28,15 @@ Telephony* g_telephony = nullptr;
 
 Telephony& CurrentTelephony()
 {
-    static NoTelephony none;
-    return g_telephony != nullptr ? *g_telephony : none;
+    if (g_telephony != nullptr)
+        return *g_telephony;
+    // The system's telephony needs the event loop; before the application exists there is none.
+    if (QCoreApplication::instance() == nullptr) {
+        static NoTelephony none;
+        return none;
+    }
+    static ModemManagerTelephony system;
+    return system;
 }
 
 Telephony* SetTelephony(Telephony* telephony)

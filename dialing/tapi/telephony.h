@@ -1,12 +1,24 @@
 #pragma once
 
-// Telephony as the dialing pages need it: a line session, the system's own dialing dialog and
-// whether its modems may be offered. The Linux default reports no telephony; tests put in
-// their own.
+// Telephony as the dialing pages need it: a line session, the system's own dialing and modem
+// configuration dialogs, and the modems it has installed. The default reports no telephony;
+// tests put in their own.
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class QIcon;
 class QWidget;
 
 namespace zl::dialing {
+
+// An installed modem as telephony knows it.
+struct TelephonyModem {
+    std::string name;
+    std::string hardwareId;             // e.g. "USB\VID_0572&PID_1329"
+    std::uint32_t permanentLineId = 0;  // stable while the modem stays installed
+};
 
 class Telephony {
 public:
@@ -18,9 +30,15 @@ public:
     // The system's dialing-properties dialog for `device`; 0 on success, else an error code.
     virtual long TranslateDialog(unsigned device, QWidget* owner) = 0;
     [[nodiscard]] virtual bool ModemsEnabled() = 0;
+    // The installed modems; false when they cannot be listed.
+    virtual bool Modems(std::vector<TelephonyModem>* modems) = 0;
+    // The device of an installed modem, -1 when none has the id now.
+    [[nodiscard]] virtual long DeviceOf(std::uint32_t permanentLineId) = 0;
+    // The modem's configuration dialog.
+    virtual void ConfigDialog(long device, QWidget* owner) = 0;
 };
 
-// The telephony set, else the default one that reports none.
+// The telephony set, else the default (no telephony).
 Telephony& CurrentTelephony();
 // Makes `telephony` current (nullptr: the default again); returns the one set before.
 Telephony* SetTelephony(Telephony* telephony);

@@ -198,6 +198,24 @@ TEST_F(SqliteDialStoreTest, EveryFieldSurvivesTheFileAndTheFileIsOwnerOnly)
     EXPECT_EQ(folder.st_mode & 0777, 0700u);
 }
 
+TEST_F(SqliteDialStoreTest, AChangeReachesOtherReadersWhole)
+{
+    SqliteDialStore writer(Path());
+    SqliteDialStore reader(Path());
+    DialStore* previous = SetDialStore(&writer);
+    {
+        const DialStoreChange change;
+        const CLocationData home = Location("Home", 1);
+        StoreLocation(0, &home);
+        SetLocationCount(1);
+        EXPECT_EQ(reader.Number(DialNumber::locationCount, 0), 0);
+    }
+    EXPECT_EQ(reader.Number(DialNumber::locationCount, 0), 1);
+    std::vector<std::uint8_t> bytes;
+    EXPECT_TRUE(reader.Read(DialList::locations, 0, &bytes));
+    SetDialStore(previous);
+}
+
 TEST_F(SqliteDialStoreTest, DamagedFileIsLeftAloneAndReadsFail)
 {
     const std::string path = m_folder.filePath("dialing.db").toStdString();

@@ -1,0 +1,167 @@
+#include "dialing/tapi/modem_manager_telephony.h"
+
+#include "platform/ui/message_box.h"
+#include "platform/ui/win_codes.h"
+
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QFile>
+
+namespace zl::dialing {
+
+namespace {
+
+constexpr const char* kService = "org.freedesktop.ModemManager1";
+constexpr const char* kPath = "/org/freedesktop/ModemManager1";
+constexpr const char* kObjectManager = "org.freedesktop.DBus.ObjectManager";
+constexpr const char* kModemInterface = "org.freedesktop.ModemManager1.Modem";
+// A line error: the operation is not available.
+constexpr long kLineUnavailable = 0x80000048;
+
+using Properties = QMap<QString, QVariant>;
+using Interfaces = QMap<QString, Properties>;
+using Objects = QMap<QDBusObjectPath, Interfaces>;
+
+QString ReadSmallFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLatin1(file.read(16)).trimmed();
+}
+
+}  // namespace
+
+ModemManagerTelephony::ModemManagerTelephony()
+{
+    qDBusRegisterMetaType<Properties>();
+    qDBusRegisterMetaType<Interfaces>();
+    qDBusRegisterMetaType<Objects>();
+    QDBusConnection bus = QDBusConnection::systemBus();
+    if (!bus.isConnected())
+        return;
+    for (const char* signal : {"InterfacesAdded", "InterfacesRemoved"})
+        bus.connect(kService, kPath, kObjectManager, signal, this, SLOT(OnChanged(QDBusMessage)));
+    Refresh();
+}
+
+void ModemManagerTelephony::Refresh()
+{
+    const QDBusMessage call =
+        QDBusMessage::createMethodCall(kService, kPath, kObjectManager, "GetManagedObjects");
+    auto* watcher =
+        new QDBusPendingCallWatcher(QDBusConnection::systemBus().asyncCall(call), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this](QDBusPendingCallWatcher* finished) { OnObjects(finished); });
+}
+
+void ModemManagerTelephony::OnChanged(const QDBusMessage&)
+{
+    Refresh();
+}
+
+void ModemManagerTelephony::OnObjects(QDBusPendingCallWatcher* watcher)
+{
+    watcher->deleteLater();
+    const QDBusPendingReply<Objects> reply = *watcher;
+    if (reply.isError()) {
+        m_answered = false;
+        m_modems.clear();
+        return;
+    }
+    m_answered = true;
+    m_modems.clear();
+    const Objects objects = reply.value();
+    for (auto it = objects.begin(); it != objects.end(); ++it) {
+        if (!it.value().contains(kModemInterface))
+            continue;
+        const Properties& p = it.value().value(kModemInterface);
+        Known known;
+        const QString manufacturer = p.value("Manufacturer").toString();
+        const QString model = p.value("Model").toString();
+        known.modem.name = (manufacturer.isEmpty() ? model : manufacturer + ' ' + model)
+                               .trimmed().toStdString();
+        known.modem.hardwareId = HardwareIdOf(p.value("Device").toString().toStdString());
+        known.modem.permanentLineId = LineIdOf(p.value("DeviceIdentifier").toString().toStdString());
+        known.port = p.value("PrimaryPort").toString().toStdString();
+        m_modems[it.key().path().toStdString()] = std::move(known);
+    }
+}
+
+std::uint32_t ModemManagerTelephony::LineIdOf(const std::string& deviceIdentifier)
+{
+    // FNV-1a; 0 is kept for "none".
+    std::uint32_t hash = 2166136261u;
+    for (const unsigned char ch : deviceIdentifier) {
+        hash ^= ch;
+        hash *= 16777619u;
+    }
+    return hash != 0 ? hash : 1;
+}
+
+std::string ModemManagerTelephony::HardwareIdOf(const std::string& sysfsPath)
+{
+    const QString folder = QString::fromStdString(sysfsPath);
+    if (!folder.startsWith("/sys/"))
+        return {};
+    const QString vendor = ReadSmallFile(folder + "/idVendor").toUpper();
+    const QString product = ReadSmallFile(folder + "/idProduct").toUpper();
+    if (vendor.isEmpty() || product.isEmpty())
+        return {};
+    return ("USB\\VID_" + vendor + "&PID_" + product).toStdString();
+}
+
+bool ModemManagerTelephony::Initialize()
+{
+    return m_answered;
+}
+
+long ModemManagerTelephony::TranslateDialog(unsigned, QWidget*)
+{
+    // ModemManager has no dialing-properties dialog of its own.
+    return kLineUnavailable;
+}
+
+bool ModemManagerTelephony::ModemsEnabled()
+{
+    return m_answered;
+}
+
+bool ModemManagerTelephony::Modems(std::vector<TelephonyModem>* modems)
+{
+    if (!m_answered)
+        return false;
+    modems->clear();
+    for (const auto& [path, known] : m_modems)
+        modems->push_back(known.modem);
+    return true;
+}
+
+long ModemManagerTelephony::DeviceOf(std::uint32_t permanentLineId)
+{
+    long device = 0;
+    for (const auto& [path, known] : m_modems) {
+        if (known.modem.permanentLineId == permanentLineId)
+            return device;
+        ++device;
+    }
+    return -1;
+}
+
+void ModemManagerTelephony::ConfigDialog(long device, QWidget* owner)
+{
+    if (device < 0 || device >= static_cast<long>(m_modems.size()))
+        return;
+    const Known& known = std::next(m_modems.begin(), device)->second;
+    const std::string text = known.modem.name + "\n\nPort: " + known.port +
+                             "\nHardware id: " + known.modem.hardwareId +
+                             "\n\nThis modem is set up by ModemManager.";
+    ui::MessageBox(owner, text, "Modem Properties", ui::MB_OK | ui::MB_ICONINFORMATION);
+}
+
+}  // namespace zl::dialing

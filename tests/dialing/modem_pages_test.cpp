@@ -1,0 +1,242 @@
+#include "dialing/dialing_ids.h"
+#include "dialing/ports/serial_ports.h"
+#include "dialing/pp_modem_data.h"
+#include "dialing/pp_modem_fax.h"
+#include "dialing/pp_modem_general.h"
+#include "platform/registry/registry.h"
+#include "platform/ui/buttons.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/edit.h"
+#include "platform/ui/screenshot.h"
+#include "platform/ui/track_bar.h"
+#include "platform/ui/vrel_property_sheet.h"
+#include "platform/ui/win_codes.h"
+#include "tests/dialing/fake_port_prober.h"
+#include "tests/platform/ui/fakes/ui_fakes.h"
+#include "tests/support/qt_app.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+#include <fstream>
+#include <functional>
+
+namespace {
+
+using namespace zl::dialing;
+using zl::ui::ComboBox;
+
+class ModemPagesTest : public testing::Test {
+protected:
+    void SetUp() override { zl::test::qtApp(); }
+    // Runs a sheet with `page`; `step` inside it, then OK.
+    void Run(zl::ui::CVrelPropertyPage& page, std::function<void(QDialog*)> step)
+    {
+        zl::ui::CVrelPropertySheet sheet("Properties for: Modem");
+        sheet.AddPage(&page);
+        script.Then([step](QDialog* window) {
+            step(window);
+            zl::test::Click(window, zl::ui::IDOK);
+        });
+        EXPECT_EQ(sheet.DoModal(), 1);
+    }
+    zl::test::ModalScript script;
+    zl::test::FakePortProber ports{{"COM10", "COM1", "COM3"}};
+};
+
+std::vector<std::string> Texts(const ComboBox* combo)
+{
+    std::vector<std::string> texts;
+    for (int i = 0; i < combo->GetCount(); ++i)
+        texts.push_back(combo->GetLBText(i));
+    return texts;
+}
+
+TEST_F(ModemPagesTest, SpeakerModeFollowsVolumeAndTheBox)
+{
+    struct Case {
+        int volume;
+        bool untilConnected;
+        int mode;
+    };
+    for (const Case c : {Case{0, true, 0}, Case{3, false, 1}, Case{2, true, 2}}) {
+        SCOPED_TRACE(c.volume);
+        CModemData modem;
+        modem.port = "COM3";
+        modem.speakerMode = CModemData::speakerUntilConnected;
+        modem.volume = 1;
+        CPPModemGeneral page(&modem);
+        Run(page, [&](QDialog*) {
+            page.GetDlgItem<zl::ui::TrackBar>(IDC_GENERAL_VOLUME)->SetPos(c.volume);
+            page.UpdateUI();
+            auto* box = page.GetDlgItem<zl::ui::CheckBox>(IDC_GENERAL_UNTIL_CONNECTED);
+            EXPECT_EQ(box->isEnabled(), c.volume > 0);
+            box->SetCheck(c.untilConnected ? 1 : 0);
+        });
+        EXPECT_EQ(modem.volume, c.volume);
+        EXPECT_EQ(modem.speakerMode, c.mode);
+        EXPECT_EQ(modem.port, "COM3");
+    }
+}
+
+TEST_F(ModemPagesTest, StoredPortChosenByItsBeginningElseTheFirst)
+{
+    for (const auto& [stored, chosen] : {std::pair{"COM1", "COM1"}, std::pair{"COM7", "COM1"}}) {
+        CModemData modem;
+        modem.port = stored;
+        CPPModemGeneral page(&modem);
+        Run(page, [&](QDialog*) {
+            auto* list = page.GetDlgItem<ComboBox>(IDC_GENERAL_PORT);
+            EXPECT_EQ(Texts(list), (std::vector<std::string>{"COM1", "COM10", "COM3"}));
+            EXPECT_EQ(list->GetLBText(list->GetCurSel()), chosen);
+        });
+        EXPECT_EQ(modem.port, chosen);
+    }
+}
+
+TEST_F(ModemPagesTest, TelephonyModemKeepsItsPortAndAPageWithoutRecordWritesNothing)
+{
+    CModemData modem;
+    modem.tapiModem = 1;
+    modem.port = "ttyACM0";
+    CPPModemGeneral page(&modem);
+    Run(page, [&](QDialog*) {
+        auto* list = page.GetDlgItem<ComboBox>(IDC_GENERAL_PORT);
+        EXPECT_EQ(list->GetCount(), 0);
+        EXPECT_FALSE(list->isEnabled());
+    });
+    EXPECT_EQ(modem.port, "ttyACM0");
+
+    CPPModemGeneral bare;
+    Run(bare, [&](QDialog*) {
+        EXPECT_EQ(bare.GetDlgItem<ComboBox>(IDC_GENERAL_PORT)->GetCount(), 3);
+        EXPECT_EQ(bare.GetDlgItem<zl::ui::TrackBar>(IDC_GENERAL_VOLUME)->GetPos(), 0);
+    });
+    CPPModemData data;
+    Run(data, [&](QDialog*) {
+        EXPECT_EQ(data.GetDlgItem<zl::ui::Edit>(IDC_DATA_INIT_FIRST)->GetWindowText(), "");
+    });
+}
+
+TEST_F(ModemPagesTest, DataPageWritesBack)
+{
+    CDataParameters data{1, {"AT&F", "", "", ""}, 0};
+    CPPModemData page(&data);
+    Run(page, [&](QDialog* window) {
+        EXPECT_EQ(page.GetDlgItem<zl::ui::Edit>(IDC_DATA_INIT_FIRST)->GetWindowText(), "AT&F");
+        page.GetDlgItem<zl::ui::Edit>(IDC_DATA_INIT_FIRST + 3)->setText("ATX4");
+        zl::test::Click(window, IDC_DATA_HANDSHAKING);
+    });
+    EXPECT_EQ(data.init[0], "AT&F");
+    EXPECT_EQ(data.init[3], "ATX4");
+    EXPECT_EQ(data.hardwareHandshaking, 1);
+}
+
+TEST_F(ModemPagesTest, FaxSpeedsUpToTheCountAndOnlyKnownTexts)
+{
+    CFaxParameters fax;
+    fax.speedCount = 3;
+    fax.maxSpeedIndex = 3;
+    fax.minSpeedIndex = 9;  // none matches: no selection, and nothing written back
+    fax.init = "AT+FCLASS=1";
+    CPPModemFax page(&fax);
+    Run(page, [&](QDialog*) {
+        auto* max = page.GetDlgItem<ComboBox>(IDC_FAX_MAX_SPEED);
+        EXPECT_EQ(Texts(max),
+                  (std::vector<std::string>{"2400 bps", "4800 bps", "7200 bps", "9600 bps"}));
+        EXPECT_EQ(max->GetCurSel(), 3);
+        EXPECT_EQ(page.GetDlgItem<ComboBox>(IDC_FAX_MIN_SPEED)->GetCurSel(), -1);
+        max->SetCurSel(1);
+    });
+    EXPECT_EQ(fax.maxSpeedIndex, 1);
+    EXPECT_EQ(fax.minSpeedIndex, 9);
+    EXPECT_EQ(fax.init, "AT+FCLASS=1");
+
+    fax.speedCount = 7;
+    CPPModemFax seven(&fax);
+    Run(seven, [&](QDialog*) {
+        EXPECT_EQ(seven.GetDlgItem<ComboBox>(IDC_FAX_MAX_SPEED)->GetCount(), 6);
+    });
+}
+
+TEST_F(ModemPagesTest, SavesPictures)
+{
+    if (qEnvironmentVariableIsEmpty("ZEPHLINE_SHOTS"))
+        qputenv("ZEPHLINE_SHOTS", "shots");
+    CModemData modem;
+    modem.port = "COM1";
+    modem.volume = 2;
+    modem.speakerMode = CModemData::speakerUntilConnected;
+    modem.fax = {1, "AT+FCLASS=1", "ATZ", 1, 0, 1, 5, 0, 5, 0, 5, 0, 1, 0, 0};
+    modem.data = {1, {"AT&F", "ATE0V1", "", ""}, 1};
+    CPPModemGeneral general(&modem);
+    CPPModemFax fax(&modem.fax);
+    CPPModemData data(&modem.data);
+    zl::ui::CVrelPropertySheet sheet("Properties for: Modem");
+    sheet.AddPage(&general);
+    sheet.AddPage(&fax);
+    sheet.AddPage(&data);
+    script.Then([&](QDialog* window) {
+        EXPECT_FALSE(zl::ui::SaveShot(window, "modem-general").empty());
+        sheet.SetActivePage(1);
+        EXPECT_FALSE(zl::ui::SaveShot(window, "modem-fax").empty());
+        sheet.SetActivePage(2);
+        EXPECT_FALSE(zl::ui::SaveShot(window, "modem-data").empty());
+        zl::test::Click(window, zl::ui::IDCANCEL);
+    });
+    sheet.DoModal();
+}
+
+TEST(SerialPorts, ProbeRefusesWhatIsNoCharacterDeviceWithoutBlocking)
+{
+    QTemporaryDir folder;
+    const std::string fifo = folder.filePath("ttyS0").toStdString();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_FALSE(ProbeDevice(fifo));
+    EXPECT_FALSE(ProbeDevice(folder.filePath("ttyUSB9").toStdString()));
+    EXPECT_LT(timer.elapsed(), 5000);
+    EXPECT_TRUE(ProbeDevice("/dev/null"));  // a character device that opens
+}
+
+TEST(SerialPorts, DevicesInComOrderWithTheSettingFirst)
+{
+    QTemporaryDir folder;
+    for (const char* name : {"ttyS1", "ttyS0", "ttyUSB10", "ttyUSB2", "ttyACM0", "ttySx", "tty0"})
+        std::ofstream(folder.filePath(name).toStdString()) << "";
+    const std::string dir = folder.path().toStdString();
+    EXPECT_EQ(SerialDevices(dir),
+              (std::vector<std::string>{dir + "/ttyUSB2", dir + "/ttyUSB10", dir + "/ttyACM0",
+                                        dir + "/ttyS0", dir + "/ttyS1"}));
+
+    zl::reg::HKEY key = nullptr;
+    ASSERT_EQ(zl::reg::RegCreateKeyEx(zl::reg::HKEY_CURRENT_USER, "Software\\Quillon\\VRELDIALC",
+                                      &key),
+              zl::reg::ERROR_SUCCESS);
+    const std::string setting = "/dev/ttyS4;/etc/passwd;/dev/../etc/shadow;relative;/dev/ttyS4;" +
+                                dir + "/ttyS1";
+    ASSERT_EQ(zl::reg::RegSetValueEx(key, "Ports", zl::reg::REG_SZ,
+                                     reinterpret_cast<const std::uint8_t*>(setting.c_str()),
+                                     static_cast<std::uint32_t>(setting.size() + 1)),
+              zl::reg::ERROR_SUCCESS);
+    static_cast<void>(zl::reg::RegCloseKey(key));
+    EXPECT_EQ(ConfiguredPortDevices(), std::vector<std::string>{"/dev/ttyS4"});
+    EXPECT_EQ(SerialDevices(dir).front(), "/dev/ttyS4");
+}
+
+TEST(SerialPorts, OnlyPlainPathsUnderDev)
+{
+    EXPECT_TRUE(IsDevicePath("/dev/ttyUSB0"));
+    EXPECT_TRUE(IsDevicePath("/dev/serial/by-id/usb-modem"));
+    for (const char* bad : {"/dev/", "/dev/../etc/passwd", "/dev//ttyS0", "/devices/x", "dev/ttyS0",
+                            "/dev/./ttyS0", "/tmp/ttyS0"})
+        EXPECT_FALSE(IsDevicePath(bad)) << bad;
+}
+
+}  // namespace
