@@ -73,6 +73,10 @@ private:
     {
         if (HasOwnContextMenu(widget))
             return false;
+        // A widget that takes its right clicks itself tells its owner on its own.
+        if (event->reason() == QContextMenuEvent::Mouse &&
+            widget->contextMenuPolicy() == Qt::PreventContextMenu)
+            return false;
         Window* owner = Window::FromHandle(widget);
         QWidget* clicked = widget;
         if (owner == nullptr) {
@@ -225,6 +229,11 @@ bool Window::OnContextMenu(QWidget*, QPoint)
     return false;
 }
 
+bool Window::OnNotify(NMHDR&, std::intptr_t*)
+{
+    return false;
+}
+
 bool Window::OnHelpInfo(QWidget*)
 {
     return false;
@@ -260,6 +269,14 @@ void Window::OnNotification(unsigned code, unsigned id, std::function<void()> ha
 void Window::OnClicked(unsigned id, std::function<void()> handler)
 {
     OnNotification(0, id, std::move(handler));
+}
+
+std::intptr_t SendNotify(NMHDR& header)
+{
+    std::intptr_t result = 0;
+    if (Window* owner = Window::OwnerOf(header.hwndFrom))
+        owner->OnNotify(header, &result);
+    return result;
 }
 
 void SendCommand(QWidget* control, unsigned code)

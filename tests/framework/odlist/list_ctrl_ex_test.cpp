@@ -1,0 +1,90 @@
+#include "framework/odlist/list_ctrl_ex.h"
+
+#include "tests/support/qt_app.h"
+
+#include <gtest/gtest.h>
+
+#include <QTreeView>
+
+#include <memory>
+
+namespace {
+
+using namespace zl::fw;
+
+class ListCtrlExTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        zl::test::qtApp();
+        window = std::make_unique<QWidget>();
+        window->resize(300, 200);
+        list = new CListCtrlEx;
+        list->Create(LVS_OWNERDRAWFIXED | LVS_ICON, QRect(0, 0, 300, 200), window.get(), 3,
+                     nullptr, nullptr, nullptr);
+        list->InsertColumn(0, "Name", -1, LVCFMT_LEFT);
+        window->show();
+    }
+    std::unique_ptr<QWidget> window;
+    CListCtrlEx* list = nullptr;
+};
+
+TEST_F(ListCtrlExTest, InsertFillsSubItemsAndAFullWidthColumn)
+{
+    EXPECT_EQ(list->InsertItem(-1, 0, 42, "a", {"b", "c", "d"}), 0);
+    EXPECT_EQ(list->GetItemText(0, 3), "d");
+    EXPECT_EQ(list->GetItemData(0), 42u);
+    EXPECT_EQ(list->FindItemByData(42), 0);
+    EXPECT_LT(list->GetColumnWidth(0), 300);
+    EXPECT_GT(list->GetColumnWidth(0), 250);
+}
+
+TEST_F(ListCtrlExTest, DeleteSelectedSelectsTheRowNowAtTheFirstDeletedPlace)
+{
+    for (int i = 0; i < 6; ++i)
+        list->InsertTextItem(-1, std::to_string(i));
+    list->SetStateBits(2, LVIS_SELECTED);
+    list->SetStateBits(5, LVIS_SELECTED);
+    list->DeleteSelected();
+    ASSERT_EQ(list->GetItemCount(), 4);
+    EXPECT_EQ(list->GetItemText(2, 0), "3");
+    EXPECT_EQ(list->GetNextSelected(-1), 2);
+    EXPECT_EQ(list->GetNextSelected(2), -1);
+    EXPECT_EQ(list->GetNextFocused(-1), 2);
+
+    // The end of an edit with an empty text deletes the only row and selects nothing.
+    list->DeleteAllItems();
+    list->InsertTextItem(-1, "x");
+    list->SetTextOrDelete(0, "");
+    EXPECT_EQ(list->GetItemCount(), 0);
+    EXPECT_EQ(list->GetNextSelected(-1), -1);
+}
+
+TEST_F(ListCtrlExTest, HitTestBelowTheRowsAnswersTheRowCount)
+{
+    unsigned flags = 0;
+    EXPECT_EQ(list->HitTest(QPoint(10, 150), &flags), 0);  // an empty list
+    list->InsertTextItem(-1, "a");
+    list->InsertTextItem(-1, "b");
+    EXPECT_EQ(list->HitTest(QPoint(250, 150), &flags), 2);
+    const QRect first = list->GetItemRect(0);
+    EXPECT_EQ(list->HitTest(QPoint(250, first.center().y()), &flags), -1);  // beside a row
+}
+
+TEST_F(ListCtrlExTest, ToggleAndClearStates)
+{
+    for (int i = 0; i < 3; ++i)
+        list->InsertTextItem(-1, "r");
+    list->ToggleSelected(1);
+    EXPECT_EQ(list->GetItemState(1, LVIS_SELECTED), LVIS_SELECTED);
+    list->ToggleSelectionAll();
+    EXPECT_EQ(list->GetNextSelected(-1), 0);
+    EXPECT_EQ(list->GetNextSelected(0), 2);
+    list->SetStateAll(LVIS_CUT);
+    list->ClearState(LVIS_SELECTED | LVIS_CUT);
+    EXPECT_EQ(list->GetNextSelected(-1), -1);
+    EXPECT_EQ(list->GetItemState(0, LVIS_CUT), 0u);
+    EXPECT_FALSE(list->ToggleSelected(-1));
+}
+
+}  // namespace
