@@ -37,7 +37,8 @@ constexpr int kRounds = 5;
 class CountingList : public browser::FileListSink
 {
 public:
-    void AddItem(browser::ListItemKind, std::string_view, std::string_view, std::int64_t,
+    void AddItem(browser::ListItemKind, std::string_view, const std::optional<std::string_view>&,
+                 std::int64_t,
                  const std::optional<std::string_view>&,
                  const std::optional<std::string_view>&) override
     {

@@ -195,11 +195,12 @@ struct ViewKeepingList : FileListSink
         std::optional<std::string_view> dateText;
         std::optional<std::string_view> rawLine;
     };
-    void AddItem(ListItemKind, std::string_view name, std::string_view sizeText, std::int64_t,
+    void AddItem(ListItemKind, std::string_view name,
+                 const std::optional<std::string_view>& sizeText, std::int64_t,
                  const std::optional<std::string_view>& dateText,
                  const std::optional<std::string_view>& rawLine) override
     {
-        items.push_back({name, sizeText, dateText, rawLine});
+        items.push_back({name, sizeText.value_or(""), dateText, rawLine});
     }
     std::vector<Item> items;
 };
