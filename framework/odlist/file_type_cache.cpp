@@ -137,11 +137,11 @@ const CFileTypeCache::Type& CFileTypeCache::RemoteType(std::string_view name)
 {
     // Remote files of one extension share one type: the registry and the MIME database are
     // asked once per extension, not once per file.
-    std::string extension(Extension(name));
+    const std::string_view extension = Extension(name);
     if (const auto found = m_byExtension.find(extension); found != m_byExtension.end())
         return found->second;
     Type type = Resolve(name, false);
-    return m_byExtension.emplace(std::move(extension), std::move(type)).first->second;
+    return m_byExtension.emplace(std::string(extension), std::move(type)).first->second;
 }
 
 int CFileTypeCache::ImageFor(const std::string& typeName, const QIcon& icon)
@@ -170,6 +170,13 @@ bool CFileTypeCache::GetRemoteTypeInfo(std::string_view name, std::string& typeN
     typeName = type.typeName;
     image = type.image;
     return type.registered;
+}
+
+const std::string& CFileTypeCache::RemoteTypeName(std::string_view name, int& image)
+{
+    const Type& type = RemoteType(name);
+    image = type.image;
+    return type.typeName;
 }
 
 const std::string& CFileTypeCache::TypeName(int image) const

@@ -12,6 +12,7 @@
 #include "platform/ui/image_list.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -39,6 +40,8 @@ public:
     bool GetTypeInfo(std::string_view path, std::string& typeName, int& image);
     // The same for a remote file name (a path's last component counts), from the name alone.
     bool GetRemoteTypeInfo(std::string_view name, std::string& typeName, int& image);
+    // The same without a copy: the type name stays valid until ResetToFixed.
+    const std::string& RemoteTypeName(std::string_view name, int& image);
     // The type name of an image; it stays valid until ResetToFixed.
     [[nodiscard]] const std::string& TypeName(int image) const;
 
@@ -66,7 +69,15 @@ private:
     ui::ImageList m_large;
     std::deque<std::string> m_typeNames;  // a deque: names handed out stay where they are
     std::unordered_map<std::string, int> m_imageByType;
-    std::unordered_map<std::string, Type> m_byExtension;
+    // Looked up by a view of the name's extension, without making a string of it.
+    struct ExtensionHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const
+        {
+            return std::hash<std::string_view>{}(text);
+        }
+    };
+    std::unordered_map<std::string, Type, ExtensionHash, std::equal_to<>> m_byExtension;
     int m_nFixed = 0;
 };
 

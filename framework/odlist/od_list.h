@@ -121,6 +121,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The control's own hit test: a row of the reports anywhere across it.
+    int OwnHitTest(QPoint point, unsigned* flags) const;
     // Item editing; the model calls it when an edited label is committed.
     virtual void OnLabelEdited(int item, const std::string& text);
     friend class ODListModel;
@@ -133,7 +135,6 @@ private:
     [[nodiscard]] int FocusedItem() const;
     void DrawItem(QPainter& painter, const QRect& rowRect, int item);
     int HitTestEx(QPoint point, unsigned* flags) const;
-    int OwnHitTest(QPoint point, unsigned* flags) const;
     void OnRightButton(QMouseEvent* event, bool press);
     void OnKillFocus();
     void OnSetFocus();
