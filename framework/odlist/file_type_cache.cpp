@@ -21,10 +21,11 @@ namespace {
 bool RegisteredTypeName(std::string_view extension, std::string& typeName)
 {
     CRegistryKey classes(reg::HKEY_CLASSES_ROOT, std::string());
-    const std::string key = "." + std::string(extension);
+    std::string key(1, '.');
+    key.append(extension);
     if (!classes.KeyExists(key))
         return false;
-    classes.SetSubKey("\\" + key);
+    classes.SetSubKey(std::string(1, '\\').append(key));
     const std::string className = classes.GetString();
     if (!className.empty() && CRegistryKey(reg::HKEY_CLASSES_ROOT, std::string()).KeyExists(className))
         typeName = CRegistryKey(reg::HKEY_CLASSES_ROOT, className).GetString();
@@ -126,7 +127,7 @@ CFileTypeCache::Type CFileTypeCache::Resolve(std::string_view name, bool local)
             std::string upper(extension);
             std::transform(upper.begin(), upper.end(), upper.begin(),
                            [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; });
-            type.typeName = upper + " File";
+            type.typeName = std::move(upper.append(" File"));
         }
     }
     type.image = ImageFor(type.typeName, IconOf(mime));
