@@ -2,6 +2,7 @@
 
 #include "browser/listing/listing_text.h"
 #include "platform/archive/archive.h"
+#include "platform/archive/archive_error.h"
 
 #include <algorithm>
 #include <cassert>
@@ -13,6 +14,9 @@ namespace {
 // Below this many children a scan is as quick as an index.
 constexpr std::size_t kIndexedChildren = 8;
 constexpr std::uint32_t kExpandedState = 0x20;
+// Deeper than any remote path; a file that nests further is damaged, and reading it on would
+// only exhaust the stack.
+constexpr int kMaxLoadDepth = 512;
 // The site file counts children and files in 16 bits.
 constexpr std::size_t kMaxStoredCount = 0xFFFF;
 
@@ -486,7 +490,7 @@ void FolderTree::Serialize(CArchive& archive)
     std::string rootName;
     archive >> rootName;
     Item& root = Add(*m_top, rootName, nullptr);
-    LoadLevel(archive, root);
+    LoadLevel(archive, root, 0);
     SetExpanded(root.Handle(), true);
 }
 
@@ -521,8 +525,10 @@ void FolderTree::StoreLevel(CArchive& archive, const Item& item) const
     }
 }
 
-void FolderTree::LoadLevel(CArchive& archive, Item& item)
+void FolderTree::LoadLevel(CArchive& archive, Item& item, int depth)
 {
+    if (depth > kMaxLoadDepth)
+        throw ArchiveError(ArchiveError::badFormat, "folder tree nested too deep");
     std::uint16_t children = 0;
     archive >> children;
     for (std::uint16_t i = 0; i < children; ++i) {
@@ -541,7 +547,7 @@ void FolderTree::LoadLevel(CArchive& archive, Item& item)
         node->kind = kind != 0 ? FolderNodeKind::Restored : FolderNodeKind::NotListed;
         // A repeated name reads its level into the item already there.
         Item& child = At(InsertFolder(item.Handle(), name, std::move(node), nullptr));
-        LoadLevel(archive, child);
+        LoadLevel(archive, child, depth + 1);
         if (state & kExpandedState)
             SetExpanded(child.Handle(), true);
     }

@@ -107,7 +107,8 @@ public:
     // matched (for a file, its folder), 0 when none.
     [[nodiscard]] TreeItem Find(std::string_view text, TreeItem start, unsigned flags) const;
 
-    // The folder-tree piece of the site file.
+    // The folder-tree piece of the site file. Loading throws ArchiveError for a piece that ends
+    // early or nests deeper than any host's folders (the tree keeps what was read so far).
     void Serialize(CArchive& archive);
 
     // The listing parsers' sink.
@@ -128,7 +129,7 @@ private:
     [[nodiscard]] bool MatchItem(const Item& item, std::string_view text, unsigned flags,
                                  const Item*& hit) const;
     void StoreLevel(CArchive& archive, const Item& item) const;
-    void LoadLevel(CArchive& archive, Item& item);
+    void LoadLevel(CArchive& archive, Item& item, int depth);
 
     std::unique_ptr<Item> m_top;  // the invisible parent of the root
     FolderTreeObserver* m_observer = nullptr;

@@ -164,4 +164,13 @@ TEST_F(Tree, ALoadedLevelThatRepeatsAChildNameReadsIntoTheExistingItem)
     EXPECT_THROW(tree.Serialize(cut), zl::ArchiveError);
 }
 
+TEST_F(Tree, ADamagedPieceNestedWithoutEndIsRefused)
+{
+    std::vector<std::uint8_t> piece = {1, 'h'};
+    for (int level = 0; level < 100'000; ++level)
+        piece.insert(piece.end(), {1, 0, 1, 'x', 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    zl::CArchive load(zl::CArchive::load, piece);
+    EXPECT_THROW(tree.Serialize(load), zl::ArchiveError);
+}
+
 }  // namespace

@@ -113,10 +113,13 @@ TEST(ListingParser, SecondListingReplacesTheFirstAndKeepsOneItemPerFolder)
     harness.Feed(*parser, {"drwxr-xr-x 2 u g 512 Jan  5 10:30 sub\n"
                            "-rw-r--r-- 1 u g 5 Jan  5 10:30 old.txt\n"});
     harness.list.items.clear();
+    // A walk over the first listing's entries can tell that they were replaced.
+    const std::uint32_t firstListing = harness.tree.At(harness.folder).node->generation;
     harness.Feed(*parser, {"drwxr-xr-x 2 u g 2048 Feb  6 11:00 sub\n"
                            "-rw-r--r-- 1 u g 5 Jan  5 10:30 new.txt\n"});
     EXPECT_EQ(harness.tree.ChildNames(harness.folder), std::vector<std::string>{"sub"});
     const FolderNode& folder = *harness.tree.At(harness.folder).node;
+    EXPECT_NE(folder.generation, firstListing);
     ASSERT_EQ(folder.fileEntries.size(), 1u);
     EXPECT_EQ(folder.fileEntries.begin()->Name(), "new.txt");
     // The kept folder takes the new line, which the file list was given.
