@@ -36,15 +36,15 @@ std::string MakeListing()
     listing.reserve(kEntries * 80);
     char line[256];
     for (std::size_t i = 0; i < kEntries; ++i) {
-        const int n =
-            i % 20 == 0
-                ? std::snprintf(line, sizeof line,
-                                "drwxr-xr-x   2 owner    staff        4096 Jan %2zu  2023 folder_%06zu\r\n",
-                                1 + i % 28, i)
-                : std::snprintf(line, sizeof line,
-                                "-rw-r--r--   1 owner    staff    %8zu Mar %2zu 10:%02zu file_%06zu.%s\r\n",
-                                i * 7919 % 50'000'000, 1 + i % 28, i % 60, i,
-                                extensions[i % std::size(extensions)]);
+        static const char* const folder =
+            "drwxr-xr-x   2 owner    staff        4096 Jan %2zu  2023 folder_%06zu\r\n";
+        static const char* const file =
+            "-rw-r--r--   1 owner    staff    %8zu Mar %2zu 10:%02zu file_%06zu.%s\r\n";
+        const int n = i % 20 == 0
+                          ? std::snprintf(line, sizeof line, folder, 1 + i % 28, i)
+                          : std::snprintf(line, sizeof line, file, i * 7919 % 50'000'000,
+                                          1 + i % 28, i % 60, i,
+                                          extensions[i % std::size(extensions)]);
         listing.append(line, std::size_t(n));
     }
     return listing;

@@ -78,8 +78,10 @@ DList::DList() : m_imageList(QSize(16, 16)), m_model(m_store, m_imageList)
         m_store.SetExpanded(FolderTreeModel::ItemOf(index), expanded);
         m_syncingExpansion = false;
     };
-    connect(this, &QTreeView::expanded, this, [follow](const QModelIndex& i) { follow(i, true); });
-    connect(this, &QTreeView::collapsed, this, [follow](const QModelIndex& i) { follow(i, false); });
+    connect(this, &QTreeView::expanded, this,
+            [follow](const QModelIndex& index) { follow(index, true); });
+    connect(this, &QTreeView::collapsed, this,
+            [follow](const QModelIndex& index) { follow(index, false); });
 }
 
 DList::~DList() = default;

@@ -54,7 +54,8 @@ void FolderTreeModel::Repaint(TreeItem item)
 QModelIndex FolderTreeModel::index(int row, int column, const QModelIndex& parent) const
 {
     const TreeItem child = m_tree.ChildAt(ItemOf(parent), row);
-    return child && column == 0 ? createIndex(row, 0, reinterpret_cast<void*>(child)) : QModelIndex();
+    return child && column == 0 ? createIndex(row, 0, reinterpret_cast<void*>(child))
+                                : QModelIndex();
 }
 
 QModelIndex FolderTreeModel::parent(const QModelIndex& child) const
@@ -144,7 +145,8 @@ void FolderTreeModel::EndReorder(TreeItem parent)
         after.push_back(m_tree.Parent(item) == parent ? IndexOf(item) : old);
     }
     changePersistentIndexList(before, after);
-    emit layoutChanged({QPersistentModelIndex(IndexOf(parent))}, QAbstractItemModel::VerticalSortHint);
+    emit layoutChanged({QPersistentModelIndex(IndexOf(parent))},
+                       QAbstractItemModel::VerticalSortHint);
 }
 
 void FolderTreeModel::ItemChanged(TreeItem item)

@@ -38,7 +38,8 @@ void SinkDropTarget::Register(QWidget* window, DropSink* sink)
 bool SinkDropTarget::eventFilter(QObject* watched, QEvent* event)
 {
     auto* window = static_cast<QWidget*>(watched);
-    if (m_sink == nullptr || std::find(m_windows.begin(), m_windows.end(), window) == m_windows.end())
+    if (m_sink == nullptr ||
+        std::find(m_windows.begin(), m_windows.end(), window) == m_windows.end())
         return false;
     switch (event->type()) {
     case QEvent::DragEnter:
@@ -66,7 +67,8 @@ bool SinkDropTarget::eventFilter(QObject* watched, QEvent* event)
         return true;
     case QEvent::Drop: {
         auto* drop = static_cast<QDropEvent*>(event);
-        const unsigned effect = drop->dropAction() == Qt::MoveAction ? DROPEFFECT_MOVE : DROPEFFECT_COPY;
+        const unsigned effect =
+            drop->dropAction() == Qt::MoveAction ? DROPEFFECT_MOVE : DROPEFFECT_COPY;
         if (m_sink->Drop(window, drop->mimeData(), effect, drop->position().toPoint()))
             drop->acceptProposedAction();
         else

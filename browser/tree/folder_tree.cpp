@@ -287,7 +287,9 @@ void FolderTree::SortChildren(TreeItem item)
     if (m_observer)
         m_observer->BeginReorder(item);
     std::stable_sort(parent.children.begin(), parent.children.end(),
-                     [](const auto& a, const auto& b) { return LessIgnoringCase(a->name, b->name); });
+                     [](const auto& a, const auto& b) {
+                         return LessIgnoringCase(a->name, b->name);
+                     });
     parent.Renumber(0);
     if (m_observer)
         m_observer->EndReorder(item);

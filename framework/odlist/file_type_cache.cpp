@@ -27,7 +27,8 @@ bool RegisteredTypeName(std::string_view extension, std::string& typeName)
         return false;
     classes.SetSubKey(std::string(1, '\\').append(key));
     const std::string className = classes.GetString();
-    if (!className.empty() && CRegistryKey(reg::HKEY_CLASSES_ROOT, std::string()).KeyExists(className))
+    if (!className.empty() &&
+        CRegistryKey(reg::HKEY_CLASSES_ROOT, std::string()).KeyExists(className))
         typeName = CRegistryKey(reg::HKEY_CLASSES_ROOT, className).GetString();
     return true;
 }
@@ -59,7 +60,8 @@ int CFileTypeCache::AddFixedImages(int count, const QPixmap& smallStrip,
                                    const QPixmap& largeStrip, QColor mask)
 {
     const int first = static_cast<int>(m_typeNames.size());
-    for (auto [list, strip] : {std::pair{&m_small, &smallStrip}, std::pair{&m_large, &largeStrip}}) {
+    for (auto [list, strip] :
+         {std::pair{&m_small, &smallStrip}, std::pair{&m_large, &largeStrip}}) {
         const int before = list->GetImageCount();
         list->AddStrip(*strip, mask);
         // Every name has its image in both lists, also when a strip is short.

@@ -69,7 +69,8 @@ int CListCtrlEx::InsertStateItem(int index, std::uintptr_t data, unsigned state,
 void CListCtrlEx::InsertColumn(int column, std::string_view text, int width, int format)
 {
     if (width == -1)
-        width = ActiveView()->width() - QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        width = ActiveView()->width() -
+                QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     CODList::InsertColumn(column, {std::string(text), width, format});
 }
 

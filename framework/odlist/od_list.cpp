@@ -29,6 +29,8 @@ constexpr std::uint16_t kSelectionHidden = 2;
 constexpr int kTextLeftMargin = 6;
 constexpr int kTextRightMargin = 4;
 constexpr unsigned kViewBits = LVS_TYPEMASK | LVS_OWNERDRAWFIXED;
+constexpr int kIconCellWidth = 88;
+constexpr int kListCellWidth = 180;
 
 std::uint8_t FormatOf(int format)
 {
@@ -72,7 +74,6 @@ CODList::CODList(QWidget* parent) : QWidget(parent), m_model(*this)
         // Right clicks are the list's own: it tells its owner once, after the click.
         view->viewport()->setContextMenuPolicy(Qt::PreventContextMenu);
     }
-    m_iconView->setUniformItemSizes(true);
     m_iconView->setResizeMode(QListView::Adjust);
     m_stack = new QStackedLayout(this);
     m_stack->setContentsMargins(0, 0, 0, 0);
@@ -176,7 +177,12 @@ void CODList::ApplyViewMode()
         m_iconView->setMovement(QListView::Static);
         m_iconView->setIconSize(images ? images->ImageSize()
                                        : (type == LVS_ICON ? QSize(32, 32) : QSize(16, 16)));
-        m_iconView->setSpacing(type == LVS_ICON ? 8 : 1);
+        // Every item of a mode takes the same cell, as in Win32's list: a long name is cut
+        // with an ellipsis, and a hundred thousand items lay out without being measured.
+        const int line = QFontMetrics(m_fontNormal).height();
+        m_iconView->setWordWrap(type == LVS_ICON);
+        m_iconView->setGridSize(type == LVS_ICON ? QSize(kIconCellWidth, 32 + 2 * line + 10)
+                                                 : QSize(kListCellWidth, std::max(line, 16) + 4));
     }
     if (const ui::ImageList* small = GetImageList(1))
         m_reportView->setIconSize(small->ImageSize());
@@ -507,7 +513,8 @@ bool CODList::SetSelectionHidden(int item, bool hidden)
     if (m_itemFlags.size() <= std::size_t(item))
         m_itemFlags.resize(std::size_t(item) + 1, 0);
     std::uint16_t& flag = m_itemFlags[std::size_t(item)];
-    flag = hidden ? std::uint16_t(flag | kSelectionHidden) : std::uint16_t(flag & ~kSelectionHidden);
+    flag = hidden ? std::uint16_t(flag | kSelectionHidden)
+                  : std::uint16_t(flag & ~kSelectionHidden);
     return true;
 }
 
@@ -539,9 +546,10 @@ int CODList::OwnHitTest(QPoint point, unsigned* flags) const
     QModelIndex index;
     if (view == m_reportView) {
         // The control's own test finds a row of the report anywhere across its width.
-        const QModelIndex top = m_reportView->indexAt(QPoint(0, at.y()));
-        index = top.isValid() ? top : m_reportView->indexAt(
-                                          QPoint(m_reportView->header()->sectionViewportPosition(0), at.y()));
+        const int first = m_reportView->header()->sectionViewportPosition(0);
+        index = m_reportView->indexAt(QPoint(0, at.y()));
+        if (!index.isValid())
+            index = m_reportView->indexAt(QPoint(first, at.y()));
     } else {
         index = view->indexAt(at);
     }
@@ -684,7 +692,8 @@ bool CODList::eventFilter(QObject* watched, QEvent* event)
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (isView || mouse->button() != Qt::RightButton)
             return false;
-        const QPoint point = static_cast<QWidget*>(watched)->mapTo(this, mouse->position().toPoint());
+        const QPoint point =
+            static_cast<QWidget*>(watched)->mapTo(this, mouse->position().toPoint());
         unsigned flags = 0;
         const int item = HitTest(point, &flags);
         const bool onNothing = m_nStandardView == 0 && flags == LVHT_NOWHERE;
@@ -732,9 +741,10 @@ void CODList::OnKillFocus()
 void CODList::OnSetFocus()
 {
     if (ValidItem(m_nFocusItem)) {
-        m_selection->setCurrentIndex(IndexOf(m_nFocusItem),
-                                     m_bFocusSelected ? QItemSelectionModel::Select | QItemSelectionModel::Rows
-                                                      : QItemSelectionModel::NoUpdate);
+        const QItemSelectionModel::SelectionFlags select =
+            m_bFocusSelected ? QItemSelectionModel::Select | QItemSelectionModel::Rows
+                             : QItemSelectionModel::NoUpdate;
+        m_selection->setCurrentIndex(IndexOf(m_nFocusItem), select);
     }
     m_nFocusItem = -1;
     if (m_style & LVS_SHOWSELALWAYS)

@@ -160,7 +160,8 @@ TEST_F(Tree, ALoadedLevelThatRepeatsAChildNameReadsIntoTheExistingItem)
     EXPECT_EQ(tree.ChildCount(a), 1);
     EXPECT_EQ(tree.NodeOf(a)->fileEntries.size(), 2u);
 
-    zl::CArchive cut(zl::CArchive::load, std::vector<std::uint8_t>(piece.begin(), piece.begin() + 30));
+    zl::CArchive cut(zl::CArchive::load,
+                     std::vector<std::uint8_t>(piece.begin(), piece.begin() + 30));
     EXPECT_THROW(tree.Serialize(cut), zl::ArchiveError);
 }
 

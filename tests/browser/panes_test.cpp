@@ -177,7 +177,8 @@ TEST_F(Panes, SortingPutsFoldersFirstAndComparesSizesAsNumbers)
     FileEntryList& files = tree().GetFolderNode(top)->fileEntries;
     auto file = [&](const char* name, std::int64_t size) {
         const std::string line = name;
-        files.Append(line, line, std::nullopt, size, [&](std::span<char, FileEntryList::kSizeTextRoom> room) {
+        using Room = std::span<char, FileEntryList::kSizeTextRoom>;
+        files.Append(line, line, std::nullopt, size, [&](Room room) {
             const std::string text = size < 0 ? "" : std::to_string(size) + "B";
             std::copy(text.begin(), text.end(), room.begin());
             return text.size();
@@ -278,8 +279,11 @@ TEST_F(Panes, DesktopFilesDropOnFoldersOnly)
     tree().Expand(tree().GetRootItem());
     QApplication::processEvents();
     QWidget* treePort = tree().viewport();
-    const QPoint onRoot = treePort->mapFrom(&tree(), tree().ItemRect(tree().GetRootItem()).center());
-    const QPoint onTop = treePort->mapFrom(&tree(), tree().ItemRect(tree().Store().Parent(pub)).center());
+    auto centre = [&](TreeItem item) {
+        return treePort->mapFrom(&tree(), tree().ItemRect(item).center());
+    };
+    const QPoint onRoot = centre(tree().GetRootItem());
+    const QPoint onTop = centre(tree().Store().Parent(pub));
     EXPECT_FALSE(tree().Drop(treePort, files.get(), DROPEFFECT_COPY, onRoot));
     EXPECT_EQ(fallback.drops, 1);
     EXPECT_EQ(tree().DragOver(treePort, files.get(), 0, onTop), DROPEFFECT_COPY | DROPEFFECT_MOVE);

@@ -148,10 +148,11 @@ TEST_F(ODListTest, RightClickOnNothingDeselectsAndTellsTheOwnerOnce)
 
 TEST_F(ODListTest, SetViewSwitchesBetweenTheStandardModesAndTheOwnerDrawnReport)
 {
-    EXPECT_EQ(list->GetStyle() & (LVS_TYPEMASK | LVS_OWNERDRAWFIXED), LVS_OWNERDRAWFIXED | LVS_REPORT);
+    constexpr unsigned kView = LVS_TYPEMASK | LVS_OWNERDRAWFIXED;
+    EXPECT_EQ(list->GetStyle() & kView, LVS_OWNERDRAWFIXED | LVS_REPORT);
     EXPECT_TRUE(list->IsOwnerDrawn());
     list->SetView(LVS_LIST);
-    EXPECT_EQ(list->GetStyle() & (LVS_TYPEMASK | LVS_OWNERDRAWFIXED), LVS_LIST);
+    EXPECT_EQ(list->GetStyle() & kView, LVS_LIST);
     EXPECT_FALSE(list->IsOwnerDrawn());
     EXPECT_EQ(list->ActiveView(), list->IconView());
     list->SetView(LVS_OWNERDRAWFIXED);
