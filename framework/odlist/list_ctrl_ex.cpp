@@ -3,7 +3,6 @@
 #include "platform/ui/window.h"
 
 #include <QApplication>
-#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
@@ -226,19 +225,8 @@ int CListCtrlEx::HitTest(QPoint point, unsigned* flags) const
     return point.y() > bottom ? count : -1;
 }
 
-bool CListCtrlEx::eventFilter(QObject* watched, QEvent* event)
+void CListCtrlEx::OnKeyboardContextMenu()
 {
-    if (event->type() == QEvent::ContextMenu && watched == ActiveView() &&
-        static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
-        OnContextMenuRequest();
-        return true;
-    }
-    return CODList::eventFilter(watched, event);
-}
-
-void CListCtrlEx::OnContextMenuRequest()
-{
-    // The parent gets a right click at the middle of the focused row, or of the whole list.
     const int focused = GetNextFocused(-1);
     const QRect rect = focused >= 0 ? GetItemRect(focused) : QRect(QPoint(0, 0), size());
     QWidget* parent = parentWidget();

@@ -70,11 +70,11 @@ public:
     int HitTest(QPoint point, unsigned* flags = nullptr) const;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The parent gets a right click at the middle of the focused row, or of the whole list.
+    void OnKeyboardContextMenu() override;
 
 private:
     void FocusAndSelect(int item);
-    void OnContextMenuRequest();
 };
 
 }  // namespace zl::fw

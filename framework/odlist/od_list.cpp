@@ -7,6 +7,7 @@
 #include "platform/ui/window.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -71,7 +72,9 @@ CODList::CODList(QWidget* parent) : QWidget(parent), m_model(*this)
         view->setEditTriggers(QAbstractItemView::NoEditTriggers);
         view->installEventFilter(this);
         view->viewport()->installEventFilter(this);
-        // Right clicks are the list's own: it tells its owner once, after the click.
+        // Right clicks and the keyboard's menu requests are the list's own: it tells its owner
+        // once, after the click.
+        view->setContextMenuPolicy(Qt::PreventContextMenu);
         view->viewport()->setContextMenuPolicy(Qt::PreventContextMenu);
     }
     m_iconView->setResizeMode(QListView::Adjust);
@@ -687,6 +690,10 @@ bool CODList::eventFilter(QObject* watched, QEvent* event)
             static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
             OnSetFocus();
         return false;
+    case QEvent::ContextMenu:
+        if (static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard)
+            OnKeyboardContextMenu();
+        return true;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease: {
         auto* mouse = static_cast<QMouseEvent*>(event);
@@ -723,6 +730,12 @@ void CODList::OnRightButton(QMouseEvent* event, bool onNothing)
     ui::SendNotify(header);
     if (ui::Window* owner = ui::Window::OwnerOf(this))
         owner->OnContextMenu(this, event->globalPosition().toPoint());
+}
+
+void CODList::OnKeyboardContextMenu()
+{
+    if (ui::Window* owner = ui::Window::OwnerOf(this))
+        owner->OnContextMenu(this, QPoint(-1, -1));
 }
 
 void CODList::OnKillFocus()

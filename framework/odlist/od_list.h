@@ -123,6 +123,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // The control's own hit test: a row of the reports anywhere across it.
     int OwnHitTest(QPoint point, unsigned* flags) const;
+    // The keyboard's context menu request (the menu key, Shift+F10): the owner is asked for
+    // its menu, with no position.
+    virtual void OnKeyboardContextMenu();
     // Item editing; the model calls it when an edited label is committed.
     virtual void OnLabelEdited(int item, const std::string& text);
     friend class ODListModel;

@@ -73,9 +73,8 @@ private:
     {
         if (HasOwnContextMenu(widget))
             return false;
-        // A widget that takes its right clicks itself tells its owner on its own.
-        if (event->reason() == QContextMenuEvent::Mouse &&
-            widget->contextMenuPolicy() == Qt::PreventContextMenu)
+        // A widget that takes its context menu requests itself tells its owner on its own.
+        if (widget->contextMenuPolicy() == Qt::PreventContextMenu)
             return false;
         Window* owner = Window::FromHandle(widget);
         QWidget* clicked = widget;

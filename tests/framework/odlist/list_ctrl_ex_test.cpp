@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMouseEvent>
 #include <QTreeView>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -85,6 +89,38 @@ TEST_F(ListCtrlExTest, ToggleAndClearStates)
     EXPECT_EQ(list->GetNextSelected(-1), -1);
     EXPECT_EQ(list->GetItemState(0, LVIS_CUT), 0u);
     EXPECT_FALSE(list->ToggleSelected(-1));
+}
+
+// The list's parent, recording the right clicks it is sent.
+class Parent : public QWidget {
+public:
+    std::vector<QPoint> clicks;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::RightButton)
+            clicks.push_back(event->position().toPoint());
+    }
+};
+
+TEST(ListCtrlExMenu, TheKeyboardsMenuRequestIsARightClickAtTheFocusedRow)
+{
+    zl::test::qtApp();
+    Parent parent;
+    parent.resize(300, 200);
+    auto* list = new CListCtrlEx;
+    list->Create(LVS_OWNERDRAWFIXED, QRect(10, 20, 280, 170), &parent, 3, nullptr, nullptr,
+                 nullptr);
+    list->InsertColumn(0, "Name", 100, LVCFMT_LEFT);
+    for (int i = 0; i < 3; ++i)
+        list->InsertTextItem(-1, "row");
+    list->SetStateBits(1, LVIS_FOCUSED);
+    parent.show();
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(0, 0), QPoint(0, 0));
+    QApplication::sendEvent(list->ActiveView(), &request);
+    ASSERT_EQ(parent.clicks.size(), 1u);
+    EXPECT_EQ(parent.clicks[0], list->mapTo(&parent, list->GetItemRect(1).center()));
 }
 
 }  // namespace
