@@ -107,7 +107,7 @@ bool CODList::CreateForDialog(unsigned id, unsigned style, QWidget* dialog,
 {
     QWidget* placeholder = dialog ? ui::findControl(dialog, int(id)) : nullptr;
     if (placeholder == nullptr) {
-        qWarning("CODList: Create for dialog was passed a control ID that is not valid!");
+        qWarning("CODList: Create for dialog was passed non-valid conrtol ID! \n");
         assert(!"no placeholder control");
         return false;
     }

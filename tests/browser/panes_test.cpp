@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QUrl>
@@ -73,6 +74,12 @@ struct Panes : ::testing::Test {
     Panes()
     {
         zl::test::qtApp();
+        // The offscreen platform names no icon theme and no place for themes; a desktop's
+        // platform names both.
+        if (QIcon::themeName().isEmpty()) {
+            QIcon::setThemeSearchPaths(QIcon::themeSearchPaths() << "/usr/share/icons");
+            QIcon::setThemeName("Adwaita");
+        }
         zl::appContext().SetRegistryKey("Zephline\\Haulmark\\CurrentVersion");
         window = std::make_unique<QWidget>();
         window->resize(640, 300);
@@ -312,6 +319,13 @@ TEST_F(Panes, TheOwnerCanRefuseATreeSelectionAndHearsHowItWasMade)
     EXPECT_FALSE(tree().SelectItem(tree().GetRootItem()));
     EXPECT_EQ(tree().GetSelectedItem(), pub);
     EXPECT_EQ(tree().selectionModel()->selectedIndexes().size(), 1);
+
+    // Clearing the tree takes the selected item with it; the view shows nothing of it.
+    pane.refuse = false;
+    tree().DeleteAll();
+    (void)window->grab();
+    EXPECT_EQ(tree().GetSelectedItem(), 0u);
+    EXPECT_EQ(tree().model()->rowCount(), 0);
 }
 
 }  // namespace
