@@ -43,7 +43,8 @@ inline constexpr int LVCFMT_LEFT = 0;
 inline constexpr int LVCFMT_RIGHT = 1;
 inline constexpr int LVCFMT_CENTER = 2;
 
-// Notifications.
+// Notifications. At the end of a label edit the owner gets the edited text and answers
+// non-zero to keep it.
 inline constexpr int LVN_ENDLABELEDIT = -106;
 
 }  // namespace zl::fw

@@ -775,7 +775,14 @@ void CODList::OnSetFocus()
 
 void CODList::OnLabelEdited(int item, const std::string& text)
 {
-    SetItemText(item, 0, text);
+    NMLVENDLABELEDIT edited;
+    edited.hwndFrom = this;
+    edited.idFrom = m_id;
+    edited.code = LVN_ENDLABELEDIT;
+    edited.item = item;
+    edited.text = text;
+    if (ui::SendNotify(edited) != 0)
+        SetItemText(item, 0, text);
 }
 
 }  // namespace zl::fw

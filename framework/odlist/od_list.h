@@ -13,6 +13,7 @@
 #include "framework/odlist/list_view_codes.h"
 #include "framework/odlist/od_list_model.h"
 #include "platform/ui/image_list.h"
+#include "platform/ui/notify.h"
 
 #include <QFont>
 #include <QWidget>
@@ -30,6 +31,11 @@ class QTreeView;
 namespace zl::fw {
 
 class ODReportView;
+
+struct NMLVENDLABELEDIT : ui::NMHDR {
+    int item = -1;
+    std::string text;
+};
 
 class CODList : public QWidget {
 public:
@@ -126,12 +132,17 @@ protected:
     // The keyboard's context menu request (the menu key, Shift+F10): the owner is asked for
     // its menu, with no position.
     virtual void OnKeyboardContextMenu();
-    // Item editing; the model calls it when an edited label is committed.
+    // The end of a label edit: the owner is told, and the text kept when it answers non-zero.
     virtual void OnLabelEdited(int item, const std::string& text);
     friend class ODListModel;
 
 private:
     friend class ODReportView;
+
+struct NMLVENDLABELEDIT : ui::NMHDR {
+    int item = -1;
+    std::string text;
+};
 
     [[nodiscard]] bool ValidItem(int item) const { return item >= 0 && item < GetItemCount(); }
     [[nodiscard]] QModelIndex IndexOf(int item, int column = 0) const;

@@ -1,5 +1,6 @@
 #include "framework/odlist/list_ctrl_ex.h"
 
+#include "platform/ui/window.h"
 #include "tests/support/qt_app.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +90,35 @@ TEST_F(ListCtrlExTest, ToggleAndClearStates)
     EXPECT_EQ(list->GetNextSelected(-1), -1);
     EXPECT_EQ(list->GetItemState(0, LVIS_CUT), 0u);
     EXPECT_FALSE(list->ToggleSelected(-1));
+}
+
+// The summary window's part at the end of a label edit.
+class EditOwner : public zl::ui::Window {
+public:
+    bool OnNotify(zl::ui::NMHDR& header, std::intptr_t*) override
+    {
+        if (header.code != LVN_ENDLABELEDIT)
+            return false;
+        auto& edited = static_cast<NMLVENDLABELEDIT&>(header);
+        list->SetTextOrDelete(edited.item, edited.text);
+        return true;
+    }
+    CListCtrlEx* list = nullptr;
+};
+
+TEST_F(ListCtrlExTest, AnEditedLabelEndsAsItsOwnerDecides)
+{
+    EditOwner owner;
+    owner.Attach(window.get());
+    owner.list = list;
+    list->InsertTextItem(-1, "a");
+    list->InsertTextItem(-1, "b");
+    QAbstractItemModel* model = list->ReportView()->model();
+    model->setData(model->index(0, 0), QString("renamed"), Qt::EditRole);
+    EXPECT_EQ(list->GetItemText(0, 0), "renamed");
+    model->setData(model->index(1, 0), QString(), Qt::EditRole);
+    EXPECT_EQ(list->GetItemCount(), 1);
+    EXPECT_EQ(list->GetNextSelected(-1), 0);
 }
 
 // The list's parent, recording the right clicks it is sent.
