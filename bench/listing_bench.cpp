@@ -1,13 +1,13 @@
 // Parses a generated UNIX listing of 1,000,000 lines, delivered in 1000-byte chunks as the
-// engine delivers it, into folder nodes and file entries, and prints lines per second (of the
-// best round) and the growth of resident memory per entry (of the first).
+// engine delivers it, into the folder tree's nodes and file entries, and prints lines per
+// second (of the best round) and the growth of resident memory per entry (of the first).
 //
 // bench_listing --host-type N --dump FILE prints each entry the parser of host type N finds
 // in FILE, one per line: kind (d, f or l), name, size text, date text, link target.
 
 #include "browser/listing/listing_parser_for_host.h"
+#include "browser/tree/folder_tree.h"
 #include "tests/browser/listing_harness.h"
-#include "tests/browser/memory_folder_tree.h"
 
 #include <unistd.h>
 
@@ -37,7 +37,8 @@ constexpr int kRounds = 5;
 class CountingList : public browser::FileListSink
 {
 public:
-    void AddItem(browser::ListItemKind, std::string_view, std::string_view, std::int64_t,
+    void AddItem(browser::ListItemKind, std::string_view, const std::optional<std::string_view>&,
+                 std::int64_t,
                  const std::optional<std::string_view>&,
                  const std::optional<std::string_view>&) override
     {
@@ -83,7 +84,7 @@ std::size_t ResidentBytes()
     return resident * std::size_t(sysconf(_SC_PAGESIZE));
 }
 
-void Parse(browser::ListingParser& parser, test::MemoryFolderTree& tree, CountingList& list,
+void Parse(browser::ListingParser& parser, browser::FolderTree& tree, CountingList& list,
            browser::TreeItem folder, std::string_view listing)
 {
     parser.Begin(tree, list, folder);
@@ -104,10 +105,10 @@ int RunBenchmark()
     double bestSeconds = 1e30;
     double bytesPerEntry = 0;
     for (int round = 0; round < kRounds; ++round) {
-        auto tree = std::make_unique<test::MemoryFolderTree>();
-        const browser::TreeItem root = tree->AddRoot("host");
-        (void)tree->InsertFolder(root, "/", std::make_unique<browser::FolderNode>());
-        const browser::TreeItem folder = tree->Child(root, "/");
+        auto tree = std::make_unique<browser::FolderTree>();
+        const browser::TreeItem root = tree->InsertFolder(0, "host", nullptr, nullptr);
+        const browser::TreeItem folder =
+            tree->InsertFolder(root, "/", std::make_unique<browser::FolderNode>(), nullptr);
         auto parser = browser::MakeListingParser(engine::HostType::Unix);
         CountingList list;
 

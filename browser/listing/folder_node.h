@@ -26,6 +26,8 @@ struct FolderNode
     std::string rawLine;                    // the folder's listing line; empty: none
     FileEntryList fileEntries;  // the files of the folder's last listing, in listing order
     FolderNodeKind kind = FolderNodeKind::NotListed;
+    // Grows each time a listing replaces the file entries, so that a walk over them can tell.
+    std::uint32_t generation = 0;
 };
 
 }  // namespace zl::browser

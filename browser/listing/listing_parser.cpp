@@ -18,8 +18,10 @@ void ListingParser::Begin(FolderTreeSink& tree, FileListSink& list, TreeItem ite
     m_finished = false;
     m_entries.clear();
     m_carry.clear();
-    if (FolderNode* node = tree.GetFolderNode(item))
+    if (FolderNode* node = tree.GetFolderNode(item)) {
         node->fileEntries.clear();
+        ++node->generation;
+    }
 }
 
 bool ListingParser::ProcessData(std::string_view chunk, bool last)
@@ -52,6 +54,7 @@ void ListingParser::Finish()
 {
     if (FolderNode* node = m_tree->GetFolderNode(m_item)) {
         node->fileEntries = std::move(m_entries);
+        ++node->generation;
         node->kind = FolderNodeKind::Listed;
         m_tree->SetListedImage(m_item);
     }
@@ -135,7 +138,8 @@ void ListingParser::AddFolder(std::string_view name, std::int64_t size,
     // The list is given the texts the tree keeps, which outlive this listing's chunks.
     const std::optional<std::string_view> keptDate =
         kept.dateText ? std::optional<std::string_view>(*kept.dateText) : std::nullopt;
-    m_list->AddItem(kind, inserted.name, kept.sizeText, size, keptDate,
+    m_list->AddItem(kind, inserted.name, std::optional<std::string_view>(kept.sizeText), size,
+                    keptDate,
                     std::optional<std::string_view>(kept.rawLine));
 }
 

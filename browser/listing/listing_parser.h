@@ -126,8 +126,8 @@ inline void ListingParser::AddFile(std::string_view name, std::int64_t size,
     const FileEntry& entry = m_entries.Append(rawLine, name, dateText, size, [&](SizeRoom room) {
         return ShownSize(size, room).size();
     });
-    m_list->AddItem(ListItemKind::File, entry.Name(), entry.SizeText(), size, entry.DateText(),
-                    entry.RawLine());
+    m_list->AddItem(ListItemKind::File, entry.Name(), std::optional(entry.SizeText()), size,
+                    entry.DateText(), entry.RawLine());
 }
 
 }  // namespace zl::browser

@@ -75,6 +75,9 @@ private:
     {
         if (HasOwnContextMenu(widget))
             return false;
+        // A widget that takes its context menu requests itself tells its owner on its own.
+        if (widget->contextMenuPolicy() == Qt::PreventContextMenu)
+            return false;
         Window* owner = Window::FromHandle(widget);
         QWidget* clicked = widget;
         if (owner == nullptr) {
@@ -237,6 +240,11 @@ bool Window::OnContextMenu(QWidget*, QPoint)
     return false;
 }
 
+bool Window::OnNotify(NMHDR&, std::intptr_t*)
+{
+    return false;
+}
+
 bool Window::OnHelpInfo(QWidget*)
 {
     return false;
@@ -272,6 +280,14 @@ void Window::OnNotification(unsigned code, unsigned id, std::function<void()> ha
 void Window::OnClicked(unsigned id, std::function<void()> handler)
 {
     OnNotification(0, id, std::move(handler));
+}
+
+std::intptr_t SendNotify(NMHDR& header)
+{
+    std::intptr_t result = 0;
+    if (Window* owner = Window::OwnerOf(header.hwndFrom))
+        owner->OnNotify(header, &result);
+    return result;
 }
 
 void SendCommand(QWidget* control, unsigned code)

@@ -5,10 +5,12 @@
 // it receives the window's timers, painting, context menu and F1 help requests.
 
 #include "platform/ui/control_id.h"
+#include "platform/ui/notify.h"
 
 #include <QPoint>
 #include <QPointer>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -60,6 +62,9 @@ public:
     // A context menu request: `clicked` is the window itself or one of its controls; a
     // keyboard request has the position (-1, -1). True when handled.
     virtual bool OnContextMenu(QWidget* clicked, QPoint screenPos);
+    // A notification from one of the window's controls; true when handled, with the answer
+    // in *result.
+    virtual bool OnNotify(NMHDR& header, std::intptr_t* result);
     // F1 on `control` (the control with the focus, or the window). True when handled.
     virtual bool OnHelpInfo(QWidget* control);
 

@@ -45,11 +45,11 @@ public:
         std::optional<std::string> rawLine;
     };
 
-    void AddItem(browser::ListItemKind kind, std::string_view name, std::string_view sizeText,
-                 std::int64_t size, const std::optional<std::string_view>& dateText,
+    void AddItem(browser::ListItemKind kind, std::string_view name,
+                 const std::optional<std::string_view>& sizeText, std::int64_t size, const std::optional<std::string_view>& dateText,
                  const std::optional<std::string_view>& rawLine) override
     {
-        items.push_back({kind, std::string(name), std::string(sizeText), size,
+        items.push_back({kind, std::string(name), std::string(sizeText.value_or("")), size,
                          dateText ? std::optional<std::string>(*dateText) : std::nullopt,
                          rawLine ? std::optional<std::string>(*rawLine) : std::nullopt});
     }

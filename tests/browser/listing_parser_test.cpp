@@ -113,10 +113,13 @@ TEST(ListingParser, SecondListingReplacesTheFirstAndKeepsOneItemPerFolder)
     harness.Feed(*parser, {"drwxr-xr-x 2 u g 512 Jan  5 10:30 sub\n"
                            "-rw-r--r-- 1 u g 5 Jan  5 10:30 old.txt\n"});
     harness.list.items.clear();
+    // A walk over the first listing's entries can tell that they were replaced.
+    const std::uint32_t firstListing = harness.tree.At(harness.folder).node->generation;
     harness.Feed(*parser, {"drwxr-xr-x 2 u g 2048 Feb  6 11:00 sub\n"
                            "-rw-r--r-- 1 u g 5 Jan  5 10:30 new.txt\n"});
     EXPECT_EQ(harness.tree.ChildNames(harness.folder), std::vector<std::string>{"sub"});
     const FolderNode& folder = *harness.tree.At(harness.folder).node;
+    EXPECT_NE(folder.generation, firstListing);
     ASSERT_EQ(folder.fileEntries.size(), 1u);
     EXPECT_EQ(folder.fileEntries.begin()->Name(), "new.txt");
     // The kept folder takes the new line, which the file list was given.
@@ -195,11 +198,12 @@ struct ViewKeepingList : FileListSink
         std::optional<std::string_view> dateText;
         std::optional<std::string_view> rawLine;
     };
-    void AddItem(ListItemKind, std::string_view name, std::string_view sizeText, std::int64_t,
+    void AddItem(ListItemKind, std::string_view name,
+                 const std::optional<std::string_view>& sizeText, std::int64_t,
                  const std::optional<std::string_view>& dateText,
                  const std::optional<std::string_view>& rawLine) override
     {
-        items.push_back({name, sizeText, dateText, rawLine});
+        items.push_back({name, sizeText.value_or(""), dateText, rawLine});
     }
     std::vector<Item> items;
 };

@@ -1,0 +1,29 @@
+#pragma once
+
+// DLView: the view that hosts the folder tree, fills its client area with it and hands the
+// tree's notifications on to the splitter pane that holds the view.
+
+#include "browser/panes/dlist.h"
+#include "platform/ui/window.h"
+
+#include <QWidget>
+
+namespace zl::browser {
+
+class DLView : public QWidget, public ui::Window {
+public:
+    explicit DLView(QWidget* parent = nullptr);
+    ~DLView() override;
+
+    [[nodiscard]] DList& Tree() { return *m_tree; }
+
+    bool OnNotify(ui::NMHDR& header, std::intptr_t* result) override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    DList* m_tree;
+};
+
+}  // namespace zl::browser

@@ -1,0 +1,57 @@
+#pragma once
+
+// DropSink: the browser's drag-and-drop interface. The folder tree, the file list and the
+// site document implement it; the panes' drop target calls it for drags over their windows.
+// The defaults take nothing.
+
+#include "browser/listing/folder_tree_sink.h"
+#include "platform/ui/notify.h"
+
+#include <QPoint>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class QMimeData;
+class QWidget;
+
+namespace zl::browser {
+
+enum DropEffect : unsigned {
+    DROPEFFECT_NONE = 0,
+    DROPEFFECT_COPY = 1,
+    DROPEFFECT_MOVE = 2,
+    DROPEFFECT_LINK = 4,
+};
+
+class DropSink {
+public:
+    virtual ~DropSink() = default;
+    // `keyState` holds the mouse buttons and keyboard modifiers, as Qt gives them.
+    virtual unsigned DragEnter(QWidget* window, const QMimeData* data, unsigned keyState,
+                               QPoint point);
+    virtual void DragLeave(QWidget* window);
+    virtual unsigned DragOver(QWidget* window, const QMimeData* data, unsigned keyState,
+                              QPoint point);
+    virtual unsigned DragScroll(QWidget* window, unsigned keyState, QPoint point);
+    virtual bool Drop(QWidget* window, const QMimeData* data, unsigned effect, QPoint point);
+};
+
+// Files dropped from the desktop onto a folder of the tree or the list.
+inline constexpr int PANE_DROPFILES = 2001;
+
+struct PaneDropNotify : ui::NMHDR {
+    std::vector<std::string> files;  // local paths, as the data carried them
+    // The target: a tree item with its node, or a list item with its index and item data.
+    TreeItem treeItem = 0;
+    FolderNode* treeNode = nullptr;
+    int listItem = -1;
+    std::uintptr_t listData = 0;
+};
+
+// Whether the data carries files from the desktop (a file drop).
+[[nodiscard]] bool HasDroppedFiles(const QMimeData* data);
+[[nodiscard]] std::vector<std::string> DroppedFiles(const QMimeData* data);
+
+}  // namespace zl::browser
