@@ -1,5 +1,7 @@
 #include "platform/app/launcher.h"
 
+#include "platform/app/service_slot.h"
+
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -22,20 +24,18 @@ public:
 };
 
 DetachedLauncher realLauncher;
-Launcher* current = &realLauncher;
+ServiceSlot<Launcher> slot(realLauncher);
 
 }  // namespace
 
 Launcher& launcher()
 {
-    return *current;
+    return slot.Get();
 }
 
 Launcher* setLauncher(Launcher* replacement)
 {
-    Launcher* previous = current;
-    current = replacement ? replacement : &realLauncher;
-    return previous;
+    return slot.Set(replacement);
 }
 
 }  // namespace zl

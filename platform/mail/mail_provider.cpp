@@ -1,6 +1,7 @@
 #include "platform/mail/mail_provider.h"
 
 #include "platform/app/launcher.h"
+#include "platform/app/service_slot.h"
 
 #include <QStandardPaths>
 #include <QString>
@@ -33,20 +34,18 @@ private:
 };
 
 XdgEmailProvider desktopProvider;
-MailProvider* current = &desktopProvider;
+ServiceSlot<MailProvider> slot(desktopProvider);
 
 }  // namespace
 
 MailProvider& mailProvider()
 {
-    return *current;
+    return slot.Get();
 }
 
 MailProvider* setMailProvider(MailProvider* provider)
 {
-    MailProvider* previous = current;
-    current = provider ? provider : &desktopProvider;
-    return previous;
+    return slot.Set(provider);
 }
 
 bool XdgEmailArguments(const MailMessage& message, std::vector<std::string>& arguments)

@@ -1,5 +1,7 @@
 #include "platform/sound/sound_service.h"
 
+#include "platform/app/service_slot.h"
+
 #include <canberra.h>
 
 namespace zl {
@@ -53,20 +55,18 @@ private:
 };
 
 CanberraSoundService desktopService;
-SoundService* current = &desktopService;
+ServiceSlot<SoundService> slot(desktopService);
 
 }  // namespace
 
 SoundService& soundService()
 {
-    return *current;
+    return slot.Get();
 }
 
 SoundService* setSoundService(SoundService* service)
 {
-    SoundService* previous = current;
-    current = service ? service : &desktopService;
-    return previous;
+    return slot.Set(service);
 }
 
 }  // namespace zl
