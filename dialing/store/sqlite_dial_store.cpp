@@ -1,12 +1,9 @@
 #include "dialing/store/sqlite_dial_store.h"
 
+#include "platform/storage/owner_only.h"
+
 #include <sqlite3.h>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 
@@ -68,29 +65,6 @@ private:
     sqlite3_stmt* m_statement = nullptr;
 };
 
-bool MakeOwnerOnlyFolders(const std::filesystem::path& folder)
-{
-    std::filesystem::path made;
-    for (const auto& part : folder) {
-        made /= part;
-        if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST)
-            return false;
-    }
-    return true;
-}
-
-// The file exists, owner-only, before SQLite sees it, so SQLite never makes it with the
-// default permissions.
-bool CreateOwnerOnly(const std::string& path)
-{
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd >= 0) {
-        ::close(fd);
-        return true;
-    }
-    return errno == EEXIST;
-}
-
 }  // namespace
 
 std::string DefaultDialStorePath()
@@ -123,9 +97,11 @@ bool SqliteDialStore::Open(const std::string& path)
     if (path.empty())
         return false;
     const std::filesystem::path file(path);
-    if (file.has_parent_path() && !MakeOwnerOnlyFolders(file.parent_path()))
+    if (file.has_parent_path() && !zl::MakeOwnerOnlyFolders(file.parent_path()))
         return false;
-    if (!CreateOwnerOnly(path))
+    // The file exists, owner-only, before SQLite sees it, so SQLite never makes it with the
+    // default permissions.
+    if (!zl::CreateOwnerOnly(path))
         return false;
     if (sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
                         nullptr) != SQLITE_OK)

@@ -1,15 +1,14 @@
 #include "platform/registry/registry_store.h"
 
 #include "platform/registry/key_path.h"
+#include "platform/storage/owner_only.h"
 #include "platform/registry/registry.h"
 
 #include <sqlite3.h>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <filesystem>
 
 namespace zl::reg {
@@ -136,30 +135,6 @@ private:
     bool m_open;
 };
 
-// Every missing folder on the way is made owner-only.
-bool makeFolders(const std::filesystem::path& folder)
-{
-    std::filesystem::path made;
-    for (const auto& part : folder) {
-        made /= part;
-        if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST)
-            return false;
-    }
-    return true;
-}
-
-// The file may come to hold remembered passwords: it exists, owner-only, before SQLite opens it,
-// so that SQLite never creates it with the default permissions.
-bool createOwnerOnly(const std::string& path)
-{
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd >= 0) {
-        ::close(fd);
-        return true;
-    }
-    return errno == EEXIST;
-}
-
 // Marked read-only: not writable by us, or with no write permission at all (which even root,
 // who may write anything, respects here).
 bool isReadOnly(const std::string& path)
@@ -217,9 +192,11 @@ long RegistryStore::open(const std::string& path)
     if (path.empty())
         return ERROR_REGISTRY_IO_FAILED;
     std::filesystem::path file(path);
-    if (file.has_parent_path() && !makeFolders(file.parent_path()))
+    if (file.has_parent_path() && !zl::MakeOwnerOnlyFolders(file.parent_path()))
         return ERROR_REGISTRY_IO_FAILED;
-    if (!createOwnerOnly(path))
+    // The file may come to hold remembered passwords: it exists, owner-only, before SQLite opens
+    // it, so that SQLite never creates it with the default permissions.
+    if (!zl::CreateOwnerOnly(path))
         return isReadOnly(path) ? ERROR_ACCESS_DENIED : ERROR_REGISTRY_IO_FAILED;
     m_readOnly = isReadOnly(path);
 
