@@ -11,6 +11,10 @@ class CommSocket : public CAsyncDNSSocket {
 public:
     explicit CommSocket(CommBase& owner) : m_owner(owner) {}
 
+    // Queues a write notification, so that a sender that stopped to let the event loop run
+    // goes on from there.
+    void PostSend() { PostNotification(zl::FD_WRITE, 0); }
+
 protected:
     void OnReceive(int error) override;
     void OnSend(int error) override;

@@ -263,3 +263,10 @@ void CommBase::SetDataSocket(std::unique_ptr<CommSocket> socket)
 {
     m_data = std::move(socket);
 }
+
+char* CommBase::GetDataBuffer()
+{
+    if (!m_dataBuffer)
+        m_dataBuffer = std::make_unique_for_overwrite<char[]>(kDataBufferSize);
+    return m_dataBuffer.get();
+}

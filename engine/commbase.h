@@ -34,6 +34,9 @@ public:
     static constexpr int kMaxGroups = 256;
     static constexpr int kGroupIdCycle = 257;
     static constexpr int kBufferSize = 1000;
+    // Data connections read and write in large blocks: a system call per 1000 bytes would
+    // cap a transfer far below what the connection carries.
+    static constexpr int kDataBufferSize = 256 * 1024;
 
     CommBase();
     virtual ~CommBase();
@@ -117,6 +120,9 @@ public:
     // The receive buffer, shared by the reply reader and the data commands.
     [[nodiscard]] char* GetReceiveBuffer() { return m_buffer.data(); }
     [[nodiscard]] int GetBufferSize() const { return kBufferSize; }
+    // The data connections' own buffer, apart from the replies' (made on first use).
+    [[nodiscard]] char* GetDataBuffer();
+    [[nodiscard]] int GetDataBufferSize() const { return kDataBufferSize; }
     [[nodiscard]] ReplyFramer& GetFramer() { return m_framer; }
     [[nodiscard]] ReplyLedger& GetLedger() { return m_ledger; }
 
@@ -149,6 +155,7 @@ private:
     std::unique_ptr<CommSocket> m_listen;
     std::unique_ptr<CommSocket> m_data;
     std::vector<char> m_buffer;
+    std::unique_ptr<char[]> m_dataBuffer;
     ReplyFramer m_framer;
     ReplyLedger m_ledger;
     CommLog m_defaultLog;
