@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <vector>
 
+namespace zl::engine {
+
 void CommLog::LogFormat(unsigned id, ...)
 {
     const char* format = CommLogFormatText(id);
@@ -32,3 +34,5 @@ void CommLog::LogInt(std::string_view, std::int32_t) {}
 void CommLog::LogLong(std::string_view, long) {}
 void CommLog::SetKind(LogKind) {}
 void CommLog::LogLine(unsigned, const std::string&) {}
+
+}  // namespace zl::engine

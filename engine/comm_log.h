@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+namespace zl::engine {
+
 class CommLog {
 public:
     CommLog() = default;
@@ -32,3 +34,5 @@ protected:
     // A formatted message, without a line end.
     virtual void LogLine(unsigned id, const std::string& line);
 };
+
+}  // namespace zl::engine

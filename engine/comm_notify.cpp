@@ -1,5 +1,7 @@
 #include "engine/comm_notify.h"
 
+namespace zl::engine {
+
 void CommNotify::SetStatus(SessionStatus, int) {}
 
 SessionStatus CommNotify::GetStatusState()
@@ -27,3 +29,5 @@ SiteSettings* CommNotify::GetSettings()
 {
     return nullptr;
 }
+
+}  // namespace zl::engine

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string>
 
+namespace zl::engine {
+
 class SiteSettings;
 
 // Flags of CommNotify::OnListingData.
@@ -47,3 +49,5 @@ public:
     virtual void OnConnectionClosed(const std::string* host);
     [[nodiscard]] virtual SiteSettings* GetSettings();
 };
+
+}  // namespace zl::engine

@@ -2,6 +2,8 @@
 
 #include "engine/commbase.h"
 
+namespace zl::engine {
+
 void CommSocket::OnReceive(int error)
 {
     m_owner.OnSocketReceive(this, error);
@@ -26,3 +28,5 @@ void CommSocket::OnClose(int error)
 {
     m_owner.OnSocketClose(this, error);
 }
+
+}  // namespace zl::engine

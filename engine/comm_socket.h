@@ -5,9 +5,11 @@
 
 #include "framework/asyncdns/async_dns_socket.h"
 
+namespace zl::engine {
+
 class CommBase;
 
-class CommSocket : public CAsyncDNSSocket {
+class CommSocket : public fw::CAsyncDNSSocket {
 public:
     explicit CommSocket(CommBase& owner) : m_owner(owner) {}
 
@@ -25,3 +27,5 @@ protected:
 private:
     CommBase& m_owner;
 };
+
+}  // namespace zl::engine

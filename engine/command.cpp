@@ -5,6 +5,8 @@
 
 #include "platform/event/message_pump.h"
 
+namespace zl::engine {
+
 namespace {
 
 std::uint64_t g_nextSerial = 0;
@@ -221,3 +223,5 @@ Command::CallbackGuard::~CallbackGuard()
         m_command.FinishDeferred(result);
     }
 }
+
+}  // namespace zl::engine

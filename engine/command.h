@@ -25,6 +25,8 @@
 #include <optional>
 #include <string_view>
 
+namespace zl::engine {
+
 class CommBase;
 class CommSocket;
 class SiteSettings;
@@ -129,3 +131,5 @@ private:
     int m_groupId = -1;
     GroupTag m_groupTag = GroupTag::Independent;
 };
+
+}  // namespace zl::engine

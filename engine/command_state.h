@@ -1,5 +1,7 @@
 #pragma once
 
+namespace zl::engine {
+
 enum class CommandState : int {
     New = 0,      // queued, not started
     Running = 1,
@@ -13,3 +15,5 @@ enum class GroupTag : int {
     Navigation = 1,   // removes every earlier listing or change-of-folder group, running or not
     Everything = 2,   // removes every queued group
 };
+
+}  // namespace zl::engine

@@ -4,6 +4,8 @@
 
 #include "platform/event/timer.h"
 
+namespace zl::engine {
+
 // One windowless timer for all sessions, and the command that holds it.
 namespace {
 std::uintptr_t g_timerId = 0;
@@ -44,3 +46,5 @@ void Command::CommandTimerProc(std::uintptr_t, std::uint32_t time)
     if (g_timerOwner != nullptr)
         g_timerOwner->m_owner.DeliverTimer(*g_timerOwner, time);
 }
+
+}  // namespace zl::engine

@@ -9,6 +9,8 @@
 #include <QMetaObject>
 #include <QObject>
 
+namespace zl::engine {
+
 CommBase::CommBase() : m_buffer(kBufferSize + 5), m_context(std::make_unique<QObject>())
 {
     m_queue.push_back(std::make_unique<IdleCommand>(*this));
@@ -270,3 +272,5 @@ char* CommBase::GetDataBuffer()
         m_dataBuffer = std::make_unique_for_overwrite<char[]>(kDataBufferSize);
     return m_dataBuffer.get();
 }
+
+}  // namespace zl::engine

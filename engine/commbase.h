@@ -24,9 +24,12 @@
 #include <string>
 #include <vector>
 
+class QObject;
+
+namespace zl::engine {
+
 class CommNotify;
 class CommSocket;
-class QObject;
 class SiteSettings;
 
 class CommBase {
@@ -167,3 +170,5 @@ private:
     bool m_drainPosted = false;
     std::unique_ptr<QObject> m_context;
 };
+
+}  // namespace zl::engine

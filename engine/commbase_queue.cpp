@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace zl::engine {
+
 Command* CommBase::GetCurrent() const
 {
     return m_queue.size() > 1 ? m_queue[1].get() : nullptr;
@@ -156,3 +158,5 @@ bool CommBase::StartNext()
         current->Resume();
     return false;
 }
+
+}  // namespace zl::engine

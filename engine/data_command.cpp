@@ -12,6 +12,8 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+namespace zl::engine {
+
 namespace {
 
 // How often progress reaches the window while bytes move: a few dozen times a second.
@@ -592,3 +594,5 @@ std::optional<unsigned> DataCommand::ParsePassivePort(std::string_view line)
         return std::nullopt;
     return port;
 }
+
+}  // namespace zl::engine

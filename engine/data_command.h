@@ -18,6 +18,8 @@
 #include <optional>
 #include <string_view>
 
+namespace zl::engine {
+
 class LocalFile;
 
 class DataCommand : public Command {
@@ -112,3 +114,5 @@ private:
     std::int64_t m_done = 0;
     std::chrono::steady_clock::time_point m_lastProgress;
 };
+
+}  // namespace zl::engine

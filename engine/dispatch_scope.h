@@ -4,6 +4,8 @@
 // the window). Commands that leave the queue meanwhile are deleted only when the outermost
 // call has returned, so that no command is deleted under its own handler.
 
+namespace zl::engine {
+
 class CommBase;
 
 class DispatchScope {
@@ -16,3 +18,5 @@ public:
 private:
     CommBase& m_session;
 };
+
+}  // namespace zl::engine

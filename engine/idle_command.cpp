@@ -3,6 +3,8 @@
 #include "engine/comm_socket.h"
 #include "engine/commbase.h"
 
+namespace zl::engine {
+
 void IdleCommand::OnReceive(CommSocket* socket, int error)
 {
     if (error != 0)
@@ -17,3 +19,5 @@ void IdleCommand::OnReceive(CommSocket* socket, int error)
     while (socket->Receive(session.GetReceiveBuffer(), session.GetBufferSize()) > 0) {
     }
 }
+
+}  // namespace zl::engine

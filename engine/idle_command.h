@@ -5,9 +5,13 @@
 
 #include "engine/command.h"
 
+namespace zl::engine {
+
 class IdleCommand : public Command {
 public:
     explicit IdleCommand(CommBase& owner) : Command(owner, kNoRequest) {}
 
     void OnReceive(CommSocket* socket, int error) override;
 };
+
+}  // namespace zl::engine

@@ -1,5 +1,7 @@
 #include "engine/line_ends.h"
 
+namespace zl::engine {
+
 std::string_view WireToLocalLineEnds::Convert(char* data, std::size_t length)
 {
     if (length == 0)
@@ -40,3 +42,5 @@ void AppendWireLineEnds(std::string_view data, std::string& out)
     }
     out.append(data.substr(start));
 }
+
+}  // namespace zl::engine

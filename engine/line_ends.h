@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace zl::engine {
+
 // Wire to disk, in place. A CR that ends one block waits for the next: it is dropped when an
 // LF follows, and kept otherwise (also at the end of the transfer).
 class WireToLocalLineEnds {
@@ -21,3 +23,5 @@ private:
 
 // Disk to wire: every LF goes out as CR LF.
 void AppendWireLineEnds(std::string_view data, std::string& out);
+
+}  // namespace zl::engine

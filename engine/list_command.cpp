@@ -3,6 +3,8 @@
 #include "engine/comm_notify.h"
 #include "engine/commbase.h"
 
+namespace zl::engine {
+
 bool ListCommand::SendVerb()
 {
     return SendCommand("LIST\r\n");
@@ -25,3 +27,5 @@ void ListCommand::OnDataEnd()
     m_firstDelivered = true;
     GetOwner().OnListingData(GetOwner().GetDataBuffer(), 0, flags, GetRequest());
 }
+
+}  // namespace zl::engine

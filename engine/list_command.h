@@ -5,6 +5,8 @@
 
 #include "engine/data_command.h"
 
+namespace zl::engine {
+
 class ListCommand : public DataCommand {
 public:
     ListCommand(CommBase& owner, Request request) : DataCommand(owner, request, Kind::Listing) {}
@@ -21,3 +23,5 @@ protected:
 private:
     bool m_firstDelivered = false;
 };
+
+}  // namespace zl::engine

@@ -7,6 +7,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace zl::engine {
+
 LocalFile::LocalFile(int fd, std::string path, std::string temporaryPath)
     : m_fd(fd), m_path(std::move(path)), m_temporaryPath(std::move(temporaryPath))
 {
@@ -93,3 +95,5 @@ bool LocalFile::Commit()
     m_temporaryPath.clear();
     return true;
 }
+
+}  // namespace zl::engine

@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+namespace zl::engine {
+
 class LocalFile {
 public:
     ~LocalFile();
@@ -37,3 +39,5 @@ private:
     std::string m_path;
     std::string m_temporaryPath;  // empty for a file opened for reading
 };
+
+}  // namespace zl::engine

@@ -2,6 +2,8 @@
 
 // What a piece of the session log is; the log pane gives each kind its own colour.
 
+namespace zl::engine {
+
 enum class LogKind : int {
     Error = 0,      // replies that make a command fail, and engine messages
     Other = 1,      // not used by the engine
@@ -9,3 +11,5 @@ enum class LogKind : int {
     ReplyCode = 3,  // the reply code: three characters and a blank
     Command = 4,    // command text as sent
 };
+
+}  // namespace zl::engine

@@ -1,5 +1,7 @@
 #include "engine/log_texts.h"
 
+namespace zl::engine {
+
 const char* CommLogFormatText(unsigned id)
 {
     switch (id) {
@@ -14,3 +16,5 @@ const char* CommLogFormatText(unsigned id)
     default: return nullptr;
     }
 }
+
+}  // namespace zl::engine

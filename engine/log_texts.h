@@ -2,6 +2,8 @@
 
 // The engine's formatted log messages (printf formats), by their string ids.
 
+namespace zl::engine {
+
 inline constexpr unsigned kLogSocketFailed = 1001;
 inline constexpr unsigned kLogListenSocketFailed = 1002;
 inline constexpr unsigned kLogListenSetSockOptFailed = 1003;
@@ -13,3 +15,5 @@ inline constexpr unsigned kLogLogonRetry = 1023;
 
 // The format of message `id`, or null for an id that is not an engine log message.
 [[nodiscard]] const char* CommLogFormatText(unsigned id);
+
+}  // namespace zl::engine

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cctype>
 
+namespace zl::engine {
+
 namespace {
 
 // One '*' per character of a UTF-8 text: continuation bytes are not counted.
@@ -341,3 +343,5 @@ bool LoginCommand::PromptPassword(bool firewall)
     }
     return true;
 }
+
+}  // namespace zl::engine

@@ -15,6 +15,8 @@
 #include <memory>
 #include <string>
 
+namespace zl::engine {
+
 class LoginCommand : public Command {
 public:
     explicit LoginCommand(CommBase& owner);
@@ -65,3 +67,5 @@ private:
     bool m_firewallStage = true;
     int m_greetingLines = 0;
 };
+
+}  // namespace zl::engine

@@ -1,5 +1,7 @@
 #include "engine/login_prompt.h"
 
+namespace zl::engine {
+
 namespace {
 
 LoginPrompt* g_prompt = nullptr;
@@ -40,3 +42,5 @@ bool IsSafeLineText(const std::string& text)
 {
     return text.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos;
 }
+
+}  // namespace zl::engine

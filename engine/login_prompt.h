@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace zl::engine {
+
 class SiteSettings;
 
 class LoginPrompt {
@@ -39,3 +41,5 @@ inline constexpr unsigned kPromptLoginText = 1022;     // "Login for %s."
 // Text that may go onto the control connection: no CR, LF or NUL, so that nothing typed or
 // loaded can start a second command line.
 [[nodiscard]] bool IsSafeLineText(const std::string& text);
+
+}  // namespace zl::engine

@@ -3,6 +3,8 @@
 #include "engine/comm_socket.h"
 #include "engine/commbase.h"
 
+namespace zl::engine {
+
 void QuitCommand::Start()
 {
     Command::Start();
@@ -44,3 +46,5 @@ void QuitCommand::Closed()
     session.SetStatus(SessionStatus::Disconnected, 1);
     Finish(CommandState::Done);
 }
+
+}  // namespace zl::engine

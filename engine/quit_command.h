@@ -5,6 +5,8 @@
 
 #include "engine/command.h"
 
+namespace zl::engine {
+
 class QuitCommand : public Command {
 public:
     explicit QuitCommand(CommBase& owner) : Command(owner, kNoRequest) {}
@@ -19,3 +21,5 @@ private:
 
     int m_closeSteps = 0;
 };
+
+}  // namespace zl::engine

@@ -1,5 +1,7 @@
 #include "engine/reply_framer.h"
 
+namespace zl::engine {
+
 void ReplyFramer::Append(const char* data, std::size_t length)
 {
     if (m_start > 0 && m_start * 2 >= m_buffer.size()) {
@@ -65,3 +67,5 @@ std::optional<ReplyLine> ReplyFramer::Next()
     }
     return line;
 }
+
+}  // namespace zl::engine

@@ -13,6 +13,8 @@
 #include <optional>
 #include <string>
 
+namespace zl::engine {
+
 class ReplyFramer {
 public:
     void Append(const char* data, std::size_t length);
@@ -31,3 +33,5 @@ private:
     std::size_t m_start = 0;
     int m_openCode = 0;
 };
+
+}  // namespace zl::engine

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <deque>
 
+namespace zl::engine {
+
 class ReplyLedger {
 public:
     // A new control connection: nothing of the old one is owed any more.
@@ -25,3 +27,5 @@ public:
 private:
     std::deque<std::uint64_t> m_owed;
 };
+
+}  // namespace zl::engine

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace zl::engine {
+
 struct ReplyLine {
     int code = 0;      // the first three characters as a number from 100 to 999, else 0
     std::string text;  // the line with its line end (CR LF added to a last line that had none)
@@ -14,3 +16,5 @@ struct ReplyLine {
     // Ends the reply that a command line is owed.
     [[nodiscard]] bool IsFinal() const { return last && code >= 200; }
 };
+
+}  // namespace zl::engine

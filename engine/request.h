@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace zl::engine {
+
 using Request = std::intptr_t;
 
 inline constexpr Request kNoRequest = 0;
@@ -12,3 +14,5 @@ inline constexpr Request kNoRequest = 0;
 inline constexpr Request kRequestClearHalt = -1;
 // Marks the session halted even on success; never reported back.
 inline constexpr Request kRequestHalt = -2;
+
+}  // namespace zl::engine

@@ -2,6 +2,8 @@
 
 // The session status that commands show through CommNotify::SetStatus.
 
+namespace zl::engine {
+
 enum class SessionStatus : int {
     Connecting = 1,
     Connected = 2,
@@ -10,3 +12,5 @@ enum class SessionStatus : int {
     CommandSent = 5,
     LoggingOn = 7,  // also: creating folders
 };
+
+}  // namespace zl::engine

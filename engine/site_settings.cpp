@@ -5,6 +5,8 @@
 #include "framework/registry/registry_key.h"
 #include "platform/app/profile_binary.h"
 
+namespace zl::engine {
+
 namespace {
 
 // Fixed paths of the suite's General key; both name the key the framework builds from the
@@ -154,13 +156,13 @@ void SiteSettings::SetDefaults()
 
 std::string SiteSettings::GetDefaultEmail()
 {
-    CRegistryKey key(zl::reg::HKEY_CURRENT_USER, std::string(kEmailKey));
+    fw::CRegistryKey key(zl::reg::HKEY_CURRENT_USER, std::string(kEmailKey));
     return key.GetString("EmailAddress");
 }
 
 std::string SiteSettings::GetDefaultDownloadPath()
 {
-    CRegistryKey key(zl::reg::HKEY_CURRENT_USER, std::string(kDownloadKey));
+    fw::CRegistryKey key(zl::reg::HKEY_CURRENT_USER, std::string(kDownloadKey));
     return key.GetString("DownloadPath");
 }
 
@@ -316,3 +318,5 @@ void SiteSettings::LoadOptions()
     CopyOptionsPart(loaded);
     FetchPasswords();
 }
+
+}  // namespace zl::engine

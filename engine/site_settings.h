@@ -21,6 +21,8 @@
 #include <string_view>
 #include <vector>
 
+namespace zl::engine {
+
 class SiteSettings {
 public:
     // Host types: which listing parser the site uses.
@@ -127,3 +129,5 @@ private:
     bool m_firewallLookup = false;
     std::vector<std::function<void()>> m_whenFetched;
 };
+
+}  // namespace zl::engine

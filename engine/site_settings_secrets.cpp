@@ -1,5 +1,7 @@
 #include "engine/site_settings.h"
 
+namespace zl::engine {
+
 // How the record keeps its remembered passwords in the desktop's secret store.
 
 namespace {
@@ -92,3 +94,5 @@ void SiteSettings::Lookup(const zl::SecretKey& key, bool firewall)
             RunWhenFetched();
     });
 }
+
+}  // namespace zl::engine

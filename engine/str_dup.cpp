@@ -3,6 +3,8 @@
 #include <cstring>
 #include <new>
 
+namespace zl::engine {
+
 std::unique_ptr<char[]> StrDup(const char* text)
 {
     if (text == nullptr)
@@ -19,3 +21,5 @@ std::unique_ptr<char[]> StrDupN(const char* text, std::size_t n)
         std::memcpy(copy.get(), text, strnlen(text, n));
     return copy;
 }
+
+}  // namespace zl::engine

@@ -5,6 +5,10 @@
 #include <cstddef>
 #include <memory>
 
+namespace zl::engine {
+
 [[nodiscard]] std::unique_ptr<char[]> StrDup(const char* text);
 // The first n characters (fewer when the text ends before) and a terminating NUL.
 [[nodiscard]] std::unique_ptr<char[]> StrDupN(const char* text, std::size_t n);
+
+}  // namespace zl::engine

@@ -1,5 +1,7 @@
 #include "engine/system_colours.h"
 
+namespace zl::engine {
+
 namespace {
 
 SystemColours& current()
@@ -19,3 +21,5 @@ SystemColours GetSystemColours()
 {
     return current();
 }
+
+}  // namespace zl::engine

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace zl::engine {
+
 struct SystemColours {
     std::uint32_t window = 0x00FFFFFF;
     std::uint32_t windowText = 0x00000000;
@@ -13,3 +15,5 @@ struct SystemColours {
 
 void SetSystemColours(SystemColours colours);
 [[nodiscard]] SystemColours GetSystemColours();
+
+}  // namespace zl::engine

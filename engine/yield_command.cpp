@@ -1,5 +1,7 @@
 #include "engine/yield_command.h"
 
+namespace zl::engine {
+
 void YieldCommand::Start()
 {
     Command::Start();
@@ -7,3 +9,5 @@ void YieldCommand::Start()
     (void)PumpMessages();
     Finish(CommandState::Done);
 }
+
+}  // namespace zl::engine

@@ -4,9 +4,13 @@
 
 #include "engine/command.h"
 
+namespace zl::engine {
+
 class YieldCommand : public Command {
 public:
     YieldCommand(CommBase& owner, Request request) : Command(owner, request) {}
 
     void Start() override;
 };
+
+}  // namespace zl::engine

@@ -30,10 +30,10 @@ void buildAboutBox(QWidget* dialog)
     dialog->setWindowTitle(QStringLiteral("About"));
 
     auto* texts = new QVBoxLayout;
-    addText(dialog, IDC_ABOUT_TITLE, texts)->setStyleSheet(QStringLiteral("font-weight: bold"));
-    addText(dialog, IDC_ABOUT_VERSION, texts);
-    addText(dialog, IDC_ABOUT_BUILD, texts);
-    QLabel* notice = addText(dialog, IDC_ABOUT_NOTICE, texts);
+    addText(dialog, zl::fw::IDC_ABOUT_TITLE, texts)->setStyleSheet(QStringLiteral("font-weight: bold"));
+    addText(dialog, zl::fw::IDC_ABOUT_VERSION, texts);
+    addText(dialog, zl::fw::IDC_ABOUT_BUILD, texts);
+    QLabel* notice = addText(dialog, zl::fw::IDC_ABOUT_NOTICE, texts);
     notice->setWordWrap(true);
     notice->setMinimumWidth(260);
 
@@ -45,10 +45,10 @@ void buildAboutBox(QWidget* dialog)
     auto* memory = new QGridLayout;
     memory->addWidget(new QLabel(QStringLiteral("Physical memory:"), dialog), 0, 0);
     auto* total = new QLabel(dialog);
-    zl::ui::setControlId(total, IDC_ABOUT_MEMORY);
+    zl::ui::setControlId(total, zl::fw::IDC_ABOUT_MEMORY);
     memory->addWidget(total, 0, 1, Qt::AlignRight);
     auto* free = new QLabel(dialog);
-    zl::ui::setControlId(free, IDC_ABOUT_FREE);
+    zl::ui::setControlId(free, zl::fw::IDC_ABOUT_FREE);
     memory->addWidget(free, 1, 1, Qt::AlignRight);
     texts->addLayout(memory);
 
@@ -67,6 +67,6 @@ void buildAboutBox(QWidget* dialog)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-const zl::ModuleDialog aboutBox{IDD_RES_ABOUT, &buildAboutBox};
+const zl::ModuleDialog aboutBox{zl::fw::IDD_RES_ABOUT, &buildAboutBox};
 
 }  // namespace

@@ -15,7 +15,7 @@ void buildWayfileNote(QWidget* dialog)
     dialog->setWindowTitle(QStringLiteral("Save To Wayfile"));
 
     auto* note = new QLabel(QStringLiteral("Saving \"%s\" to the Wayfile..."), dialog);
-    zl::ui::setControlId(note, IDC_WAYFILE_NOTE_TEXT);
+    zl::ui::setControlId(note, zl::fw::IDC_WAYFILE_NOTE_TEXT);
     note->setMinimumWidth(280);
 
     auto* layout = new QVBoxLayout(dialog);
@@ -24,6 +24,6 @@ void buildWayfileNote(QWidget* dialog)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-const zl::ModuleDialog wayfileNote{IDD_RES_WAYFILE_NOTE, &buildWayfileNote};
+const zl::ModuleDialog wayfileNote{zl::fw::IDD_RES_WAYFILE_NOTE, &buildWayfileNote};
 
 }  // namespace

@@ -100,7 +100,7 @@ void ListingParser::AddFolder(std::string_view name, std::int64_t size,
                               const std::optional<std::string_view>& linkTarget,
                               std::string_view rawLine)
 {
-    char room[CLocaleInfo::kNumberBufferSize];
+    char room[fw::CLocaleInfo::kNumberBufferSize];
     const std::string_view sizeShown = ShownSize(size, room);
     auto node = std::make_unique<FolderNode>();
     node->size = size;

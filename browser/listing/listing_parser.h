@@ -86,12 +86,12 @@ private:
     [[nodiscard]] bool SplitLines(std::string_view chunk);
     void CarryPart(std::string_view part);
     void Finish();
-    using SizeRoom = std::span<char, CLocaleInfo::kNumberBufferSize>;
-    static_assert(FileEntryList::kSizeTextRoom == CLocaleInfo::kNumberBufferSize);
+    using SizeRoom = std::span<char, fw::CLocaleInfo::kNumberBufferSize>;
+    static_assert(FileEntryList::kSizeTextRoom == fw::CLocaleInfo::kNumberBufferSize);
     // The size as shown, in whole kilobytes ("2KB"), built in `room`; empty for -1.
     [[nodiscard]] std::string_view ShownSize(std::int64_t size, SizeRoom room) const;
 
-    CLocaleInfo m_locale;
+    fw::CLocaleInfo m_locale;
     FolderTreeSink* m_tree = nullptr;
     FileListSink* m_list = nullptr;
     TreeItem m_item = 0;

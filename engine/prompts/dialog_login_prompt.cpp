@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QWidget>
 
+namespace zl::engine {
+
 namespace {
 
 QWidget* focusWindow()
@@ -32,3 +34,5 @@ bool DialogLoginPrompt::AskPassword(SiteSettings& settings, bool firewall, const
     dialog.m_prompt = prompt;
     return dialog.DoModal() == zl::ui::IDOK;
 }
+
+}  // namespace zl::engine

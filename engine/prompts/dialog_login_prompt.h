@@ -5,8 +5,12 @@
 
 #include "engine/login_prompt.h"
 
+namespace zl::engine {
+
 class DialogLoginPrompt : public LoginPrompt {
 public:
     bool AskLogin(SiteSettings& settings, const std::string& prompt) override;
     bool AskPassword(SiteSettings& settings, bool firewall, const std::string& prompt) override;
 };
+
+}  // namespace zl::engine

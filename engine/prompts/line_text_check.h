@@ -6,5 +6,9 @@
 
 #include <string>
 
+namespace zl::engine {
+
 // Refuses, when saving, a text with CR, LF or NUL: it would start a second command line.
 void DDV_LineText(zl::ui::DataExchange* dx, const std::string& value);
+
+}  // namespace zl::engine

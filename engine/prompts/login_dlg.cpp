@@ -9,6 +9,8 @@
 #include "platform/ui/edit.h"
 #include "platform/ui/static_text.h"
 
+namespace zl::engine {
+
 using namespace prompt_ids;
 
 // Registered with the dialog's code, which is linked in wherever the dialog is used.
@@ -80,3 +82,5 @@ void LoginDlg::OnAnonymous()
     password->SetWindowText(anonymous ? s.anonymousPassword : s.password);
     ShowMode(anonymous);
 }
+
+}  // namespace zl::engine

@@ -8,6 +8,8 @@
 
 #include <string>
 
+namespace zl::engine {
+
 class SiteSettings;
 
 class LoginDlg : public zl::ui::Dialog {
@@ -26,3 +28,5 @@ private:
     SiteSettings* m_settings;
     bool m_firewallMode;
 };
+
+}  // namespace zl::engine

@@ -7,6 +7,8 @@
 #include "platform/module/module_table.h"
 #include "platform/ui/static_text.h"
 
+namespace zl::engine {
+
 using namespace prompt_ids;
 
 // Registered with the dialog's code, which is linked in wherever the dialog is used.
@@ -32,3 +34,5 @@ void PasswordDlg::DoDataExchange(zl::ui::DataExchange* dx)
             icon->SetIcon(zl::ui::SystemIcon::Question);
     }
 }
+
+}  // namespace zl::engine

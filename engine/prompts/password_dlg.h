@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace zl::engine {
+
 class SiteSettings;
 
 class PasswordDlg : public zl::ui::Dialog {
@@ -21,3 +23,5 @@ private:
     SiteSettings* m_settings;
     bool m_firewallMode;
 };
+
+}  // namespace zl::engine

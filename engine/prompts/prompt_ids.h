@@ -4,6 +4,8 @@
 
 class QWidget;
 
+namespace zl::engine {
+
 namespace prompt_ids {
 
 inline constexpr unsigned kPasswordDlg = 159;
@@ -22,3 +24,5 @@ void BuildPasswordDlg(QWidget* dialog);
 void BuildLoginDlg(QWidget* dialog);
 
 }  // namespace prompt_ids
+
+}  // namespace zl::engine

@@ -3,6 +3,8 @@
 #include "platform/ui/dialog_builder.h"
 #include "platform/ui/win_codes.h"
 
+namespace zl::engine {
+
 using namespace prompt_ids;
 
 void prompt_ids::BuildPasswordDlg(QWidget* dialog)
@@ -28,3 +30,5 @@ void prompt_ids::BuildLoginDlg(QWidget* dialog)
     b.Check(kRemember, "Remember Password");
     b.OkCancel();
 }
+
+}  // namespace zl::engine

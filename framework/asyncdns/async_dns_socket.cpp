@@ -10,6 +10,8 @@
 #include <netinet/in.h>
 #include <unordered_map>
 
+namespace zl::fw {
+
 namespace {
 
 // Sockets waiting for a lookup answer or a queued connect result, by token. An answer whose
@@ -149,3 +151,5 @@ void CAsyncDNSSocket::ConnectResult(std::uint64_t token, int error)
     socket->m_resultToken = 0;
     socket->OnConnect(error);
 }
+
+}  // namespace zl::fw

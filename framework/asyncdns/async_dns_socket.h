@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <string>
 
+namespace zl::fw {
+
 struct HostLookup;
 
 class CAsyncDNSSocket : public zl::CAsyncSocket {
@@ -44,3 +46,5 @@ private:
     std::uint64_t m_lookupToken = 0;
     std::uint64_t m_resultToken = 0;
 };
+
+}  // namespace zl::fw

@@ -7,6 +7,8 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+namespace zl::fw {
+
 namespace {
 
 int winsockErrorFromLookup(int result)
@@ -74,3 +76,5 @@ std::shared_ptr<HostResolver> CurrentHostResolver()
 {
     return current();
 }
+
+}  // namespace zl::fw

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+namespace zl::fw {
+
 struct HostLookup {
     int error = 0;               // a Windows Sockets code (11001 host not found, ...), 0 on success
     std::uint32_t address = 0;   // IPv4 address in network byte order, when error is 0
@@ -25,3 +27,5 @@ public:
 // The resolver that new lookups use; set on the user-interface thread. Returns the previous one.
 std::shared_ptr<HostResolver> SetHostResolver(std::shared_ptr<HostResolver> resolver);
 [[nodiscard]] std::shared_ptr<HostResolver> CurrentHostResolver();
+
+}  // namespace zl::fw

@@ -9,6 +9,8 @@
 #include <QGroupBox>
 #include <QMenu>
 
+namespace zl::fw {
+
 namespace {
 
 constexpr std::uint32_t kNoHelpIds[2] = {0, 0};
@@ -120,3 +122,5 @@ const std::string& CContextHelp::HelpFile()
 {
     return HelpFilePath();
 }
+
+}  // namespace zl::fw

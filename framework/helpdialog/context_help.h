@@ -15,6 +15,8 @@ namespace zl::ui {
 class Window;
 }
 
+namespace zl::fw {
+
 class CContextHelp {
 public:
     static constexpr unsigned ID_WHATS_THIS = 40000;
@@ -42,3 +44,5 @@ private:
     void Request(QWidget* control);
     [[nodiscard]] QWidget* ControlAt(QPoint screenPos) const;
 };
+
+}  // namespace zl::fw

@@ -1,5 +1,7 @@
 #include "framework/helpdialog/help_dialog.h"
 
+namespace zl::fw {
+
 CHelpDialog::CHelpDialog(unsigned templateId, QWidget* parent, zl::HINSTANCE module)
     : Dialog(templateId, parent, module)
 {
@@ -36,3 +38,5 @@ bool CHelpDialog::OnHelpInfo(QWidget* control)
     m_help.OnHelpInfo(control);
     return true;
 }
+
+}  // namespace zl::fw

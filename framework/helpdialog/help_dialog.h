@@ -5,6 +5,8 @@
 #include "framework/helpdialog/context_help.h"
 #include "platform/ui/dialog.h"
 
+namespace zl::fw {
+
 class CHelpDialog : public zl::ui::Dialog {
 public:
     CHelpDialog(unsigned templateId, QWidget* parent, zl::HINSTANCE module = nullptr);
@@ -19,3 +21,5 @@ public:
 private:
     void MapHelp();
 };
+
+}  // namespace zl::fw

@@ -10,6 +10,8 @@
 #include <iterator>
 #include <optional>
 
+namespace zl::fw {
+
 namespace {
 
 // The locale's long time format without its time-zone part: seconds, no zone name.
@@ -179,3 +181,5 @@ std::string CLocaleInfo::FormatDateTime(std::time_t time, bool gmt) const
 {
     return FormatDate(time, gmt) + " " + FormatTime(time, gmt);
 }
+
+}  // namespace zl::fw

@@ -12,6 +12,8 @@
 #include <span>
 #include <string>
 
+namespace zl::fw {
+
 class CLocaleInfo
 {
 public:
@@ -47,3 +49,5 @@ private:
     QString m_dateFormat;
     QString m_timeFormat;
 };
+
+}  // namespace zl::fw

@@ -7,6 +7,8 @@
 
 #include <QPushButton>
 
+namespace zl::fw {
+
 namespace {
 
 std::string Caption(const CPropSheet::Header& header)
@@ -92,3 +94,5 @@ int CPropSheet::RunSheet()
     m_hWnd = nullptr;
     return result;
 }
+
+}  // namespace zl::fw

@@ -10,12 +10,14 @@
 #include <vector>
 
 class QWidget;
-class CPropSheetPage;
-class CPropSheetPageLite;
-
 namespace zl::ui {
 class PropertySheet;
 }
+
+namespace zl::fw {
+
+class CPropSheetPage;
+class CPropSheetPageLite;
 
 using HPROPSHEETPAGE = zl::ui::HPROPSHEETPAGE;
 
@@ -57,3 +59,5 @@ protected:
 private:
     zl::ui::PropertySheet* m_running = nullptr;
 };
+
+}  // namespace zl::fw

@@ -3,6 +3,8 @@
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/property_sheet.h"
 
+namespace zl::fw {
+
 CPropSheetPage::CPropSheetPage(unsigned templateId, zl::HINSTANCE instance)
     : PageWindow({templateId, instance, nullptr})
 {
@@ -78,3 +80,5 @@ bool CPropSheetPage::OnHelpInfo(QWidget* control)
     m_help.OnHelpInfo(control);
     return true;
 }
+
+}  // namespace zl::fw

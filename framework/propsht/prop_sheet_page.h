@@ -8,6 +8,8 @@
 #include "framework/propsht/prop_sheet.h"
 #include "platform/ui/page_window.h"
 
+namespace zl::fw {
+
 class CPropSheetPage : public zl::ui::PageWindow {
 public:
     explicit CPropSheetPage(unsigned templateId, zl::HINSTANCE instance = nullptr);
@@ -40,3 +42,5 @@ protected:
     // The sheet learns its window from the first notification a page receives.
     void TellSheet(zl::ui::PropertySheet& sheet);
 };
+
+}  // namespace zl::fw

@@ -7,6 +7,8 @@
 #include "platform/ui/window.h"
 #include "platform/ui/window_text.h"
 
+namespace zl::fw {
+
 // Receives the page window's commands for the one page object it belongs to.
 class CPropSheetPageLite::Sink : public zl::ui::Window {
 public:
@@ -115,3 +117,5 @@ long CPropSheetPageLite::OnNotify(zl::ui::PropertySheet& sheet, int code)
         return 0;
     }
 }
+
+}  // namespace zl::fw

@@ -19,6 +19,8 @@ class DataExchange;
 class Window;
 }
 
+namespace zl::fw {
+
 class CPropSheetPageLite : public zl::ui::SheetPage {
 public:
     explicit CPropSheetPageLite(unsigned templateId, zl::HINSTANCE instance = nullptr);
@@ -61,3 +63,5 @@ T* CPropSheetPageLite::GetDlgItem(int id) const
 {
     return qobject_cast<T*>(Control(id));
 }
+
+}  // namespace zl::fw

@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QScreen>
 
+namespace zl::fw {
+
 namespace {
 
 constexpr const char* kCheckRow = "wizardCheckRow";
@@ -212,3 +214,5 @@ bool CWizardPage::OnPaint(QPainter& painter)
     painter.drawLine(0, 0, width - 2, 0);
     return true;
 }
+
+}  // namespace zl::fw

@@ -11,6 +11,8 @@
 
 #include <cstdint>
 
+namespace zl::fw {
+
 class CWizardSheet;
 
 using COLORREF = std::uint32_t;  // 0x00BBGGRR
@@ -61,3 +63,5 @@ private:
     void Construct(unsigned bitmapId, zl::HINSTANCE instance);
     void SaveCheckBox();
 };
+
+}  // namespace zl::fw

@@ -3,6 +3,8 @@
 #include "framework/propsht/wizard_page.h"
 #include "platform/ui/property_sheet.h"
 
+namespace zl::fw {
+
 CWizardSheet::CWizardSheet(QWidget* parent) : CPropSheet(0, parent, 0)
 {
     m_psh.dwFlags = zl::ui::PSH_WIZARD | zl::ui::PSH_NOAPPLYNOW;
@@ -26,3 +28,5 @@ int CWizardSheet::DoModal()
     m_pLastPage->m_bLast = true;
     return RunSheet();
 }
+
+}  // namespace zl::fw

@@ -5,6 +5,8 @@
 
 #include "framework/propsht/prop_sheet.h"
 
+namespace zl::fw {
+
 class CWizardPage;
 
 class CWizardSheet : public CPropSheet {
@@ -23,3 +25,5 @@ public:
     // Next, kFromBack after Back.
     unsigned m_nFromPage = 0;
 };
+
+}  // namespace zl::fw

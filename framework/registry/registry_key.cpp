@@ -7,6 +7,8 @@
 
 #include <cstring>
 
+namespace zl::fw {
+
 using namespace zl::reg;
 
 namespace {
@@ -369,3 +371,5 @@ bool CRegistryKey::DeleteTree(HKEY parent, std::string_view sub)
     }
     return RegDeleteKey(parent, sub) == ERROR_SUCCESS;
 }
+
+}  // namespace zl::fw

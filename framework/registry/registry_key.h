@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+namespace zl::fw {
+
 class CRegistryKey {
 public:
     using HKEY = zl::reg::HKEY;
@@ -101,3 +103,5 @@ private:
     std::string m_strValue;
     HKEY m_hRootKey;
 };
+
+}  // namespace zl::fw

@@ -3,6 +3,8 @@
 #include "framework/resource/res_string.h"
 #include "framework/resource/resource_library.h"
 
+namespace zl::fw {
+
 std::string g_strCompany;
 std::string g_strProduct;
 
@@ -11,3 +13,5 @@ void InitRegistryNames()
     g_strCompany = LoadResString(g_hResources, IDS_RES_COMPANY);
     g_strProduct = LoadResString(g_hResources, IDS_RES_PRODUCT);
 }
+
+}  // namespace zl::fw

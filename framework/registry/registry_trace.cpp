@@ -4,6 +4,8 @@
 
 #include <cstdarg>
 
+namespace zl::fw {
+
 void TraceRegistryError(const char* format, ...)
 {
     va_list args;
@@ -12,3 +14,5 @@ void TraceRegistryError(const char* format, ...)
     va_end(args);
     qDebug().noquote() << line;
 }
+
+}  // namespace zl::fw

@@ -1,4 +1,9 @@
 #pragma once
 
 // One debug trace line for a failed registry call; `format` begins with "Error %lX".
+
+namespace zl::fw {
+
 [[gnu::format(printf, 1, 2)]] void TraceRegistryError(const char* format, ...);
+
+}  // namespace zl::fw

@@ -1,5 +1,7 @@
 #include "framework/resource/res_string.h"
 
+namespace zl::fw {
+
 std::string LoadResString(zl::HINSTANCE module, unsigned id)
 {
     // A buffer per call rather than one shared static buffer: the result is a copy anyway.
@@ -9,3 +11,5 @@ std::string LoadResString(zl::HINSTANCE module, unsigned id)
         zl::LoadString(module, id, buffer, sizeof buffer);
     return buffer;
 }
+
+}  // namespace zl::fw

@@ -4,6 +4,9 @@
 // dialogs are separate id spaces.
 
 // Strings
+
+namespace zl::fw {
+
 inline constexpr unsigned IDS_RES_COMPANY = 1;            // one registry key name
 inline constexpr unsigned IDS_RES_PRODUCT = 2;            // one registry key name
 inline constexpr unsigned IDS_RES_SWITCH_OPEN = 3;        // switch word: open a site file
@@ -37,3 +40,5 @@ inline constexpr int IDC_ABOUT_FREE = 105;
 
 // Control of the Wayfile note: a printf format of at most 79 characters with one "%s"
 inline constexpr int IDC_WAYFILE_NOTE_TEXT = 1000;
+
+}  // namespace zl::fw

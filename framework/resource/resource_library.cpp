@@ -2,6 +2,8 @@
 
 #include "framework/registry/registry_names.h"
 
+namespace zl::fw {
+
 zl::HINSTANCE g_hResources = nullptr;
 
 bool LoadResourceLibrary()
@@ -16,3 +18,5 @@ void FreeResourceLibrary()
     zl::FreeLibrary(g_hResources);
     g_hResources = nullptr;
 }
+
+}  // namespace zl::fw

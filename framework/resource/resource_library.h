@@ -6,6 +6,8 @@
 #include "framework/resource/resource_ids.h"
 #include "platform/module/module.h"
 
+namespace zl::fw {
+
 // Null until loaded, and when it could not be loaded.
 extern zl::HINSTANCE g_hResources;
 
@@ -16,3 +18,5 @@ bool LoadResourceLibrary();
 
 // The application base's destructor.
 void FreeResourceLibrary();
+
+}  // namespace zl::fw

@@ -154,7 +154,7 @@ TEST(ListingParser, ListKindOfAFolderFollowsItsExistingNode)
 
 TEST(ListingParser, SizeTexts)
 {
-    const CLocaleInfo locale;
+    const fw::CLocaleInfo locale;
     struct Case
     {
         std::string size;

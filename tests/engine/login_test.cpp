@@ -13,13 +13,14 @@
 
 #include <gtest/gtest.h>
 
+namespace zl::engine {
 namespace {
 
 using Server = zl::test::ScriptedFtpServer;
 using Steps = std::vector<Server::Step>;
 using S = SessionStatus;
 
-class LoginNotify : public zl::test::RecordingNotify {
+class LoginNotify : public test::RecordingNotify {
 public:
     SiteSettings settings;
     std::vector<int> systemTypes;
@@ -53,12 +54,12 @@ public:
     }
 };
 
-class NoSuchHost : public HostResolver {
+class NoSuchHost : public fw::HostResolver {
 public:
-    HostLookup Resolve(const std::string&) override { return {11001, 0}; }
+    fw::HostLookup Resolve(const std::string&) override { return {11001, 0}; }
 };
 
-class LoginTest : public zl::test::SessionTest<LoginNotify> {
+class LoginTest : public test::SessionTest<LoginNotify> {
 protected:
     void SetUp() override
     {
@@ -323,12 +324,12 @@ TEST_F(LoginTest, RefusedPortAndUnknownHostFail)
     EXPECT_TRUE(Logged("[0]Log: connect() failed 10061\r\n")) << log.text;
     EXPECT_EQ(notify.statuses.back(), S::Disconnected);
 
-    const auto previous = SetHostResolver(std::make_shared<NoSuchHost>());
+    const auto previous = fw::SetHostResolver(std::make_shared<NoSuchHost>());
     log.text.clear();
     notify.settings.hostName = "no-such-host.invalid";
     notify.settings.loginRetries = 1;
     EXPECT_FALSE(LogOn());
-    SetHostResolver(previous);
+    fw::SetHostResolver(previous);
     EXPECT_TRUE(Logged("connect() failed 11001\r\n[1023]Attempting logon retry 1\n")) << log.text;
     EXPECT_EQ(notify.statuses.back(), S::Disconnected);
 }
@@ -337,7 +338,7 @@ TEST_F(LoginTest, NoSettingsIsBadConnectInformation)
 {
     session.SetNotify(nullptr);
     ASSERT_TRUE(session.AddGroup(GroupTag::Independent,
-                                 zl::test::Group(std::make_unique<LoginCommand>(session))));
+                                 test::Group(std::make_unique<LoginCommand>(session))));
     session.StartNext();
     EXPECT_TRUE(zl::test::SpinUntil([&] { return session.GetCurrent() == nullptr; }));
     EXPECT_EQ(log.text, "[1]Bad connect information") << "no kind set, no line end";
@@ -361,3 +362,4 @@ TEST_F(LoginTest, QuitEndsTheConnection)
 }
 
 }  // namespace
+}  // namespace zl::engine

@@ -14,11 +14,12 @@
 #include <algorithm>
 #include <cstring>
 
+namespace zl::engine {
 namespace {
 
-using zl::test::Group;
-using zl::test::Journal;
-using zl::test::TestCommand;
+using test::Group;
+using test::Journal;
+using test::TestCommand;
 
 bool has(const Journal& journal, const std::string& entry)
 {
@@ -46,7 +47,7 @@ protected:
     }
 
     Journal journal;
-    zl::test::RecordingNotify notify;
+    test::RecordingNotify notify;
     CommBase session;
 };
 
@@ -271,7 +272,7 @@ TEST(SessionLifetime, DisposedInsideAHandlerIsDeletedAfterIt)
         CommBase::Dispose(std::move(owned));
         self.Finish(CommandState::Done);
     };
-    ASSERT_TRUE(session->AddGroup(GroupTag::Independent, zl::test::Group(std::move(command))));
+    ASSERT_TRUE(session->AddGroup(GroupTag::Independent, test::Group(std::move(command))));
     session->StartNext();
     EXPECT_FALSE(has(journal, "destroy A"));
     ASSERT_TRUE(zl::test::SpinUntil([&] { return has(journal, "destroy A"); }));
@@ -287,3 +288,4 @@ TEST(StrDup, CopiesTextsAndStopsAtTheirEnd)
 }
 
 }  // namespace
+}  // namespace zl::engine

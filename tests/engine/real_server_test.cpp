@@ -6,23 +6,24 @@
 
 #include <gtest/gtest.h>
 
+namespace zl::engine {
 namespace {
 
-using zl::test::Group;
-using zl::test::Journal;
-using zl::test::TestCommand;
+using test::Group;
+using test::Journal;
+using test::TestCommand;
 
-class RealServerTest : public zl::test::SessionTest<> {
+class RealServerTest : public test::SessionTest<> {
 protected:
     // Logs on, then asks PWD and SYST, one command at a time.
     void LogOnAndAsk(unsigned port, const std::string& user, const std::string& password)
     {
         auto logon = std::make_unique<TestCommand>(session, "logon", journal, 1);
-        zl::test::LogsOn(*logon, port, user, password);
+        test::LogsOn(*logon, port, user, password);
         auto pwd = std::make_unique<TestCommand>(session, "pwd", journal, 2);
-        zl::test::SendsLine(*pwd, "PWD");
+        test::SendsLine(*pwd, "PWD");
         auto syst = std::make_unique<TestCommand>(session, "syst", journal, 3);
-        zl::test::SendsLine(*syst, "SYST");
+        test::SendsLine(*syst, "SYST");
         ASSERT_TRUE(session.AddGroup(GroupTag::Independent, Group(std::move(logon), std::move(pwd))));
         ASSERT_TRUE(session.AddGroup(GroupTag::Independent, Group(std::move(syst))));
         session.StartNext();
@@ -64,3 +65,4 @@ TEST_F(RealServerTest, VsftpdAnonymous)
 }
 
 }  // namespace
+}  // namespace zl::engine

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+namespace zl::engine {
 namespace {
 
 struct Line {
@@ -86,3 +87,4 @@ TEST(ReplyFramer, PreliminaryAndFinalReplies)
 }
 
 }  // namespace
+}  // namespace zl::engine

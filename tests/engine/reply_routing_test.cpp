@@ -7,25 +7,26 @@
 
 #include <algorithm>
 
+namespace zl::engine {
 namespace {
 
 using Server = zl::test::ScriptedFtpServer;
-using zl::test::Group;
+using test::Group;
 using zl::test::SpinUntil;
-using zl::test::TestCommand;
+using test::TestCommand;
 
-class ReplyRoutingTest : public zl::test::SessionTest<> {
+class ReplyRoutingTest : public test::SessionTest<> {
 protected:
     std::unique_ptr<TestCommand> Opener(unsigned port)
     {
         auto command = std::make_unique<TestCommand>(session, "open", journal);
-        zl::test::OpensControl(*command, port);
+        test::OpensControl(*command, port);
         return command;
     }
     std::unique_ptr<TestCommand> Line(const std::string& name, const std::string& line)
     {
         auto command = std::make_unique<TestCommand>(session, name, journal);
-        zl::test::SendsLine(*command, line);
+        test::SendsLine(*command, line);
         return command;
     }
     bool Idle() const { return session.GetCurrent() == nullptr; }
@@ -183,7 +184,7 @@ TEST_F(ReplyRoutingTest, CommandTextCannotCarryASecondLine)
     Server server({Server::Send("220 hi\r\n")});
     auto command = std::make_unique<TestCommand>(session, "cwd", journal);
     std::vector<bool> sent;
-    zl::test::OpensControl(*command, server.Port());
+    test::OpensControl(*command, server.Port());
     command->onReply = [&sent](TestCommand& self, const ReplyLine&) {
         sent.push_back(self.SendCommand("CWD a\r\nDELE b\r\n"));
         sent.push_back(self.SendCommand(std::string_view("CWD a\0b", 7)));
@@ -199,3 +200,4 @@ TEST_F(ReplyRoutingTest, CommandTextCannotCarryASecondLine)
 }
 
 }  // namespace
+}  // namespace zl::engine

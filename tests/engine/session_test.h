@@ -7,14 +7,14 @@
 
 #include <gtest/gtest.h>
 
-namespace zl::test {
+namespace zl::engine::test {
 
 template <typename Notify = RecordingNotify>
 class SessionTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        qtApp();
+        zl::test::qtApp();
         session.SetNotify(&notify);
         session.SetLog(&log);
     }
@@ -25,4 +25,4 @@ protected:
     CommBase session;
 };
 
-}  // namespace zl::test
+}  // namespace zl::engine::test

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+namespace zl::engine {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -62,7 +63,7 @@ protected:
     {
         zl::appContext() = zl::AppContext("FTP");
         zl::appContext().SetRegistryKey("Quillon\\Zephline\\CurrentVersion");
-        CRegistryKey general(zl::reg::HKEY_CURRENT_USER,
+        fw::CRegistryKey general(zl::reg::HKEY_CURRENT_USER,
                              std::string("Software\\Quillon\\Zephline\\CurrentVersion\\General"));
         general.SetString("EmailAddress", "me@example.org");
         general.SetString("DownloadPath", "/home/me/Downloads");
@@ -114,7 +115,7 @@ TEST_F(SiteSettingsTest, DefaultsComeFromTheGeneralKeyAndThePalette)
     EXPECT_EQ(settings.reservedColours,
               (std::array<std::uint32_t, 6>{0x00C0C0C0, 0xFF, 0x00102030, 0x00102030, 0x00102030, 7}));
 
-    CRegistryKey general(zl::reg::HKEY_CURRENT_USER,
+    fw::CRegistryKey general(zl::reg::HKEY_CURRENT_USER,
                          std::string("Software\\Quillon\\Zephline\\CurrentVersion\\General"));
     general.DeleteValue("EmailAddress");
     EXPECT_EQ(SiteSettings::GetDefaultEmail(), "");
@@ -337,3 +338,4 @@ TEST_F(SiteSettingsTest, PasswordOfAnOlderFileMovesToTheStore)
 }
 
 }  // namespace
+}  // namespace zl::engine

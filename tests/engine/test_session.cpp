@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace zl::test {
+namespace zl::engine::test {
 
 void TestCommand::Start()
 {
@@ -102,4 +102,4 @@ void LogsOn(TestCommand& command, unsigned port, std::string user, std::string p
     };
 }
 
-}  // namespace zl::test
+}  // namespace zl::engine::test

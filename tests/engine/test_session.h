@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-namespace zl::test {
+namespace zl::engine::test {
 
 class RecordingNotify : public CommNotify {
 public:
@@ -100,4 +100,4 @@ std::vector<std::unique_ptr<Command>> Group(std::unique_ptr<Commands>... command
     return group;
 }
 
-}  // namespace zl::test
+}  // namespace zl::engine::test

@@ -14,6 +14,7 @@
 
 using namespace zl::reg;
 
+namespace zl::fw {
 namespace {
 
 constexpr const char* kBase = "Software\\Test";
@@ -328,3 +329,4 @@ TEST_F(RegistryKey, CopyStartsAtTheCurrentPath)
 }
 
 }  // namespace
+}  // namespace zl::fw

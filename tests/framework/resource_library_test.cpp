@@ -13,6 +13,7 @@
 
 using namespace zl::reg;
 
+namespace zl::fw {
 namespace {
 
 const std::string kLongText(1500, 'x');
@@ -96,3 +97,4 @@ TEST_F(SuiteKey, GeneralIsTheSetupsFixedKey)
 }
 
 }  // namespace
+}  // namespace zl::fw

@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <gtest/gtest.h>
 
+namespace zl::engine {
 namespace {
 
 using namespace prompt_ids;
@@ -122,3 +123,4 @@ TEST_F(PromptsTest, LineBreakIsRefusedInThePrompt)
 }
 
 }  // namespace
+}  // namespace zl::engine

@@ -14,6 +14,7 @@
 #include <mutex>
 #include <vector>
 
+namespace zl::fw {
 namespace {
 
 using zl::test::SpinQueued;
@@ -200,3 +201,4 @@ TEST_F(AsyncDnsSocketTest, LocalhostResolvesWithTheSystemResolver)
 }
 
 }  // namespace
+}  // namespace zl::fw

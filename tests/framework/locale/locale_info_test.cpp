@@ -8,6 +8,7 @@
 #include <limits>
 #include <string>
 
+namespace zl::fw {
 namespace {
 
 TEST(LocaleInfo, FormatNumberGroupsAsTheLocaleDoes)
@@ -78,3 +79,4 @@ TEST(LocaleInfo, TimeThatCannotBeBrokenDownGivesEmptyTexts)
 }
 
 }  // namespace
+}  // namespace zl::fw

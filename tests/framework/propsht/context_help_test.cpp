@@ -10,6 +10,7 @@
 #include <QContextMenuEvent>
 #include <QTest>
 
+namespace zl::fw {
 namespace {
 
 using namespace zl::ui;
@@ -90,3 +91,4 @@ TEST_F(ContextHelpTest, F1AsksForTheFocusedControl)
 }
 
 }  // namespace
+}  // namespace zl::fw

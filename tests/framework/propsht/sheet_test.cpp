@@ -18,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+namespace zl::fw {
 namespace {
 
 using namespace zl::ui;
@@ -258,3 +259,4 @@ TEST_F(SheetTest, SavesAPicture)
 }
 
 }  // namespace
+}  // namespace zl::fw

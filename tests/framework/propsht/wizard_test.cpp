@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+namespace zl::fw {
 namespace {
 
 using namespace zl::ui;
@@ -233,3 +234,4 @@ TEST_F(WizardTest, PagesInsertedAndRemovedWhileRunning)
 }
 
 }  // namespace
+}  // namespace zl::fw
