@@ -1,0 +1,24 @@
+#pragma once
+
+// Where a downloaded file goes: into the download folder under the remote file's name, or
+// where the user says in a Save As dialog, with a question before an existing file is replaced.
+
+#include <string>
+
+class QWidget;
+
+namespace zl::fw {
+
+// In: *name is the remote file name. True: *name is the full local path to write. False: the
+// user cancelled, and *name is the cleaned remote name. With prompt, or when the remote name
+// leaves no usable local name, the Save As dialog opens. Only the remote name's last component
+// is used, so a server's name never picks the folder. extensions and typeNames as for
+// BuildFilter; a null parent means no owner window.
+bool GetDownloadFileName(bool prompt, std::string* name, const std::string& title,
+                         const std::string& extensions, const std::string& typeNames,
+                         QWidget* parent);
+
+// The suite's download folder; the user's download folder when none is set or it is gone.
+[[nodiscard]] std::string DownloadFolder();
+
+}  // namespace zl::fw

@@ -1,0 +1,34 @@
+#pragma once
+
+// CMultiFileDialog: an Open dialog in which several files of one folder can be chosen at once,
+// and the choice read back as the folder and a list of names, each followed by "|".
+
+#include "platform/ui/file_dialog.h"
+
+#include <string>
+
+class QWidget;
+
+namespace zl::fw {
+
+class CMultiFileDialog {
+public:
+    CMultiFileDialog(std::string defaultExtension, std::string fileName, std::string filter,
+                     QWidget* parent);
+
+    void SetTitle(std::string title) { m_request.title = std::move(title); }
+    // IDOK or IDCANCEL.
+    int DoModal();
+    // Fills m_strNames and m_strFolder from the choice; false when nothing was chosen. Files
+    // outside the first one's folder are left out, since a name is read against the folder.
+    bool ParseResult();
+
+    std::string m_strNames;
+    std::string m_strFolder;
+
+private:
+    ui::FileDialogRequest m_request;
+    ui::FileDialogResult m_result;
+};
+
+}  // namespace zl::fw
