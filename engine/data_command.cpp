@@ -63,6 +63,8 @@ void DataCommand::Start()
     m_dataClosed = false;
     m_abortSent = false;
     m_itemFailed = false;
+    m_verbSent = false;
+    m_dataReady = false;
     m_size = 0;
     m_done = 0;
     m_localFile.reset();
@@ -131,6 +133,8 @@ bool DataCommand::OnSetupReply(const ReplyLine& reply)
             EndTransfer(CommandState::Failed);
         } else if (!SendVerb() || !IsRunning() || !ConnectPassive(reply.text)) {
             EndTransfer(CommandState::Failed);
+        } else {
+            m_verbSent = true;
         }
         break;
     default:
@@ -158,6 +162,8 @@ void DataCommand::OnReply(const ReplyLine& reply)
         LogReply(reply.text);
         if (!SendVerb())
             EndTransfer(CommandState::Failed);
+        else if (IsRunning())
+            VerbSent();
         return;
     case 125:
     case 150:
@@ -191,6 +197,21 @@ void DataCommand::OnReply(const ReplyLine& reply)
     }
     LogError(reply.text);
     EndTransfer(CommandState::Failed);
+}
+
+void DataCommand::VerbSent()
+{
+    m_verbSent = true;
+    CommSocket* data = GetOwner().GetDataSocket();
+    if (data == nullptr)
+        return;
+    // Some servers connect as soon as they have the PORT line.
+    if (!DataConnected()) {
+        EndTransfer(CommandState::Failed);
+        return;
+    }
+    data->PostReceive();
+    data->PostSend();
 }
 
 void DataCommand::EndReply(bool failed)
@@ -311,6 +332,9 @@ DataCommand::AcceptResult DataCommand::AcceptData()
     data->SetEndFoundByReceive(true);
     session.SetDataSocket(std::move(data));
     session.SetListenSocket(nullptr);
+    // A connection made before the verb went out waits for it (VerbSent).
+    if (!m_verbSent)
+        return AcceptResult::Accepted;
     return DataConnected() ? AcceptResult::Accepted : AcceptResult::Failed;
 }
 
@@ -366,16 +390,18 @@ bool DataCommand::DataConnected()
         session.SetDataSocket(nullptr);
         return false;
     }
+    m_dataReady = true;
+    m_lastProgress = std::chrono::steady_clock::now();
     session.OnTransferState(true, GetItemIndex(), GetLocalName(), GetRemoteName(), m_size,
                             GetRequest());
-    m_lastProgress = std::chrono::steady_clock::now();
     return IsRunning();
 }
 
 void DataCommand::OnReceive(CommSocket* socket, int error)
 {
     Command::OnReceive(socket, error);
-    if (socket != nullptr && socket == GetOwner().GetDataSocket() && error == 0 && IsRunning())
+    if (socket != nullptr && socket == GetOwner().GetDataSocket() && error == 0 && IsRunning() &&
+        m_dataReady)
         ReceiveData();
 }
 

@@ -83,6 +83,7 @@ protected:
     [[nodiscard]] bool IsAbortSent() const { return m_abortSent; }
     [[nodiscard]] bool IsEndReplySeen() const { return m_endReplySeen; }
     [[nodiscard]] bool IsItemFailed() const { return m_itemFailed; }
+    [[nodiscard]] bool IsDataReady() const { return m_dataReady; }
     [[nodiscard]] Kind GetKind() const { return m_kind; }
     // Transfer type of the settings (ASCII, binary, local); binary without settings.
     [[nodiscard]] int GetTransferType();
@@ -98,6 +99,8 @@ private:
     [[nodiscard]] bool ConnectPassive(std::string_view line);
     // The data connection is up: the local file is opened and the start reported.
     [[nodiscard]] bool DataConnected();
+    // The verb has gone out; a connection the server made before it is taken up now.
+    void VerbSent();
     void EndReply(bool failed);
     void ItemEnded();
     void ReceiveData();
@@ -110,6 +113,9 @@ private:
     bool m_endReplySeen = false;
     bool m_dataClosed = false;
     bool m_itemFailed = false;
+    bool m_verbSent = false;
+    // The data connection is up and the local file open: bytes may move.
+    bool m_dataReady = false;
     bool m_ending = false;
     std::int64_t m_done = 0;
     std::chrono::steady_clock::time_point m_lastProgress;

@@ -58,7 +58,8 @@ bool StorCommand::OpenLocal()
 void StorCommand::OnSend(CommSocket* socket, int error)
 {
     FileTransferCommand::OnSend(socket, error);
-    if (socket != nullptr && socket == GetOwner().GetDataSocket() && error == 0 && IsRunning())
+    if (socket != nullptr && socket == GetOwner().GetDataSocket() && error == 0 && IsRunning() &&
+        IsDataReady())
         SendData();
 }
 
