@@ -1,0 +1,94 @@
+#include "engine/commbase.h"
+#include "tests/engine/transfer_session.h"
+#include "tests/fixtures/scripted_ftp_server.h"
+
+#include <QTemporaryDir>
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+
+namespace zl::engine {
+namespace {
+
+using Server = zl::test::ScriptedFtpServer;
+
+// A passive data port on 127.0.0.1 that sends part of a file and then resets the connection.
+class DroppingDataPort {
+public:
+    DroppingDataPort()
+    {
+        m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        if (::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+            ::listen(m_listener, 1) == 0 &&
+            ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &size) == 0)
+            m_port = ntohs(address.sin_port);
+        m_thread = std::thread([this] {
+            const int fd = ::accept(m_listener, nullptr, nullptr);
+            if (fd < 0)
+                return;
+            const std::string part(64 * 1024, 'p');
+            (void)::send(fd, part.data(), part.size(), MSG_NOSIGNAL);
+            ::usleep(100 * 1000);
+            const linger hard{1, 0};
+            ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &hard, sizeof hard);
+            ::close(fd);
+        });
+    }
+    ~DroppingDataPort()
+    {
+        ::shutdown(m_listener, SHUT_RDWR);
+        m_thread.join();
+        ::close(m_listener);
+    }
+    [[nodiscard]] std::string PasvReply() const
+    {
+        return "227 Entering Passive Mode (127,0,0,1," + std::to_string(m_port >> 8) + "," +
+               std::to_string(m_port & 0xFF) + ").\r\n";
+    }
+
+private:
+    int m_listener = -1;
+    unsigned m_port = 0;
+    std::thread m_thread;
+};
+
+class DroppedDataTest : public test::TransferTestBase {};
+
+TEST_F(DroppedDataTest, ResetMidFileFailsKeepsTheOldFileAndTheSessionGoesOn)
+{
+    DroppingDataPort data;
+    Server server({Server::Send("220 ready\r\n"), Server::Expect("USER anonymous"),
+                   Server::Send("230 in\r\n"), Server::Expect("TYPE I"),
+                   Server::Send("200 binary\r\n"), Server::Expect("PASV"),
+                   Server::Send(data.PasvReply()), Server::Expect("RETR file.bin"),
+                   Server::Send("150 Opening data connection for file.bin (1000000 bytes).\r\n"),
+                   Server::Pause(400), Server::Send("426 Connection closed; transfer aborted.\r\n"),
+                   Server::Expect("PWD"), Server::Send("257 \"/\" is the current folder\r\n")});
+    notify.settings.passiveMode = true;
+    ASSERT_TRUE(LogOn(server.Port())) << log.text;
+    QTemporaryDir local;
+    const std::string path = local.path().toStdString() + "/file.bin";
+    test::WriteFileBytes(path, "the old file");
+
+    EXPECT_FALSE(Retrieve("file.bin", path)) << log.text;
+    EXPECT_EQ(test::ReadFileBytes(path), "the old file");
+    EXPECT_EQ(session.GetDataSocket(), nullptr);
+    EXPECT_FALSE(session.IsFileTransferRunning());
+    ASSERT_FALSE(notify.transfers.empty());
+    EXPECT_FALSE(notify.transfers.back().begin);
+
+    EXPECT_TRUE(SendLine("PWD")) << log.text;
+    EXPECT_TRUE(server.Finish().empty());
+    EXPECT_NE(log.text.find("[3]426 "), std::string::npos) << log.text;
+}
+
+}  // namespace
+}  // namespace zl::engine
