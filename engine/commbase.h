@@ -30,6 +30,7 @@ namespace zl::engine {
 
 class CommNotify;
 class CommSocket;
+class RemotePathConversion;
 class SiteSettings;
 
 class CommBase {
@@ -57,6 +58,16 @@ public:
     void SetLog(CommLog* log) { m_log = log != nullptr ? log : &m_defaultLog; }
     [[nodiscard]] CommLog& GetLog() const { return *m_log; }
     void SetLogKind(LogKind kind) { m_log->SetKind(kind); }
+
+    // The host's remote-path forms, set by the owner (not owned); without one, paths pass
+    // unchanged. The folder commands convert through the three calls below.
+    void SetPathConversion(const zl::engine::RemotePathConversion* conversion)
+    {
+        m_pathConversion = conversion;
+    }
+    void NotifyParserFolderStart(std::string& path) const;
+    void NotifyParserFolderFailed(std::string& path) const;
+    void NotifyParserCurrentPath(std::string& path) const;
 
     // What the commands report, passed on to the notify sink when there is one.
     [[nodiscard]] virtual SiteSettings* GetSettings();
@@ -164,6 +175,7 @@ private:
     CommLog m_defaultLog;
     CommLog* m_log = &m_defaultLog;
     CommNotify* m_notify = nullptr;
+    const zl::engine::RemotePathConversion* m_pathConversion = nullptr;
     std::deque<std::unique_ptr<Command>> m_queue;
     std::vector<std::unique_ptr<Command>> m_retired;
     int m_dispatchDepth = 0;

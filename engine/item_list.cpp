@@ -45,7 +45,8 @@ bool ItemList::SetAt(int index, std::string_view name, ItemData data)
         return false;
     std::unique_ptr<Item>& slot = m_slots[static_cast<std::size_t>(index)];
     slot.reset();
-    if (const auto* text = std::get_if<std::string>(&data); text != nullptr && text->size() > kMaxTextLength)
+    const auto* text = std::get_if<std::string>(&data);
+    if (text != nullptr && text->size() > kMaxTextLength)
         return false;
     try {
         slot = std::make_unique<Item>(Item{std::string(name), std::move(data)});

@@ -2,11 +2,13 @@
 
 // The base of the listing parsers: turns the chunks of a directory listing into lines, each
 // line into a folder or a file of the folder being listed, and records them in the folder tree
-// and the file list. The derived classes know one listing format and the host's path forms.
+// and the file list. The derived classes know one listing format and the host's path forms,
+// which the session's folder commands convert through.
 
 #include "browser/listing/file_entry_list.h"
 #include "browser/listing/file_list_sink.h"
 #include "browser/listing/folder_tree_sink.h"
+#include "engine/remote_path_conversion.h"
 #include "framework/locale/locale_info.h"
 
 #include <algorithm>
@@ -20,7 +22,7 @@
 
 namespace zl::browser {
 
-class ListingParser
+class ListingParser : public engine::RemotePathConversion
 {
 public:
     // Longer lines are cut to this many characters.
@@ -29,7 +31,7 @@ public:
     ListingParser() = default;
     ListingParser(const ListingParser&) = delete;
     ListingParser& operator=(const ListingParser&) = delete;
-    virtual ~ListingParser() = default;
+    ~ListingParser() override = default;
 
     // Starts the listing of `item`: its earlier file entries are dropped.
     virtual void Begin(FolderTreeSink& tree, FileListSink& list, TreeItem item);
@@ -42,12 +44,10 @@ public:
 
     // The character that joins folder names of a remote path.
     [[nodiscard]] virtual char GetSeparator() const = 0;
-    // Back from the host form after a refused change of folder.
-    virtual void RevertFolderName(std::string& path) const;
-    // A folder name to the host's form, before it is sent with CWD.
-    virtual void ToHostFolderName(std::string& path) const;
-    // The path of a PWD reply to the browser's form.
-    virtual void FromHostPath(std::string& path) const;
+    // The path forms; the base leaves every path as it is.
+    void RevertFolderName(std::string& path) const override;
+    void ToHostFolderName(std::string& path) const override;
+    void FromHostPath(std::string& path) const override;
     // A parser of the same kind in its initial state.
     [[nodiscard]] virtual std::unique_ptr<ListingParser> Clone() const = 0;
 

@@ -69,8 +69,9 @@ bool GetDownloadFileName(bool prompt, std::string* name, const std::string& titl
                 return false;
             path = result.paths.front();
         } else {
-            path = AddBackslash(folder, defaultExtension.empty() ? cleaned
-                                                                 : cleaned + "." + defaultExtension);
+            const std::string file =
+                defaultExtension.empty() ? cleaned : cleaned + "." + defaultExtension;
+            path = AddBackslash(folder, file);
         }
         if (ConfirmsOverwrite() && Exists(path)) {
             const int answer = ui::MessageBox(

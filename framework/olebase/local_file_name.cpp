@@ -52,7 +52,8 @@ void CleanFileName(std::string& name)
     while (!rest.empty()) {
         const auto c = static_cast<unsigned char>(rest.front());
         if (c < 0x80) {
-            if (c >= 0x20 && c < 0x7F && kRemoved.find(static_cast<char>(c)) == std::string_view::npos)
+            const bool removed = kRemoved.find(static_cast<char>(c)) != std::string_view::npos;
+            if (c >= 0x20 && c < 0x7F && !removed)
                 kept.push_back(static_cast<char>(c));
             rest.remove_prefix(1);
             continue;

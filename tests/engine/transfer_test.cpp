@@ -41,6 +41,7 @@ protected:
             ASSERT_TRUE(m_py.Start(&error)) << error.toStdString();
         } else {
             m_vs.SetRateLimit(rate);
+            m_vs.AllowWrites();
             ASSERT_TRUE(m_vs.Start(&error)) << error.toStdString();
         }
         notify.settings.passiveMode = GetParam().passive;
@@ -54,12 +55,12 @@ protected:
     {
         return (GetParam().server == ServerKind::Pyftpdlib ? m_py.Root() : m_vs.Root()).toStdString();
     }
-    // The remote folder a store goes to, with its trailing slash ("" or "upload/").
+    // The remote folder a store goes to, with its trailing slash ("" or "pub/").
     std::string UploadFolder() const
     {
         return GetParam().server == ServerKind::Pyftpdlib
                    ? std::string()
-                   : std::string(zl::test::VsftpdServer::kUploadFolder) + "/";
+                   : std::string(zl::test::VsftpdServer::kWritableFolder) + "/";
     }
     std::string Local(const std::string& name) const { return m_local.path().toStdString() + "/" + name; }
     std::vector<std::string> LocalFolder() const

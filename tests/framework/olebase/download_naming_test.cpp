@@ -141,7 +141,8 @@ TEST_F(DownloadNameTest, ReplacingAnExistingFileIsAskedEachTime)
     Touch("a.txt");
     Touch("b.txt");
     // No: the Save As dialog; its choice exists too and is asked again; Yes takes it.
-    boxes.Expect(In("a.txt") + "\nThis file already exists.\n\nReplace existing file?", zl::ui::IDNO);
+    boxes.Expect(In("a.txt") + "\nThis file already exists.\n\nReplace existing file?",
+                 zl::ui::IDNO);
     dialogs.Expect(Chosen(In("b.txt")));
     boxes.Expect(In("b.txt") + "\nThis file already exists.", zl::ui::IDYES);
     std::string name = "a.txt";
