@@ -64,6 +64,11 @@ void CommBase::CallSink(Call call)
     call(*m_notify);
 }
 
+void CommBase::GroupLeft(int groupId, bool failed)
+{
+    CallSink([=](CommNotify& notify) { notify.OnGroupLeft(groupId, failed); });
+}
+
 SiteSettings* CommBase::GetSettings()
 {
     return m_notify != nullptr ? m_notify->GetSettings() : nullptr;

@@ -5,17 +5,15 @@
 namespace zl::engine {
 
 FileTransferCommand::FileTransferCommand(CommBase& owner, Request request, Kind kind,
-                                         std::unique_ptr<ItemList> remoteNames,
-                                         std::unique_ptr<ItemList> localNames)
+                                         ItemList remoteNames, std::optional<ItemList> localNames)
     : DataCommand(owner, request, kind), m_remoteNames(std::move(remoteNames)),
       m_localNames(std::move(localNames))
 {
-    if (!m_remoteNames || !m_remoteNames->IsValid() ||
-        (m_localNames && !m_localNames->IsValid())) {
+    if (!m_remoteNames.IsValid() || (m_localNames && !m_localNames->IsValid())) {
         SetState(CommandState::Failed);
         return;
     }
-    m_remoteNames->Seek(-1);
+    m_remoteNames.Seek(-1);
     if (m_localNames)
         m_localNames->Seek(-1);
 }
@@ -35,26 +33,26 @@ void FileTransferCommand::EndTransfer(CommandState result)
 
 const char* FileTransferCommand::GetLocalName()
 {
-    const ItemList& list = m_localNames ? *m_localNames : *m_remoteNames;
+    const ItemList& list = m_localNames ? *m_localNames : m_remoteNames;
     const std::string* name = list.GetAt(-1);
     return name != nullptr ? name->c_str() : nullptr;
 }
 
 const char* FileTransferCommand::GetRemoteName()
 {
-    const std::string* name = m_remoteNames->GetAt(-1);
+    const std::string* name = m_remoteNames.GetAt(-1);
     return name != nullptr ? name->c_str() : nullptr;
 }
 
 int FileTransferCommand::GetItemIndex()
 {
-    return m_remoteNames->GetCursor();
+    return m_remoteNames.GetCursor();
 }
 
 void FileTransferCommand::NextFile()
 {
-    const int next = m_remoteNames->GetCursor() + 1;
-    if (!m_remoteNames->Seek(next) || (m_localNames && !m_localNames->Seek(next))) {
+    const int next = m_remoteNames.GetCursor() + 1;
+    if (!m_remoteNames.Seek(next) || (m_localNames && !m_localNames->Seek(next))) {
         EndTransfer(CommandState::Done);
         return;
     }

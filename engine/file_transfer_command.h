@@ -9,14 +9,14 @@
 #include "engine/data_command.h"
 #include "engine/item_list.h"
 
-#include <memory>
+#include <optional>
 
 namespace zl::engine {
 
 class FileTransferCommand : public DataCommand {
 public:
-    FileTransferCommand(CommBase& owner, Request request, Kind kind,
-                        std::unique_ptr<ItemList> remoteNames, std::unique_ptr<ItemList> localNames);
+    FileTransferCommand(CommBase& owner, Request request, Kind kind, ItemList remoteNames,
+                        std::optional<ItemList> localNames);
 
     void Start() override;
     void EndTransfer(CommandState result) override;
@@ -29,13 +29,13 @@ protected:
     // Moves both lists to the next item and starts it, or ends the command done.
     void NextFile();
 
-    [[nodiscard]] ItemList& RemoteNames() { return *m_remoteNames; }
+    [[nodiscard]] ItemList& RemoteNames() { return m_remoteNames; }
     // The separate local list, null when the remote list serves for both.
-    [[nodiscard]] ItemList* LocalNames() { return m_localNames.get(); }
+    [[nodiscard]] ItemList* LocalNames() { return m_localNames ? &*m_localNames : nullptr; }
 
 private:
-    std::unique_ptr<ItemList> m_remoteNames;
-    std::unique_ptr<ItemList> m_localNames;
+    ItemList m_remoteNames;
+    std::optional<ItemList> m_localNames;
 };
 
 }  // namespace zl::engine

@@ -9,8 +9,8 @@
 
 namespace zl::engine {
 
-RetrCommand::RetrCommand(CommBase& owner, std::unique_ptr<ItemList> remoteNames,
-                         std::unique_ptr<ItemList> localNames, Request request, int promptForName)
+RetrCommand::RetrCommand(CommBase& owner, ItemList remoteNames, std::optional<ItemList> localNames,
+                         Request request, int promptForName)
     : FileTransferCommand(owner, request, Kind::Retrieve, std::move(remoteNames),
                           std::move(localNames))
 {

@@ -18,8 +18,8 @@ namespace zl::engine {
 class RetrCommand : public FileTransferCommand {
 public:
     // localNames null: the remote names serve. promptForName -1: the settings decide.
-    RetrCommand(CommBase& owner, std::unique_ptr<ItemList> remoteNames,
-                std::unique_ptr<ItemList> localNames, Request request, int promptForName);
+    RetrCommand(CommBase& owner, ItemList remoteNames, std::optional<ItemList> localNames,
+                Request request, int promptForName);
 
     [[nodiscard]] bool OpenLocal() override;
     [[nodiscard]] const char* GetLocalName() override;

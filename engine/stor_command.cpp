@@ -15,12 +15,10 @@ namespace {
 constexpr auto kSendSlice = std::chrono::milliseconds(20);
 }  // namespace
 
-StorCommand::StorCommand(CommBase& owner, std::unique_ptr<ItemList> localPaths,
-                         std::unique_ptr<ItemList> remoteNames, Request request)
+StorCommand::StorCommand(CommBase& owner, ItemList localPaths, ItemList remoteNames,
+                         Request request)
     : FileTransferCommand(owner, request, Kind::Store, std::move(remoteNames), std::move(localPaths))
 {
-    if (GetState() != CommandState::Failed && LocalNames() == nullptr)
-        SetState(CommandState::Failed);
 }
 
 void StorCommand::Start()

@@ -12,8 +12,7 @@ namespace zl::engine {
 
 class StorCommand : public FileTransferCommand {
 public:
-    StorCommand(CommBase& owner, std::unique_ptr<ItemList> localPaths,
-                std::unique_ptr<ItemList> remoteNames, Request request);
+    StorCommand(CommBase& owner, ItemList localPaths, ItemList remoteNames, Request request);
 
     void Start() override;
     void OnSend(CommSocket* socket, int error) override;

@@ -47,6 +47,11 @@ bool TransferTestBase::Run(std::vector<std::unique_ptr<Command>> group)
     return ended && notify.freed.size() > before && !notify.freed.back().first;
 }
 
+bool TransferTestBase::WaitIdle()
+{
+    return zl::test::SpinUntil([&] { return session.GetCurrent() == nullptr; }, 60000);
+}
+
 bool TransferTestBase::List()
 {
     notify.listing.clear();
@@ -56,18 +61,12 @@ bool TransferTestBase::List()
 
 bool TransferTestBase::Retrieve(const std::string& remote, const std::string& local)
 {
-    auto remoteNames = std::make_unique<ItemList>(std::initializer_list<std::string_view>{remote});
-    auto localNames = std::make_unique<ItemList>(std::initializer_list<std::string_view>{local});
-    return Run(Group(std::make_unique<RetrCommand>(session, std::move(remoteNames),
-                                                   std::move(localNames), 8, 0)));
+    return Run(Group(std::make_unique<RetrCommand>(session, ItemList{remote}, ItemList{local}, 8, 0)));
 }
 
 bool TransferTestBase::Store(const std::string& local, const std::string& remote)
 {
-    auto localPaths = std::make_unique<ItemList>(std::initializer_list<std::string_view>{local});
-    auto remoteNames = std::make_unique<ItemList>(std::initializer_list<std::string_view>{remote});
-    return Run(Group(std::make_unique<StorCommand>(session, std::move(localPaths),
-                                                   std::move(remoteNames), 9)));
+    return Run(Group(std::make_unique<StorCommand>(session, ItemList{local}, ItemList{remote}, 9)));
 }
 
 bool TransferTestBase::SendLine(const std::string& line)

@@ -29,6 +29,7 @@ public:
     std::vector<std::uint32_t> listingFlags;
     std::vector<TransferReport> transfers;
     std::int64_t lastDone = 0;
+    std::vector<std::pair<int, bool>> groupsLeft;  // id, failed
     // Answers each progress report: true asks for an abort.
     std::function<bool(std::int64_t done)> onProgress;
 
@@ -44,6 +45,7 @@ public:
         transfers.push_back({begin, index, localName ? localName : "", remoteName ? remoteName : "",
                              size});
     }
+    void OnGroupLeft(int groupId, bool failed) override { groupsLeft.emplace_back(groupId, failed); }
     bool OnProgress(std::int64_t, std::int64_t done, Request, const char*, const char*) override
     {
         lastDone = done;
@@ -64,6 +66,8 @@ protected:
     bool Retrieve(const std::string& remote, const std::string& local);
     bool Store(const std::string& local, const std::string& remote);
     bool SendLine(const std::string& line);
+    // Runs the event loop until the queue is idle.
+    bool WaitIdle();
 };
 
 // A file's bytes; empty when it cannot be read.

@@ -196,11 +196,9 @@ TEST_F(PyftpdlibTransferTest, ListsTenThousandEntries)
 TEST_F(PyftpdlibTransferTest, RetrieveOfAMissingFileFailsAndTheNextItemsAreNotTried)
 {
     test::WriteFileBytes(Root() + "/there.bin", "x");
-    auto remote = std::make_unique<ItemList>(std::initializer_list<std::string_view>{"missing.bin", "there.bin"});
-    auto local = std::make_unique<ItemList>(
-        std::initializer_list<std::string_view>{Local("missing.bin"), Local("there.bin")});
-    EXPECT_FALSE(Run(test::Group(std::make_unique<RetrCommand>(session, std::move(remote),
-                                                                std::move(local), 1, 0))));
+    EXPECT_FALSE(Run(test::Group(std::make_unique<RetrCommand>(
+        session, ItemList{"missing.bin", "there.bin"},
+        ItemList{Local("missing.bin"), Local("there.bin")}, 1, 0))));
     EXPECT_FALSE(std::filesystem::exists(Local("missing.bin")));
     EXPECT_FALSE(std::filesystem::exists(Local("there.bin")));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_local.path().toStdString()),
