@@ -23,6 +23,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace zl::engine {
@@ -57,15 +58,27 @@ public:
     virtual void Resume();
     virtual void OnTimer(std::uint32_t time);
 
-    // Sends `text` on the control connection as given; logs it (in the command kind when
-    // setKind) when log is set. CR and LF may only end the text, as its "\r\n"; NUL never.
-    // False without a control connection, after a send error or would-block, for unsafe text,
-    // and once the command has finished.
+    // Builds a command line and hands it to the control connection once it is whole. A text
+    // ending in CR LF given when no line is begun is a whole line ("PWD\r\n"); otherwise texts
+    // are pieces (the verb with its blank, then the arguments) and SendCRLF ends the line.
+    // The line goes out only when nothing but its final CR LF is a CR, LF or NUL, so that no
+    // argument can end it early. A piece that is not logged (a password) shows as one '*' per
+    // character; the line is logged once, whole, in the command kind when its first piece asks.
+    // False without a control connection, once the command has finished, for a refused line
+    // and after a send error (logged with its code); a send that would block is finished later.
     [[nodiscard]] bool SendCommand(std::string_view text, bool log = true, bool setKind = true);
     [[nodiscard]] bool SendCRLF();
     // The code in the reply-code kind, then the text from the fifth character in reply text.
     void LogReply(std::string_view line);
     void LogError(std::string_view line);
+    // A line that does not end its reply: reply text, in red when the reply is a refusal
+    // (4xx, 5xx); a line with the reply's own code shows it as LogReply does.
+    void LogContinuation(const ReplyLine& line);
+    // Seconds the command waits for the server at any one step: the site's network time-out,
+    // 120 without settings.
+    [[nodiscard]] int GetTimeout();
+    // No reply came within GetTimeout: the command fails, the control connection is closed.
+    virtual void OnTimeout();
     // result is Failed or Done. Only the first effective call counts.
     void Finish(CommandState result);
     // Dispatches the waiting events. True when a quit is pending. Refused (false, nothing
@@ -117,6 +130,7 @@ private:
     friend class CommBase;
 
     void TakeLine(const ReplyLine& line);
+    [[nodiscard]] bool SendWholeLine();
     void ConsumeStray(const ReplyLine& line);
     static void CommandTimerProc(std::uintptr_t id, std::uint32_t time);
 
@@ -130,6 +144,10 @@ private:
     CommandState m_state = CommandState::New;
     int m_groupId = -1;
     GroupTag m_groupTag = GroupTag::Independent;
+    // The command line being built, and how it is shown in the log.
+    std::string m_line;
+    std::string m_shownLine;
+    bool m_lineSetsKind = false;
 };
 
 }  // namespace zl::engine

@@ -9,7 +9,6 @@ namespace zl::engine {
 
 LineSent SendCommandLine(Command& command, std::string_view verb, std::string_view argument)
 {
-    CommBase& session = command.GetOwner();
     if (!IsSafeLineText(std::string(argument))) {
         std::string why = "Log: ";
         why.append(verb);
@@ -20,13 +19,7 @@ LineSent SendCommandLine(Command& command, std::string_view verb, std::string_vi
     std::string line(verb);
     line.append(argument);
     line += "\r\n";
-    if (!command.SendCommand(line, false))
-        return LineSent::Failed;
-    session.SetLogKind(LogKind::Command);
-    session.GetLog().LogText(verb);
-    session.GetLog().LogText(argument);
-    session.GetLog().LogText("\r\n");
-    return LineSent::Sent;
+    return command.SendCommand(line) ? LineSent::Sent : LineSent::Failed;
 }
 
 }  // namespace zl::engine

@@ -75,6 +75,8 @@ public:
     [[nodiscard]] bool GetPeerName(std::string& address, unsigned& port) const;
     // POSIX level and option names (SOL_SOCKET, SO_REUSEADDR).
     [[nodiscard]] bool SetSockOpt(int optionName, const void* value, int length, int level);
+    // `length` holds the room of `value` and comes back as the option's size.
+    [[nodiscard]] bool GetSockOpt(int optionName, void* value, int* length, int level) const;
     // For bulk data: a read notification comes without looking at the stream first, and the
     // end of the stream is found by the Receive that returns 0 (or fails); the close is then
     // reported after it. Saves a system call per read.

@@ -102,7 +102,7 @@ TEST_F(SessionOperationsTest, SendTreeMakesEachFolderAndStoresOnlyItsOwnFiles)
     ASSERT_TRUE(tree.queued);
     ASSERT_TRUE(WaitIdle());
     EXPECT_EQ(notify.freed.back(), std::make_pair(false, Request{7})) << log.text;
-    EXPECT_NE(log.text.find("[4]alpha[4]\r\n[3]550 "), std::string::npos) << log.text;
+    EXPECT_NE(log.text.find("[4]MKD alpha\r\n[3]550 "), std::string::npos) << log.text;
     EXPECT_TRUE(test::ReadFileBytes(Root() + "/alpha/a1.bin") == test::PatternBytes(70000, 5));
     EXPECT_EQ(test::ReadFileBytes(Root() + "/alpha/a2.txt"), "second");
     EXPECT_FALSE(fs::exists(Root() + "/alpha/sub"));

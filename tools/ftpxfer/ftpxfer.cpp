@@ -77,7 +77,7 @@ int usage()
     return 2;
 }
 
-void printListing(const std::string& listing, int hostType)
+void printListing(const std::string& listing, HostType hostType)
 {
     auto parser = browser::MakeListingParser(hostType);
     test::ListingHarness harness;
@@ -172,8 +172,7 @@ int main(int argc, char** argv)
     watch.start(50);
     app.exec();
     if (mode == "list")
-        printListing(notify.listing, settings.hostType == SiteSettings::hostAuto
-                                         ? SiteSettings::hostUnix
-                                         : settings.hostType);
+        printListing(notify.listing,
+                     settings.hostType == HostType::Auto ? HostType::Unix : settings.hostType);
     return notify.anyFailed || notify.groupsLeft < groups ? 1 : 0;
 }
