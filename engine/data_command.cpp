@@ -446,6 +446,8 @@ void DataCommand::CountBytes(std::int64_t length, bool force)
     if (!force && now - m_lastProgress < kProgressInterval)
         return;
     m_lastProgress = now;
+    // Bytes moving on the data connection count as the server's answer.
+    GetOwner().NoteActivity();
     if (GetOwner().OnProgress(m_size, m_done, GetRequest(), GetLocalName(), GetRemoteName()) &&
         IsRunning())
         Abort();
@@ -533,12 +535,24 @@ void DataCommand::EndTransfer(CommandState result)
         Finish(result);
         return;
     }
+    WindUp();
+    Finish(result);
+}
+
+void DataCommand::WindUp()
+{
     m_ending = true;
     ReleaseSockets();
     CloseLocal();
     GetOwner().OnTransferState(false, GetItemIndex(), nullptr, nullptr, 0, GetRequest());
     m_ending = false;
-    Finish(result);
+}
+
+void DataCommand::OnTimeout()
+{
+    if (IsRunning() && !IsInCallback() && !m_ending)
+        WindUp();
+    Command::OnTimeout();
 }
 
 void DataCommand::ReleaseSockets()

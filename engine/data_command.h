@@ -39,6 +39,8 @@ public:
     // With a data connection: only the abort goes out, and the command ends through the
     // server's replies and the data close. Without one: the command ends failed at once.
     bool Cancel() override;
+    // The transfer ends failed as well as the command.
+    void OnTimeout() override;
 
     [[nodiscard]] virtual bool OpenLocal() = 0;
     virtual void CloseLocal();
@@ -63,6 +65,9 @@ protected:
     [[nodiscard]] bool SendTypeCode(char code);
     void Abort();
     void FinishDeferred(CommandState result) override;
+    // What every end does before the command finishes: the data connection and the local
+    // file are closed and the end of the transfer is reported.
+    virtual void WindUp();
 
     // Bytes read from the data connection; `data[-1]` may be written. False fails the item.
     [[nodiscard]] virtual bool TakeData(char* data, std::size_t length);

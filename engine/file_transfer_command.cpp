@@ -24,11 +24,10 @@ void FileTransferCommand::Start()
     DataCommand::Start();
 }
 
-void FileTransferCommand::EndTransfer(CommandState result)
+void FileTransferCommand::WindUp()
 {
-    if (!IsInCallback())
-        GetOwner().SetFileTransferRunning(false);
-    DataCommand::EndTransfer(result);
+    GetOwner().SetFileTransferRunning(false);
+    DataCommand::WindUp();
 }
 
 const char* FileTransferCommand::GetLocalName()

@@ -19,12 +19,13 @@ public:
                         std::optional<ItemList> localNames);
 
     void Start() override;
-    void EndTransfer(CommandState result) override;
+
     [[nodiscard]] const char* GetLocalName() override;
     [[nodiscard]] const char* GetRemoteName() override;
     [[nodiscard]] int GetItemIndex() override;
 
 protected:
+    void WindUp() override;
     void ItemSucceeded() override { NextFile(); }
     // Moves both lists to the next item and starts it, or ends the command done.
     void NextFile();

@@ -4,6 +4,10 @@
 
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <filesystem>
+#include <functional>
+
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -15,11 +19,12 @@ namespace zl::engine {
 namespace {
 
 using Server = zl::test::ScriptedFtpServer;
+namespace fs = std::filesystem;
 
-// A passive data port on 127.0.0.1 that sends part of a file and then resets the connection.
-class DroppingDataPort {
+// A passive data port on 127.0.0.1 that plays `serve` on the one connection it accepts.
+class DataPort {
 public:
-    DroppingDataPort()
+    explicit DataPort(std::function<void(int fd)> serve)
     {
         m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_in address{};
@@ -30,19 +35,15 @@ public:
             ::listen(m_listener, 1) == 0 &&
             ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &size) == 0)
             m_port = ntohs(address.sin_port);
-        m_thread = std::thread([this] {
+        m_thread = std::thread([this, serve] {
             const int fd = ::accept(m_listener, nullptr, nullptr);
             if (fd < 0)
                 return;
-            const std::string part(64 * 1024, 'p');
-            (void)::send(fd, part.data(), part.size(), MSG_NOSIGNAL);
-            ::usleep(100 * 1000);
-            const linger hard{1, 0};
-            ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &hard, sizeof hard);
+            serve(fd);
             ::close(fd);
         });
     }
-    ~DroppingDataPort()
+    ~DataPort()
     {
         ::shutdown(m_listener, SHUT_RDWR);
         m_thread.join();
@@ -60,11 +61,34 @@ private:
     std::thread m_thread;
 };
 
-class DroppedDataTest : public test::TransferTestBase {};
+// Sends part of a file, then resets the connection.
+void sendPartAndReset(int fd)
+{
+    const std::string part(64 * 1024, 'p');
+    (void)::send(fd, part.data(), part.size(), MSG_NOSIGNAL);
+    ::usleep(100 * 1000);
+    const linger hard{1, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &hard, sizeof hard);
+}
+
+class DroppedDataTest : public test::TransferTestBase {
+protected:
+    void ExpectFailedTransferLeftNothing(const std::string& path)
+    {
+        EXPECT_EQ(test::ReadFileBytes(path), "the old file");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(fs::path(path).parent_path()),
+                                std::filesystem::directory_iterator()),
+                  1);
+        EXPECT_EQ(session.GetDataSocket(), nullptr);
+        EXPECT_FALSE(session.IsFileTransferRunning());
+        ASSERT_FALSE(notify.transfers.empty());
+        EXPECT_FALSE(notify.transfers.back().begin);
+    }
+};
 
 TEST_F(DroppedDataTest, ResetMidFileFailsKeepsTheOldFileAndTheSessionGoesOn)
 {
-    DroppingDataPort data;
+    DataPort data(sendPartAndReset);
     Server server({Server::Send("220 ready\r\n"), Server::Expect("USER anonymous"),
                    Server::Send("230 in\r\n"), Server::Expect("TYPE I"),
                    Server::Send("200 binary\r\n"), Server::Expect("PASV"),
@@ -79,15 +103,37 @@ TEST_F(DroppedDataTest, ResetMidFileFailsKeepsTheOldFileAndTheSessionGoesOn)
     test::WriteFileBytes(path, "the old file");
 
     EXPECT_FALSE(Retrieve("file.bin", path)) << log.text;
-    EXPECT_EQ(test::ReadFileBytes(path), "the old file");
-    EXPECT_EQ(session.GetDataSocket(), nullptr);
-    EXPECT_FALSE(session.IsFileTransferRunning());
-    ASSERT_FALSE(notify.transfers.empty());
-    EXPECT_FALSE(notify.transfers.back().begin);
+    ExpectFailedTransferLeftNothing(path);
 
     EXPECT_TRUE(SendLine("PWD")) << log.text;
     EXPECT_TRUE(server.Finish().empty());
     EXPECT_NE(log.text.find("[3]426 "), std::string::npos) << log.text;
+}
+
+// A server that stops sending on both connections: the network time-out ends the transfer.
+TEST_F(DroppedDataTest, StalledTransferTimesOutAndEndsTheTransfer)
+{
+    std::atomic<bool> release{false};
+    DataPort data([&](int fd) {
+        (void)::send(fd, "some", 4, MSG_NOSIGNAL);
+        while (!release)
+            ::usleep(10 * 1000);
+    });
+    Server server({Server::Send("220 ready\r\n"), Server::Expect("USER anonymous"),
+                   Server::Send("230 in\r\n"), Server::Expect("TYPE I"),
+                   Server::Send("200 binary\r\n"), Server::Expect("PASV"),
+                   Server::Send(data.PasvReply()), Server::Expect("RETR file.bin"),
+                   Server::Send("150 Opening data connection.\r\n")});
+    notify.settings.passiveMode = true;
+    notify.settings.networkTimeout = 1;
+    ASSERT_TRUE(LogOn(server.Port())) << log.text;
+    QTemporaryDir local;
+    const std::string path = local.path().toStdString() + "/file.bin";
+    test::WriteFileBytes(path, "the old file");
+    EXPECT_FALSE(Retrieve("file.bin", path)) << log.text;
+    release = true;
+    EXPECT_NE(log.text.find("no answer from the server"), std::string::npos) << log.text;
+    ExpectFailedTransferLeftNothing(path);
 }
 
 }  // namespace
