@@ -4,7 +4,8 @@
 // transfer with the engine and exits 0 only when it succeeded. The session log goes to stderr;
 // a listing goes to stdout, one entry a line: kind (d, f or l), name, size text, date text,
 // link target, separated by tabs. get writes FILE (default: the remote file's name); put
-// stores FILE under the URL's path (a URL ending in '/' keeps FILE's name).
+// stores FILE under the URL's path (a URL ending in '/' keeps FILE's name). Paths are
+// relative to the log-on folder (RFC 1738); escapes are not decoded.
 
 #include "browser/listing/listing_parser_for_host.h"
 #include "browser/url/ftp_url.h"
@@ -17,7 +18,6 @@
 #include "tests/browser/listing_harness.h"
 
 #include <QCoreApplication>
-#include <QTimer>
 
 #include <cstdlib>
 #include <iostream>
@@ -52,6 +52,8 @@ public:
     std::string listing;
     bool anyFailed = false;
     int groupsLeft = 0;
+    // The program ends when this many groups have left the queue.
+    int groupsToRun = 2;
 
     SiteSettings* GetSettings() override { return &settings; }
     void SetStatus(SessionStatus state, int) override { m_status = state; }
@@ -64,7 +66,8 @@ public:
     void OnGroupLeft(int, bool failed) override
     {
         anyFailed = anyFailed || failed;
-        ++groupsLeft;
+        if (++groupsLeft == groupsToRun)
+            QCoreApplication::quit();
     }
 
 private:
@@ -75,6 +78,21 @@ int usage()
 {
     std::cerr << "usage: ftpxfer get|put|list URL [FILE] [--active] [--timeout SECONDS]\n";
     return 2;
+}
+
+// The URL's path after the host, relative to the log-on folder as RFC 1738 has it, without
+// its ";type=" part; empty for the log-on folder itself.
+std::string urlPath(const std::string& url)
+{
+    const std::size_t authority = url.find("://");
+    const std::size_t slash =
+        authority == std::string::npos ? std::string::npos : url.find('/', authority + 3);
+    if (slash == std::string::npos)
+        return {};
+    std::string path = url.substr(slash + 1);
+    if (const std::size_t type = path.find(';'); type != std::string::npos)
+        path.erase(type);
+    return path;
 }
 
 void printListing(const std::string& listing, HostType hostType)
@@ -136,43 +154,31 @@ int main(int argc, char** argv)
     session.SetNotify(&notify);
     session.SetLog(&log);
 
-    const std::string folder = url.folder.value_or("/");
-    const std::string remoteFile = url.file.value_or("");
-    const std::string remotePath =
-        (folder.empty() || folder.back() == '/' ? folder : folder + "/") + remoteFile;
+    const std::string path = urlPath(words[1]);
+    const bool namesFolder = path.empty() || path.back() == '/';
+    if ((mode == "get" && namesFolder) || (mode == "put" && words.size() != 3))
+        return usage();
     if (!session.Connect(false, false, false, kNoRequest))
         return 1;
-    int groups = 1;
     if (mode == "list") {
-        session.List(&folder, 0, kNoRequest);
+        session.List(path.empty() ? nullptr : &path, 0, kNoRequest);
     } else if (mode == "get") {
-        if (remoteFile.empty())
-            return usage();
         const std::string local =
-            words.size() == 3 ? words[2] : std::string(fw::LastNameComponent(remoteFile));
-        session.Retrieve(ItemList{remotePath}, ItemList{local}, kNoRequest, 0);
+            words.size() == 3 ? words[2] : std::string(fw::LastNameComponent(path));
+        session.Retrieve(ItemList{path}, ItemList{local}, kNoRequest, 0);
     } else {
-        if (words.size() != 3)
-            return usage();
         const std::string target =
-            remoteFile.empty() ? remotePath + std::string(fw::LastNameComponent(words[2])) : remotePath;
+            namesFolder ? path + std::string(fw::LastNameComponent(words[2])) : path;
         std::vector<std::unique_ptr<Command>> store;
         store.push_back(std::make_unique<StorCommand>(session, ItemList{words[2]}, ItemList{target},
                                                       kNoRequest));
         (void)session.AddGroup(GroupTag::Independent, std::move(store));
         session.StartNext();
     }
-    ++groups;
-
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (notify.groupsLeft >= groups || session.GetCurrent() == nullptr)
-            app.quit();
-    });
-    watch.start(50);
-    app.exec();
+    if (notify.groupsLeft < notify.groupsToRun)
+        app.exec();
     if (mode == "list")
         printListing(notify.listing,
                      settings.hostType == HostType::Auto ? HostType::Unix : settings.hostType);
-    return notify.anyFailed || notify.groupsLeft < groups ? 1 : 0;
+    return notify.anyFailed || notify.groupsLeft < notify.groupsToRun ? 1 : 0;
 }
