@@ -1,5 +1,6 @@
 #include "engine/commbase.h"
 #include "tests/engine/transfer_session.h"
+#include "tests/fixtures/ftp_probe.h"
 #include "tests/fixtures/scripted_ftp_server.h"
 
 #include <QTemporaryDir>
@@ -108,6 +109,34 @@ TEST_F(DroppedDataTest, ResetMidFileFailsKeepsTheOldFileAndTheSessionGoesOn)
     EXPECT_TRUE(SendLine("PWD")) << log.text;
     EXPECT_TRUE(server.Finish().empty());
     EXPECT_NE(log.text.find("[3]426 "), std::string::npos) << log.text;
+}
+
+// Nothing listens where the first 227 points: that retrieve fails, leaves no data socket
+// behind, and the next one gets its file.
+TEST_F(DroppedDataTest, RefusedPassiveConnectFailsAndTheNextTransferWorks)
+{
+    const unsigned closed = zl::test::FreeLoopbackPort();
+    DataPort data([](int fd) { (void)::send(fd, "hello", 5, MSG_NOSIGNAL); });
+    Server server({Server::Send("220 ready\r\n"), Server::Expect("USER anonymous"),
+                   Server::Send("230 in\r\n"), Server::Expect("TYPE I"),
+                   Server::Send("200 binary\r\n"), Server::Expect("PASV"),
+                   Server::Send("227 Entering Passive Mode (127,0,0,1," + std::to_string(closed >> 8) +
+                                "," + std::to_string(closed & 0xFF) + ").\r\n"),
+                   Server::Expect("RETR gone.bin"),
+                   Server::Send("425 Can't open data connection.\r\n"), Server::Expect("TYPE I"),
+                   Server::Send("200 binary\r\n"), Server::Expect("PASV"),
+                   Server::Send(data.PasvReply()), Server::Expect("RETR here.bin"),
+                   Server::Send("150 Opening data connection.\r\n"), Server::Pause(300),
+                   Server::Send("226 Transfer complete.\r\n")});
+    notify.settings.passiveMode = true;
+    ASSERT_TRUE(LogOn(server.Port())) << log.text;
+    QTemporaryDir local;
+    EXPECT_FALSE(Retrieve("gone.bin", local.path().toStdString() + "/gone.bin")) << log.text;
+    EXPECT_EQ(session.GetDataSocket(), nullptr);
+    ASSERT_TRUE(Retrieve("here.bin", local.path().toStdString() + "/here.bin")) << log.text;
+    EXPECT_EQ(test::ReadFileBytes(local.path().toStdString() + "/here.bin"), "hello");
+    EXPECT_FALSE(fs::exists(local.path().toStdString() + "/gone.bin"));
+    EXPECT_TRUE(server.Finish().empty());
 }
 
 // A server that stops sending on both connections: the network time-out ends the transfer.
