@@ -1,3 +1,4 @@
+#include "engine/comm_notify.h"
 #include "engine/commbase.h"
 #include "tests/engine/transfer_session.h"
 #include "tests/fixtures/ftp_probe.h"
@@ -72,7 +73,7 @@ void sendPartAndReset(int fd)
     ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &hard, sizeof hard);
 }
 
-class DroppedDataTest : public test::TransferTestBase {
+class ScriptedTransferTest : public test::TransferTestBase {
 protected:
     void ExpectFailedTransferLeftNothing(const std::string& path)
     {
@@ -87,7 +88,7 @@ protected:
     }
 };
 
-TEST_F(DroppedDataTest, ResetMidFileFailsKeepsTheOldFileAndTheSessionGoesOn)
+TEST_F(ScriptedTransferTest, ResetMidFileFailsKeepsTheOldFileAndTheSessionGoesOn)
 {
     DataPort data(sendPartAndReset);
     Server server({Server::Send("220 ready\r\n"), Server::Expect("USER anonymous"),
@@ -111,9 +112,62 @@ TEST_F(DroppedDataTest, ResetMidFileFailsKeepsTheOldFileAndTheSessionGoesOn)
     EXPECT_NE(log.text.find("[3]426 "), std::string::npos) << log.text;
 }
 
+std::vector<Server::Step> loggedOn(std::vector<Server::Step> then)
+{
+    std::vector<Server::Step> steps = {Server::Send("220 ready\r\n"), Server::Expect("USER anonymous"),
+                                       Server::Send("230 in\r\n")};
+    steps.insert(steps.end(), then.begin(), then.end());
+    return steps;
+}
+
+// The listing ends once, after the second of its end reply and its data close, whichever
+// comes first; an empty one is a single delivery flagged first and end.
+TEST_F(ScriptedTransferTest, ListingEndsAfterBothTheReplyAndTheCloseInEitherOrder)
+{
+    for (const bool replyFirst : {true, false}) {
+        SCOPED_TRACE(replyFirst ? "226 first" : "close first");
+        DataPort data([replyFirst](int) { ::usleep(replyFirst ? 300 * 1000 : 0); });
+        Server server(loggedOn(
+            {Server::Expect("PASV"), Server::Send(data.PasvReply()), Server::Expect("LIST"),
+             Server::Send("150 Here comes the listing.\r\n"), Server::Pause(replyFirst ? 0 : 300),
+             Server::Send("226 Directory send OK.\r\n")}));
+        notify.settings.passiveMode = true;
+        ASSERT_TRUE(LogOn(server.Port())) << log.text;
+        EXPECT_TRUE(List()) << log.text;
+        EXPECT_NE(log.text.find("[3]226 "), std::string::npos) << "ended before its reply";
+        EXPECT_EQ(notify.listingFlags, std::vector<std::uint32_t>{kListingFirst | kListingEnd});
+        EXPECT_EQ(std::count(notify.freed.begin(), notify.freed.end(), std::make_pair(false, Request{7})), 1);
+        EXPECT_TRUE(server.Finish().empty());
+        notify.freed.clear();
+    }
+}
+
+// The type option goes out with the type; the size of the 150 reply is reported at the start.
+TEST_F(ScriptedTransferTest, AsciiTypeWithItsOptionAndTheAnnouncedSize)
+{
+    DataPort data([](int fd) { (void)::send(fd, "a\r\nb\r\n", 6, MSG_NOSIGNAL); });
+    Server server(loggedOn({Server::Expect("TYPE A N"), Server::Send("200 ascii\r\n"),
+                            Server::Expect("PASV"), Server::Send(data.PasvReply()),
+                            Server::Expect("RETR t.txt"),
+                            Server::Send("150 Opening ASCII mode data connection for t.txt (6 bytes).\r\n"),
+                            Server::Pause(200), Server::Send("226 done\r\n")}));
+    notify.settings.passiveMode = true;
+    notify.settings.transferType = SiteSettings::transferAscii;
+    notify.settings.typeOption = "N";
+    ASSERT_TRUE(LogOn(server.Port())) << log.text;
+    QTemporaryDir local;
+    const std::string path = local.path().toStdString() + "/t.txt";
+    ASSERT_TRUE(Retrieve("t.txt", path)) << log.text;
+    EXPECT_EQ(test::ReadFileBytes(path), "a\nb\n");
+    ASSERT_FALSE(notify.transfers.empty());
+    EXPECT_TRUE(notify.transfers.front().begin);
+    EXPECT_EQ(notify.transfers.front().size, 6);
+    EXPECT_TRUE(server.Finish().empty());
+}
+
 // Nothing listens where the first 227 points: that retrieve fails, leaves no data socket
 // behind, and the next one gets its file.
-TEST_F(DroppedDataTest, RefusedPassiveConnectFailsAndTheNextTransferWorks)
+TEST_F(ScriptedTransferTest, RefusedPassiveConnectFailsAndTheNextTransferWorks)
 {
     const unsigned closed = zl::test::FreeLoopbackPort();
     DataPort data([](int fd) { (void)::send(fd, "hello", 5, MSG_NOSIGNAL); });
@@ -140,7 +194,7 @@ TEST_F(DroppedDataTest, RefusedPassiveConnectFailsAndTheNextTransferWorks)
 }
 
 // A server that stops sending on both connections: the network time-out ends the transfer.
-TEST_F(DroppedDataTest, StalledTransferTimesOutAndEndsTheTransfer)
+TEST_F(ScriptedTransferTest, StalledTransferTimesOutAndEndsTheTransfer)
 {
     std::atomic<bool> release{false};
     DataPort data([&](int fd) {
