@@ -14,6 +14,10 @@
 //   stores its result, which is applied as soon as the last guard ends; after such a call a
 //   command checks IsRunning() again before it goes on.
 // - A command is never deleted under one of its own handlers.
+// - No step waits for ever: while a reply or a connection is owed, the session's time-out runs
+//   (GetTimeout), and OnTimeout is called when it passes.
+// - A reply line is continued (IsContinuation) until the line that ends its reply: only that
+//   one is acted on; the others are logged with LogContinuation.
 
 #include "engine/command_state.h"
 #include "engine/dispatch_scope.h"
@@ -39,15 +43,17 @@ public:
     Command(const Command&) = delete;
     Command& operator=(const Command&) = delete;
 
-    // Reads what the control connection holds and hands each line on (see the rules above).
+    // Reads what the control connection holds and hands each line on (see the rules above);
+    // after a bounded amount it lets other events run and goes on later.
     virtual void ReadReply();
     virtual void OnReply(const ReplyLine& reply);
     [[nodiscard]] virtual SiteSettings* GetSettings();
     // Saves the session status; a subclass calls it first, then sets Running and begins.
     virtual void Start();
     virtual void OnAccept(CommSocket* socket, int error);
-    // A close of the control connection without error is reported as a close by the server;
-    // the command itself is not finished.
+    // The end of the control connection: the session drops it (a reset is logged with its
+    // code), a connected session reports a close without error as one by the server, and a
+    // running command fails.
     virtual void OnClose(CommSocket* socket, int error);
     virtual void OnConnect(CommSocket* socket, int error);
     virtual void OnReceive(CommSocket* socket, int error);

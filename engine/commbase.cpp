@@ -178,6 +178,9 @@ template <typename Handler>
 void CommBase::Route(CommSocket* socket, int error, Handler handler)
 {
     const DispatchScope scope(*this);
+    // A transfer that moves data is not waiting in vain for its final reply.
+    if (socket != nullptr && (socket == m_data.get() || socket == m_listen.get()))
+        NoteActivity();
     Command* target = GetCurrent();
     if (target == nullptr)
         target = &GetHead();

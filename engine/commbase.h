@@ -173,7 +173,7 @@ public:
     [[nodiscard]] bool SendControl(std::string_view line);
     // The server is owed a reply or a connection: it has `seconds` for each step.
     void ArmTimeout(int seconds);
-    // Something came from the server: the time-out starts again.
+    // Something came from the server, or moved on a data connection: the time-out starts again.
     void NoteActivity();
     [[nodiscard]] CommSocket* GetControlSocket() const { return m_control.get(); }
     [[nodiscard]] CommSocket* GetListenSocket() const { return m_listen.get(); }

@@ -446,8 +446,6 @@ void DataCommand::CountBytes(std::int64_t length, bool force)
     if (!force && now - m_lastProgress < kProgressInterval)
         return;
     m_lastProgress = now;
-    // Bytes moving on the data connection count as the server's answer.
-    GetOwner().NoteActivity();
     if (GetOwner().OnProgress(m_size, m_done, GetRequest(), GetLocalName(), GetRemoteName()) &&
         IsRunning())
         Abort();
