@@ -66,6 +66,20 @@ TEST_F(SessionOperationsTest, ConnectAsksSystAndPwdAndTheCurrentFolderIsNotChang
     EXPECT_NE(log.text.find("[4]LIST\r\n"), std::string::npos) << log.text;
 }
 
+TEST_F(SessionOperationsTest, ConnectWithAnInitialFolderChangesToItAndShowsItAgain)
+{
+    fs::create_directories(Root() + "/start");
+    notify.settings.initialFolder = "start";
+    ConnectAndWait();
+    EXPECT_NE(log.text.find("[4]CWD start\r\n"), std::string::npos) << log.text;
+    EXPECT_EQ(Count("[4]PWD\r\n"), 2u) << log.text;
+    ASSERT_NE(session.GetCurrentFolder(), nullptr);
+    EXPECT_EQ(*session.GetCurrentFolder(), "/start");
+    EXPECT_TRUE(session.CdUp().queued);
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(*session.GetCurrentFolder(), "/");
+}
+
 // A retrieve queued behind a running listing is queued, not failed, and both groups report
 // when they leave the queue.
 TEST_F(SessionOperationsTest, QueuedOperationsSayQueuedAndLeaveTheQueueOnce)
