@@ -136,6 +136,25 @@ TEST_F(SessionOperationsTest, SendWithRefreshStoresListsAndShowsTheFolderTwice)
     EXPECT_EQ(Count("[3]257 "), 2u) << log.text;
 }
 
+TEST_F(SessionOperationsTest, MakeDeleteRemoveAndSite)
+{
+    ConnectAndWait();
+    test::WriteFileBytes(Root() + "/old.txt", "old");
+    EXPECT_TRUE(session.MakeDir("made", true, 9).queued);
+    EXPECT_TRUE(session.DeleteFiles(ItemList{"old.txt"}, nullptr, true, 10).queued);
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_TRUE(fs::is_directory(Root() + "/made"));
+    EXPECT_FALSE(fs::exists(Root() + "/old.txt"));
+    EXPECT_EQ(notify.listing.find("old.txt"), std::string::npos) << notify.listing;
+    EXPECT_NE(notify.listing.find("made"), std::string::npos) << notify.listing;
+
+    EXPECT_TRUE(session.RemoveDirs(ItemList{"made"}, nullptr, false, kNoRequest).queued);
+    EXPECT_TRUE(session.Site("HELP", false, kNoRequest).queued);
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_FALSE(fs::exists(Root() + "/made"));
+    EXPECT_NE(log.text.find("[4]SITE HELP\r\n"), std::string::npos) << log.text;
+}
+
 TEST(MakeRemoteNames, LastComponentOfEveryPath)
 {
     const std::optional<ItemList> names =
