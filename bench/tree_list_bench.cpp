@@ -68,7 +68,7 @@ double ShowOnce(const std::string& listing)
     const auto start = std::chrono::steady_clock::now();
     const browser::TreeItem root = tree.InsertFolder(0, "ftp.example.org", nullptr);
     const browser::TreeItem folder = tree.FindPath("/pub");
-    auto parser = browser::MakeListingParser(1);
+    auto parser = browser::MakeListingParser(engine::HostType::Unix);
     list.DeleteAll();
     parser->Begin(tree.Store(), list, folder);
     for (std::size_t pos = 0; pos < listing.size(); pos += kChunk)

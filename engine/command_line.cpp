@@ -1,5 +1,6 @@
 #include "engine/command_line.h"
 
+#include "engine/commbase.h"
 #include "engine/login_prompt.h"
 
 #include <string>
@@ -15,9 +16,10 @@ LineSent SendCommandLine(Command& command, std::string_view verb, std::string_vi
         command.LogError(why);
         return LineSent::Refused;
     }
-    if (!command.SendCommand(verb) || !command.SendCommand(argument) || !command.SendCRLF())
-        return LineSent::Failed;
-    return LineSent::Sent;
+    std::string line(verb);
+    line.append(argument);
+    line += "\r\n";
+    return command.SendCommand(line) ? LineSent::Sent : LineSent::Failed;
 }
 
 }  // namespace zl::engine

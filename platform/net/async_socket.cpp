@@ -7,7 +7,10 @@
 #include <arpa/inet.h>
 #include <cerrno>
 #include <cstring>
+#include <csignal>
 #include <netinet/in.h>
+#include <pthread.h>
+#include <sys/sendfile.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <unordered_map>
@@ -114,6 +117,7 @@ bool CAsyncSocket::Open(int fd, int type, long events)
     m_events = events;
     m_phase = Phase::Open;
     m_closeReported = false;
+    m_endFoundByReceive = false;
     m_resetSeen = 0;
     m_serial = ++g_nextSerial;
     liveSockets()[m_serial] = this;
@@ -260,6 +264,35 @@ int CAsyncSocket::Send(const void* buffer, int length, int flags)
     return SocketError(WinsockErrorFromErrno(error));
 }
 
+int CAsyncSocket::SendFile(int fileFd, std::int64_t* offset, int length)
+{
+    if (const int error = TransferError(offset, length); error != 0)
+        return SocketError(error);
+    // sendfile knows no MSG_NOSIGNAL: SIGPIPE is held back for the call, and one it raised is
+    // taken off again.
+    sigset_t pipe;
+    sigset_t old;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe, &old);
+    off_t position = static_cast<off_t>(*offset);
+    const ssize_t sent = ::sendfile(m_fd, fileFd, &position, static_cast<size_t>(length));
+    const int error = errno;
+    if (sent < 0 && error == EPIPE && !sigismember(&old, SIGPIPE)) {
+        const timespec now{};
+        while (sigtimedwait(&pipe, nullptr, &now) > 0) {
+        }
+    }
+    pthread_sigmask(SIG_SETMASK, &old, nullptr);
+    if (sent >= 0) {
+        *offset = position;
+        return static_cast<int>(sent);
+    }
+    if (error == EAGAIN)
+        ArmWrite(true);
+    return SocketError(WinsockErrorFromErrno(error));
+}
+
 int CAsyncSocket::Receive(void* buffer, int length, int flags)
 {
     if (const int error = TransferError(buffer, length); error != 0)
@@ -269,6 +302,10 @@ int CAsyncSocket::Receive(void* buffer, int length, int flags)
     const int error = errno;
     if (got < 0 && error != EAGAIN)
         m_resetSeen = WinsockErrorFromErrno(error);
+    if (m_endFoundByReceive && m_type == SOCK_STREAM && (got == 0 || m_resetSeen != 0)) {
+        ReportClose(m_resetSeen);
+        return got == 0 ? 0 : SocketError(m_resetSeen);
+    }
     ArmRead();
     if (got >= 0)
         return static_cast<int>(got);
@@ -335,7 +372,7 @@ void CAsyncSocket::OnReadable()
         PostNotification(FD_ACCEPT, 0);
         return;
     }
-    if (m_type == SOCK_DGRAM) {
+    if (m_type == SOCK_DGRAM || m_endFoundByReceive) {
         PostNotification(FD_READ, 0);
         return;
     }
