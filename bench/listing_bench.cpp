@@ -108,7 +108,7 @@ int RunBenchmark()
         const browser::TreeItem root = tree->AddRoot("host");
         (void)tree->InsertFolder(root, "/", std::make_unique<browser::FolderNode>());
         const browser::TreeItem folder = tree->Child(root, "/");
-        auto parser = browser::MakeListingParser(1);
+        auto parser = browser::MakeListingParser(engine::HostType::Unix);
         CountingList list;
 
         const std::size_t before = ResidentBytes();
@@ -141,7 +141,7 @@ int Dump(int hostType, const char* path)
     std::vector<std::string> chunks;
     for (std::size_t pos = 0; pos < listing.size(); pos += kChunk)
         chunks.push_back(listing.substr(pos, kChunk));
-    auto parser = browser::MakeListingParser(hostType);
+    auto parser = browser::MakeListingParser(static_cast<engine::HostType>(hostType));
     test::ListingHarness harness;
     harness.Feed(*parser, chunks);
     for (const test::ListingRow& row : harness.Rows()) {

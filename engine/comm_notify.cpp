@@ -19,7 +19,7 @@ bool CommNotify::OnProgress(std::int64_t, std::int64_t, Request, const char*, co
     return false;
 }
 
-void CommNotify::SetSystemType(int) {}
+void CommNotify::SetSystemType(HostType) {}
 void CommNotify::SetSystemName(const char*) {}
 void CommNotify::OnListingData(const char*, int, std::uint32_t, Request) {}
 void CommNotify::FreeRequest(bool, Request) {}

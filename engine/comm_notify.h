@@ -4,6 +4,7 @@
 // default body, so an implementer overrides only what it needs. All calls come on the
 // user-interface thread; an implementer may pump messages or show a modal dialog inside one.
 
+#include "engine/host_type.h"
 #include "engine/request.h"
 #include "engine/session_status.h"
 
@@ -39,7 +40,7 @@ public:
     // True asks the running transfer to abort.
     [[nodiscard]] virtual bool OnProgress(std::int64_t total, std::int64_t done, Request request,
                                           const char* localName, const char* remoteName);
-    virtual void SetSystemType(int type);
+    virtual void SetSystemType(HostType type);
     virtual void SetSystemName(const char* word);
     // buffer is valid only during the call.
     virtual void OnListingData(const char* buffer, int length, std::uint32_t flags,

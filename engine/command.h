@@ -14,6 +14,10 @@
 //   stores its result, which is applied as soon as the last guard ends; after such a call a
 //   command checks IsRunning() again before it goes on.
 // - A command is never deleted under one of its own handlers.
+// - No step waits for ever: while a reply or a connection is owed, the session's time-out runs
+//   (GetTimeout), and OnTimeout is called when it passes.
+// - A reply line is continued (IsContinuation) until the line that ends its reply: only that
+//   one is acted on; the others are logged with LogContinuation.
 
 #include "engine/command_state.h"
 #include "engine/dispatch_scope.h"
@@ -23,6 +27,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace zl::engine {
@@ -38,15 +43,17 @@ public:
     Command(const Command&) = delete;
     Command& operator=(const Command&) = delete;
 
-    // Reads what the control connection holds and hands each line on (see the rules above).
+    // Reads what the control connection holds and hands each line on (see the rules above);
+    // after a bounded amount it lets other events run and goes on later.
     virtual void ReadReply();
     virtual void OnReply(const ReplyLine& reply);
     [[nodiscard]] virtual SiteSettings* GetSettings();
     // Saves the session status; a subclass calls it first, then sets Running and begins.
     virtual void Start();
     virtual void OnAccept(CommSocket* socket, int error);
-    // A close of the control connection without error is reported as a close by the server;
-    // the command itself is not finished.
+    // The end of the control connection: the session drops it (a reset is logged with its
+    // code), a connected session reports a close without error as one by the server, and a
+    // running command fails.
     virtual void OnClose(CommSocket* socket, int error);
     virtual void OnConnect(CommSocket* socket, int error);
     virtual void OnReceive(CommSocket* socket, int error);
@@ -57,15 +64,27 @@ public:
     virtual void Resume();
     virtual void OnTimer(std::uint32_t time);
 
-    // Sends `text` on the control connection as given; logs it (in the command kind when
-    // setKind) when log is set. CR and LF may only end the text, as its "\r\n"; NUL never.
-    // False without a control connection, after a send error or would-block, for unsafe text,
-    // and once the command has finished.
+    // Builds a command line and hands it to the control connection once it is whole. A text
+    // ending in CR LF given when no line is begun is a whole line ("PWD\r\n"); otherwise texts
+    // are pieces (the verb with its blank, then the arguments) and SendCRLF ends the line.
+    // The line goes out only when nothing but its final CR LF is a CR, LF or NUL, so that no
+    // argument can end it early. A piece that is not logged (a password) shows as one '*' per
+    // character; the line is logged once, whole, in the command kind when its first piece asks.
+    // False without a control connection, once the command has finished, for a refused line
+    // and after a send error (logged with its code); a send that would block is finished later.
     [[nodiscard]] bool SendCommand(std::string_view text, bool log = true, bool setKind = true);
     [[nodiscard]] bool SendCRLF();
     // The code in the reply-code kind, then the text from the fifth character in reply text.
     void LogReply(std::string_view line);
     void LogError(std::string_view line);
+    // A line that does not end its reply: reply text, in red when the reply is a refusal
+    // (4xx, 5xx); a line with the reply's own code shows it as LogReply does.
+    void LogContinuation(const ReplyLine& line);
+    // Seconds the command waits for the server at any one step: the site's network time-out,
+    // 120 without settings.
+    [[nodiscard]] int GetTimeout();
+    // No reply came within GetTimeout: the command fails, the control connection is closed.
+    virtual void OnTimeout();
     // result is Failed or Done. Only the first effective call counts.
     void Finish(CommandState result);
     // Dispatches the waiting events. True when a quit is pending. Refused (false, nothing
@@ -112,6 +131,7 @@ private:
     friend class CommBase;
 
     void TakeLine(const ReplyLine& line);
+    [[nodiscard]] bool SendWholeLine();
     void ConsumeStray(const ReplyLine& line);
     static void CommandTimerProc(std::uintptr_t id, std::uint32_t time);
 
@@ -125,6 +145,10 @@ private:
     CommandState m_state = CommandState::New;
     int m_groupId = -1;
     GroupTag m_groupTag = GroupTag::Independent;
+    // The command line being built, and how it is shown in the log.
+    std::string m_line;
+    std::string m_shownLine;
+    bool m_lineSetsKind = false;
 };
 
 }  // namespace zl::engine

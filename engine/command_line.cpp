@@ -1,6 +1,5 @@
 #include "engine/command_line.h"
 
-#include "engine/commbase.h"
 #include "engine/login_prompt.h"
 
 #include <string>
@@ -9,7 +8,6 @@ namespace zl::engine {
 
 LineSent SendCommandLine(Command& command, std::string_view verb, std::string_view argument)
 {
-    CommBase& session = command.GetOwner();
     if (!IsSafeLineText(std::string(argument))) {
         std::string why = "Log: ";
         why.append(verb);
@@ -17,15 +15,9 @@ LineSent SendCommandLine(Command& command, std::string_view verb, std::string_vi
         command.LogError(why);
         return LineSent::Refused;
     }
-    std::string line(verb);
-    line.append(argument);
-    line += "\r\n";
-    if (!command.SendCommand(line, false))
+    // The line is logged once, whole, when its CR LF goes out.
+    if (!command.SendCommand(verb) || !command.SendCommand(argument) || !command.SendCRLF())
         return LineSent::Failed;
-    session.SetLogKind(LogKind::Command);
-    session.GetLog().LogText(verb);
-    session.GetLog().LogText(argument);
-    session.GetLog().LogText("\r\n");
     return LineSent::Sent;
 }
 

@@ -5,19 +5,30 @@
 #include "engine/idle_command.h"
 #include "engine/log_texts.h"
 
+#include "platform/net/winsock_errors.h"
+
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QObject>
+#include <QTimer>
+
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 
 namespace zl::engine {
 
-CommBase::CommBase() : m_buffer(kBufferSize + 5), m_context(std::make_unique<QObject>())
+CommBase::CommBase()
+    : m_buffer(kBufferSize + 5), m_context(std::make_unique<QObject>()),
+      m_timeout(std::make_unique<QTimer>())
 {
     m_queue.push_back(std::make_unique<IdleCommand>(*this));
+    m_timeout->setSingleShot(true);
+    QObject::connect(m_timeout.get(), &QTimer::timeout, m_context.get(), [this] { TimedOut(); });
 }
 
 CommBase::~CommBase()
 {
+    m_timeout.reset();
     m_context.reset();
     m_control.reset();
     m_listen.reset();
@@ -32,6 +43,8 @@ void CommBase::Dispose(std::unique_ptr<CommBase> session)
         return;
     session->SetNotify(nullptr);
     session->SetLog(nullptr);
+    session->m_disposing = true;
+    session->CancelCurrent();
     CommBase* later = session.release();
     QMetaObject::invokeMethod(
         QCoreApplication::instance(), [later] { Dispose(std::unique_ptr<CommBase>(later)); },
@@ -132,7 +145,7 @@ void CommBase::OnListingData(const char* buffer, int length, std::uint32_t flags
     CallSink([&](CommNotify& notify) { notify.OnListingData(buffer, length, flags, request); });
 }
 
-void CommBase::SetSystemType(int type)
+void CommBase::SetSystemType(HostType type)
 {
     m_hostTypeKnown = true;
     CallSink([type](CommNotify& notify) { notify.SetSystemType(type); });
@@ -160,6 +173,9 @@ template <typename Handler>
 void CommBase::Route(CommSocket* socket, int error, Handler handler)
 {
     const DispatchScope scope(*this);
+    // A transfer that moves data is not waiting in vain for its final reply.
+    if (socket != nullptr && (socket == m_data.get() || socket == m_listen.get()))
+        NoteActivity();
     Command* target = GetCurrent();
     if (target == nullptr)
         target = &GetHead();
@@ -208,6 +224,11 @@ void CommBase::OnSocketReceive(CommSocket* socket, int error)
 
 void CommBase::OnSocketSend(CommSocket* socket, int error)
 {
+    if (socket != nullptr && socket == m_control.get() && error == 0) {
+        FlushControl();
+        if (socket != m_control.get())
+            return;
+    }
     Route(socket, error, [](Command& command, CommSocket* s, int e) {
         command.IsFinished() ? command.Command::OnSend(s, e) : command.OnSend(s, e);
     });
@@ -238,22 +259,114 @@ void CommBase::ScheduleReplyDrain()
 bool CommBase::OpenControl(Command& opener, const std::string& host, unsigned port)
 {
     CloseControl();
-    m_framer.Reset();
-    m_ledger.Reset();
     auto control = std::make_unique<CommSocket>(*this);
-    if (!control->Create(0, zl::SOCK_STREAM, zl::FD_READ | zl::FD_CONNECT | zl::FD_CLOSE)) {
+    if (!control->Create(0, zl::SOCK_STREAM,
+                         zl::FD_READ | zl::FD_WRITE | zl::FD_CONNECT | zl::FD_CLOSE)) {
         m_log->LogFormat(kLogSocketFailed, static_cast<unsigned>(zl::CAsyncSocket::GetLastError()));
         return false;
     }
+    // Each command line goes out in one send and waits for its reply: held back for a
+    // delayed acknowledgement, every line would cost tens of milliseconds.
+    const int on = 1;
+    (void)control->SetSockOpt(TCP_NODELAY, &on, sizeof on, IPPROTO_TCP);
     m_control = std::move(control);
     m_ledger.Owe(opener.GetSerial());
+    ArmTimeout(opener.GetTimeout());
     m_control->Connect(host, port);
     return true;
 }
 
-void CommBase::CloseControl()
+void CommBase::CloseControl(bool report)
 {
     m_control.reset();
+    m_framer.Reset();
+    m_ledger.Reset();
+    m_outgoing.clear();
+    m_timeout->stop();
+    if (m_connected) {
+        m_connected = false;
+        if (report)
+            SetConnected(false, nullptr, false);
+        SetStatus(SessionStatus::Disconnected, 1);
+    }
+}
+
+bool CommBase::SendControl(std::string_view line)
+{
+    if (!m_control)
+        return false;
+    if (!m_outgoing.empty()) {
+        m_outgoing += line;
+        return true;
+    }
+    while (!line.empty()) {
+        const int sent = m_control->Send(line.data(), static_cast<int>(line.size()));
+        if (sent > 0) {
+            line.remove_prefix(static_cast<std::size_t>(sent));
+            continue;
+        }
+        const int error = zl::CAsyncSocket::GetLastError();
+        if (error == zl::WSAEWOULDBLOCK) {
+            m_outgoing.assign(line);
+            return true;
+        }
+        SetLogKind(LogKind::Error);
+        m_log->LogText("Log: send() failed " + std::to_string(error) + "\r\n");
+        return false;
+    }
+    return true;
+}
+
+// The rest of what would have blocked; a send error ends the connection as a reset would.
+void CommBase::FlushControl()
+{
+    while (!m_outgoing.empty()) {
+        const int sent = m_control->Send(m_outgoing.data(), static_cast<int>(m_outgoing.size()));
+        if (sent > 0) {
+            m_outgoing.erase(0, static_cast<std::size_t>(sent));
+            continue;
+        }
+        const int error = zl::CAsyncSocket::GetLastError();
+        if (error == zl::WSAEWOULDBLOCK)
+            return;
+        m_outgoing.clear();
+        SetLogKind(LogKind::Error);
+        m_log->LogText("Log: send() failed " + std::to_string(error) + "\r\n");
+        OnSocketClose(m_control.get(), error);
+        return;
+    }
+}
+
+void CommBase::ArmTimeout(int seconds)
+{
+    m_timeout->start(std::chrono::seconds(seconds));
+}
+
+void CommBase::NoteActivity()
+{
+    if (m_timeout->isActive())
+        m_timeout->start();
+}
+
+std::uint64_t CommBase::TakeReply(const ReplyLine& line)
+{
+    const std::uint64_t creditor = m_ledger.Take(line);
+    if (m_ledger.Outstanding() == 0)
+        m_timeout->stop();
+    return creditor;
+}
+
+void CommBase::TimedOut()
+{
+    const DispatchScope scope(*this);
+    Command* current = GetCurrent();
+    if (current != nullptr && current->IsRunning()) {
+        current->OnTimeout();
+        return;
+    }
+    SetLogKind(LogKind::Error);
+    m_log->LogText("Log: no answer from the server; connection closed\r\n");
+    CloseControl();
 }
 
 void CommBase::SetListenSocket(std::unique_ptr<CommSocket> socket)

@@ -10,6 +10,7 @@
 // commands with one group id; at most 256 groups are queued, the running one included.
 
 #include "engine/comm_log.h"
+#include "engine/host_type.h"
 #include "engine/command.h"
 #include "engine/log_kind.h"
 #include "engine/reply_framer.h"
@@ -22,9 +23,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QObject;
+class QTimer;
 
 namespace zl::engine {
 
@@ -46,8 +49,10 @@ public:
 
     // Deletes a session now, or, while one of its handlers runs, once they have returned;
     // its sinks are unplugged at once.
+    // The running command is cancelled and nothing more starts.
     static void Dispose(std::unique_ptr<CommBase> session);
     [[nodiscard]] bool IsDispatching() const { return m_dispatchDepth > 0; }
+    [[nodiscard]] bool IsDisposing() const { return m_disposing; }
 
     void SetNotify(CommNotify* notify) { m_notify = notify; }
     [[nodiscard]] CommNotify* GetNotify() const { return m_notify; }
@@ -81,7 +86,7 @@ public:
     [[nodiscard]] virtual std::int64_t GetBytes() const { return m_bytesSoFar; }
     virtual void OnListingData(const char* buffer, int length, std::uint32_t flags,
                                Request request);
-    virtual void SetSystemType(int type);
+    virtual void SetSystemType(HostType type);
     virtual void SetSystemName(const char* word);
     virtual void SetStatus(SessionStatus state, int value);
     // None without a notify sink.
@@ -121,7 +126,17 @@ public:
     // the greeting. False (message 1001 logged) when the socket cannot be made; a failure
     // to reach the host comes later as a connect event.
     [[nodiscard]] bool OpenControl(Command& opener, const std::string& host, unsigned port);
-    void CloseControl();
+    // Ends the control connection and everything owed on it; a connected session becomes
+    // disconnected (reported as such when `report`).
+    void CloseControl(bool report = true);
+    // Hands a whole command line to the control connection. What would block waits and goes
+    // out, in order, on the write notification. False after a send error, which is logged
+    // with its code.
+    [[nodiscard]] bool SendControl(std::string_view line);
+    // The server is owed a reply or a connection: it has `seconds` for each step.
+    void ArmTimeout(int seconds);
+    // Something came from the server, or moved on a data connection: the time-out starts again.
+    void NoteActivity();
     [[nodiscard]] CommSocket* GetControlSocket() const { return m_control.get(); }
     [[nodiscard]] CommSocket* GetListenSocket() const { return m_listen.get(); }
     [[nodiscard]] CommSocket* GetDataSocket() const { return m_data.get(); }
@@ -133,6 +148,8 @@ public:
     [[nodiscard]] int GetBufferSize() const { return kBufferSize; }
     [[nodiscard]] ReplyFramer& GetFramer() { return m_framer; }
     [[nodiscard]] ReplyLedger& GetLedger() { return m_ledger; }
+    // The command `line` is owed to (0 for none); the time-out ends when nothing more is owed.
+    [[nodiscard]] std::uint64_t TakeReply(const ReplyLine& line);
 
 private:
     friend class Command;
@@ -149,6 +166,8 @@ private:
     void RemoveWaiting(std::size_t first);
     void ScheduleReplyDrain();
     void DeliverTimer(Command& command, std::uint32_t time);
+    void FlushControl();
+    void TimedOut();
 
     int m_nextGroupId = 0;
     int m_groupCount = 0;
@@ -174,6 +193,10 @@ private:
     int m_dispatchDepth = 0;
     bool m_drainPosted = false;
     std::unique_ptr<QObject> m_context;
+    // Bytes of whole lines that the control connection would not take yet.
+    std::string m_outgoing;
+    std::unique_ptr<QTimer> m_timeout;
+    bool m_disposing = false;
 };
 
 }  // namespace zl::engine

@@ -147,7 +147,7 @@ void CommBase::PopCurrent()
 bool CommBase::StartNext()
 {
     Command* current = GetCurrent();
-    if (current == nullptr)
+    if (current == nullptr || m_disposing)
         return false;
     const DispatchScope scope(*this);
     if (current->GetState() == CommandState::New) {

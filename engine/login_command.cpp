@@ -10,19 +10,6 @@
 
 namespace zl::engine {
 
-namespace {
-
-// One '*' per character of a UTF-8 text: continuation bytes are not counted.
-std::string asterisksFor(const std::string& text)
-{
-    const auto count = std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    });
-    return std::string(static_cast<std::size_t>(count), '*');
-}
-
-}  // namespace
-
 LoginCommand::LoginCommand(CommBase& owner) : Command(owner, kNoRequest)
 {
     if (SiteSettings* settings = Command::GetSettings())
@@ -38,22 +25,48 @@ void LoginCommand::Start()
         Finish(CommandState::Failed);
         return;
     }
+    if (WaitForPasswords())
+        return;
     // A loop rather than Retry's call back into Start, so that sockets that cannot be made
     // do not nest one call per retry.
     for (;;) {
         Command::Start();
         SetState(CommandState::Running);
+        // The old connection ends first: the session is disconnected before it connects anew.
+        GetOwner().CloseControl();
         // Every attempt begins again with the firewall's own steps and a fresh greeting.
-        m_firewallStage = true;
-        m_greetingLines = 0;
+        ChangeStep(m_step, m_settings->useFirewall ? LoginStep::FirewallGreeting : LoginStep::Greeting);
+        m_attemptLost = false;
         GetOwner().SetStatus(SessionStatus::Connecting, 0);
         if (!IsRunning() || OpenControl() || !NextAttempt())
             return;
     }
 }
 
+// The session's record still waits for the secret store: the log-on begins once the passwords
+// are in, so that it neither sends an empty one nor asks for one the store holds.
+bool LoginCommand::WaitForPasswords()
+{
+    SiteSettings* session = GetSettings();
+    if (m_step == LoginStep::WaitingForPasswords || session == nullptr || !session->PasswordsPending())
+        return false;
+    Command::Start();
+    SetState(CommandState::Running);
+    ChangeStep(m_step, LoginStep::WaitingForPasswords);
+    const std::weak_ptr<int> alive = m_alive;
+    session->FetchPasswords([this, alive] {
+        if (alive.expired() || !IsRunning())
+            return;
+        if (SiteSettings* fetched = GetSettings())
+            m_settings = fetched->Clone();
+        Start();
+    });
+    return true;
+}
+
 bool LoginCommand::OpenControl()
 {
+    ++m_attempt;
     const bool firewall = m_settings->useFirewall;
     const std::string& host = firewall ? m_settings->firewallHost : m_settings->hostName;
     const auto port = static_cast<unsigned>(firewall ? m_settings->firewallPort : m_settings->port);
@@ -70,8 +83,7 @@ bool LoginCommand::NextAttempt()
         SkipStatusSave();
         return true;
     }
-    GetOwner().SetStatus(SessionStatus::Disconnected, 1);
-    Finish(CommandState::Failed);
+    Fail();
     return false;
 }
 
@@ -81,6 +93,37 @@ void LoginCommand::Retry()
         Start();
 }
 
+void LoginCommand::Fail()
+{
+    ChangeStep(m_step, LoginStep::Failed);
+    if (HoldsTimer(this))
+        KillTimer();
+    GetOwner().CloseControl();
+    DropSavedStatus();
+    GetOwner().SetStatus(SessionStatus::Disconnected, 1);
+    Finish(CommandState::Failed);
+}
+
+bool LoginCommand::Cancel()
+{
+    if (!IsRunning())
+        return Command::Cancel();
+    Fail();
+    return true;
+}
+
+bool LoginCommand::IsAsking() const
+{
+    return m_step == LoginStep::AskingLogin || m_step == LoginStep::AskingPassword ||
+           m_step == LoginStep::AskingFirewallPassword;
+}
+
+void LoginCommand::NoteLost()
+{
+    m_attemptLost = true;
+    GetOwner().CloseControl();
+}
+
 // A refused port, an unknown host or a connect timed out by the system: the attempt has
 // failed, and the log-on goes on with its next one or fails.
 void LoginCommand::OnConnect(CommSocket* socket, int error)
@@ -88,133 +131,129 @@ void LoginCommand::OnConnect(CommSocket* socket, int error)
     if (socket == nullptr || socket != GetOwner().GetControlSocket() || error == 0)
         return;
     LogError("Log: connect() failed " + std::to_string(error) + "\r\n");
-    Retry();
+    IsAsking() ? NoteLost() : Retry();
 }
 
-// The server ended the connection before the log-on was through: retry or fail likewise.
+// The server ended the connection before the log-on was through: the log-on's own retries
+// handle it, nothing is reported as a close by the server.
 void LoginCommand::OnClose(CommSocket* socket, int error)
 {
-    Command::OnClose(socket, error);
-    if (socket == nullptr || socket != GetOwner().GetControlSocket() || !IsRunning())
+    if (socket == nullptr || socket != GetOwner().GetControlSocket())
         return;
-    LogError("Log: connection closed during logon\r\n");
-    Retry();
+    if (error != 0)
+        LogError("Log: connection reset " + std::to_string(error) + " during logon\r\n");
+    else
+        LogError("Log: connection closed during logon\r\n");
+    IsAsking() ? NoteLost() : Retry();
+}
+
+void LoginCommand::OnTimeout()
+{
+    LogError("Log: no answer from the server in " + std::to_string(GetTimeout()) + " seconds\r\n");
+    IsAsking() ? NoteLost() : Retry();
 }
 
 void LoginCommand::OnReply(const ReplyLine& reply)
 {
-    if (!(m_settings->useFirewall && m_firewallStage)) {
-        OnReplySite(reply);
+    if (!reply.last) {
+        LogContinuation(reply);
+        // The first greeting line names the server's system more often than the others.
+        if (m_step == LoginStep::Greeting && reply.code == 220) {
+            DetectHostType(reply.text);
+            ChangeStep(m_step, LoginStep::GreetingRead);
+        }
         return;
     }
-    const std::string& host = m_settings->hostName;
-    switch (m_settings->firewallType) {
-    case SiteSettings::firewallSiteHost: OnReplyFirewallLogon(reply, "SITE ", {{host}}); break;
-    case SiteSettings::firewallUserAfterLogon:
-        OnReplyFirewallLogon(reply, "USER ", {{SiteUser()}, {"@"}, {host}});
-        break;
-    case SiteSettings::firewallUserNoLogon:
-        OnReplyFirewallOpen(reply, "USER ", {{SiteUser()}, {"@"}, {host}});
-        break;
-    case SiteSettings::firewallProxyOpen: OnReplyFirewallOpen(reply, "OPEN ", {{host}}); break;
-    default: Cancel(); break;
+    if (IsAsking()) {
+        reply.code >= 400 ? LogError(reply.text) : LogReply(reply.text);
+        NoteLost();
+        return;
+    }
+    switch (m_step) {
+    case LoginStep::FirewallGreeting:
+    case LoginStep::FirewallUser:
+    case LoginStep::FirewallPassword: OnReplyFirewall(reply); return;
+    default: OnReplySite(reply); return;
     }
 }
 
 void LoginCommand::OnReplySite(const ReplyLine& reply)
 {
     SiteSettings& s = *m_settings;
-    switch (reply.code) {
-    case 0:
-        GetOwner().SetLogKind(LogKind::ReplyText);
-        GetOwner().GetLog().LogText(reply.text);
-        return;
-    case 220:
+    const bool greeting = m_step == LoginStep::Greeting || m_step == LoginStep::GreetingRead;
+    if (greeting && reply.code == 220) {
         LogReply(reply.text);
-        if (reply.last) {
-            LoggingOn();
-            if (!IsRunning())
-                return;
-            if (!s.anonymous && s.userName.empty() && !PromptLogin())
-                return;
-            if (!SendLine("USER ", {{SiteUser()}}))
-                return;
-        }
-        // The first greeting line names the server's system more often than the others.
-        if (m_greetingLines == 0)
+        if (m_step == LoginStep::Greeting)
             DetectHostType(reply.text);
-        ++m_greetingLines;
+        LoggingOn();
+        if (!IsRunning())
+            return;
+        if (!s.anonymous && s.userName.empty() && !PromptLogin())
+            return;
+        (void)SendLine("USER ", {{SiteUser()}}, LoginStep::User);
         return;
-    case 331:
+    }
+    if (m_step == LoginStep::User && reply.code == 331) {
         LogReply(reply.text);
-        if (!reply.last)
+        if (!s.anonymous && s.password.empty() && !PromptPassword(false))
             return;
-        if (!s.anonymous && s.password.empty() && (!s.rememberPassword || s.passwordMissing) &&
-            !PromptPassword(false))
-            return;
-        (void)SendLine("PASS ", {{s.anonymous ? s.anonymousPassword : s.password, !s.anonymous}});
+        (void)SendLine("PASS ", {{s.anonymous ? s.anonymousPassword : s.password, !s.anonymous}},
+                       LoginStep::Password);
         return;
-    case 230:
-        if (!reply.last)
-            return;
-        {
-            const std::string host = s.hostName;
-            GetOwner().SetConnected(true, &host, false);
-        }
+    }
+    if ((m_step == LoginStep::User || m_step == LoginStep::Password) && reply.code == 230) {
+        LogReply(reply.text);
+        ChangeStep(m_step, LoginStep::LoggedOn);
+        const std::string host = s.hostName;
+        GetOwner().SetConnected(true, &host, false);
         GetOwner().SetStatus(SessionStatus::Connected, 1);
         Finish(CommandState::Done);
         return;
-    default:
-        Unexpected(reply);
-        return;
     }
+    Unexpected(reply);
 }
 
-// "SITE hostname" and "USER after logon": the firewall takes a log-on of its own first, and
-// once it is through, the line that reaches the site goes out.
-void LoginCommand::OnReplyFirewallLogon(const ReplyLine& reply, const char* verb,
-                                        std::initializer_list<Piece> pieces)
+// The firewall's own log-on. "SITE hostname" and "USER after logon" log on to the firewall
+// first and then send the line that reaches the site; "USER with no logon" and "PROXY open"
+// answer the firewall's greeting with that line.
+void LoginCommand::OnReplyFirewall(const ReplyLine& reply)
 {
-    switch (reply.code) {
-    case 220: FirewallGreeting(reply, "USER ", m_settings->firewallUser); return;
-    case 331: FirewallPassword(reply); return;
-    case 230:
+    SiteSettings& s = *m_settings;
+    const int type = s.firewallType;
+    const bool ownLogon = type == SiteSettings::firewallSiteHost ||
+                          type == SiteSettings::firewallUserAfterLogon;
+    if (!ownLogon && type != SiteSettings::firewallUserNoLogon &&
+        type != SiteSettings::firewallProxyOpen) {
+        Cancel();
+        return;
+    }
+    if (m_step == LoginStep::FirewallGreeting && reply.code == 220) {
         LogReply(reply.text);
-        if (reply.last) {
-            m_firewallStage = false;
-            (void)SendLine(verb, pieces);
-        }
-        return;
-    default: Unexpected(reply); return;
-    }
-}
-
-// "USER with no logon" and "PROXY open": the firewall's greeting is answered with the line
-// that reaches the site.
-void LoginCommand::OnReplyFirewallOpen(const ReplyLine& reply, const char* verb,
-                                       std::initializer_list<Piece> pieces)
-{
-    if (reply.code != 220) {
-        Unexpected(reply);
+        LoggingOn();
+        if (ownLogon)
+            (void)SendLine("USER ", {{s.firewallUser}}, LoginStep::FirewallUser);
+        else if (type == SiteSettings::firewallUserNoLogon)
+            (void)SendLine("USER ", {{SiteUser()}, {"@"}, {s.hostName}}, LoginStep::User);
+        else
+            (void)SendLine("OPEN ", {{s.hostName}}, LoginStep::Greeting);
         return;
     }
-    LogReply(reply.text);
-    if (!reply.last)
+    if (ownLogon && m_step == LoginStep::FirewallUser && reply.code == 331) {
+        LogReply(reply.text);
+        if (s.firewallPassword.empty() && !PromptPassword(true))
+            return;
+        (void)SendLine("PASS ", {{s.firewallPassword, true}}, LoginStep::FirewallPassword);
         return;
-    LoggingOn();
-    m_firewallStage = false;
-    (void)SendLine(verb, pieces);
-}
-
-void LoginCommand::FirewallGreeting(const ReplyLine& reply, const char* verb,
-                                    const std::string& argument)
-{
-    LogReply(reply.text);
-    if (!reply.last)
+    }
+    if (ownLogon && m_step != LoginStep::FirewallGreeting && reply.code == 230) {
+        LogReply(reply.text);
+        if (type == SiteSettings::firewallSiteHost)
+            (void)SendLine("SITE ", {{s.hostName}}, LoginStep::Greeting);
+        else
+            (void)SendLine("USER ", {{SiteUser()}, {"@"}, {s.hostName}}, LoginStep::User);
         return;
-    LoggingOn();
-    if (IsRunning())
-        (void)SendLine(verb, {{argument}});
+    }
+    Unexpected(reply);
 }
 
 void LoginCommand::LoggingOn()
@@ -223,28 +262,10 @@ void LoginCommand::LoggingOn()
     GetOwner().SetStatus(SessionStatus::LoggingOn, 0);
 }
 
-void LoginCommand::FirewallPassword(const ReplyLine& reply)
-{
-    LogReply(reply.text);
-    if (!reply.last)
-        return;
-    const SiteSettings& s = *m_settings;
-    if (s.firewallPassword.empty() && (!s.firewallRememberPassword || s.firewallPasswordMissing) &&
-        !PromptPassword(true))
-        return;
-    (void)SendLine("PASS ", {{m_settings->firewallPassword, true}});
-}
-
 void LoginCommand::Unexpected(const ReplyLine& reply)
 {
-    if (reply.code == 0) {
-        GetOwner().SetLogKind(LogKind::ReplyText);
-        GetOwner().GetLog().LogText(reply.text);
-        return;
-    }
     LogError(reply.text);
-    if (reply.last)
-        Retry();
+    Retry();
 }
 
 std::string LoginCommand::SiteUser() const
@@ -252,29 +273,27 @@ std::string LoginCommand::SiteUser() const
     return m_settings->anonymous ? m_settings->anonymousUser : m_settings->userName;
 }
 
-bool LoginCommand::SendLine(const char* verb, std::initializer_list<Piece> pieces)
+bool LoginCommand::SendLine(const char* verb, std::initializer_list<Piece> pieces, LoginStep next)
 {
     for (const Piece& piece : pieces) {
         if (!IsSafeLineText(piece.text)) {
             LogError("Log: a user name, password or host name holds a line break or NUL; "
                      "nothing sent\r\n");
-            GetOwner().SetStatus(SessionStatus::Disconnected, 1);
-            Finish(CommandState::Failed);
+            Fail();
             return false;
         }
     }
     bool sent = SendCommand(verb);
-    for (const Piece& piece : pieces) {
+    for (const Piece& piece : pieces)
         sent = sent && SendCommand(piece.text, !piece.secret, false);
-        if (sent && piece.secret && !piece.text.empty())
-            GetOwner().GetLog().LogText(asterisksFor(piece.text));
-    }
     sent = sent && SendCRLF();
-    if (!sent && IsRunning()) {
-        LogError("Log: send() failed\r\n");
-        Retry();
+    if (!sent) {
+        if (IsRunning())
+            Retry();
+        return false;
     }
-    return sent && IsRunning();
+    ChangeStep(m_step, next);
+    return IsRunning();
 }
 
 void LoginCommand::DetectHostType(std::string line)
@@ -282,35 +301,52 @@ void LoginCommand::DetectHostType(std::string line)
     std::transform(line.begin(), line.end(), line.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (line.find("windows") != std::string::npos)
-        GetOwner().SetSystemType(SiteSettings::hostWindowsNT);
+        GetOwner().SetSystemType(HostType::WindowsNT);
     else if (line.find("multinet") != std::string::npos)
-        GetOwner().SetSystemType(SiteSettings::hostVms);
+        GetOwner().SetSystemType(HostType::Vms);
     else if (line.find("unix") != std::string::npos)
-        GetOwner().SetSystemType(SiteSettings::hostUnix);
+        GetOwner().SetSystemType(HostType::Unix);
 }
 
-bool LoginCommand::PromptLogin()
+bool LoginCommand::AnswerStillWanted(bool ok, unsigned attempt)
 {
-    bool ok = false;
-    if (LoginPrompt* prompt = GetLoginPrompt()) {
-        const CallbackGuard guard(*this);
-        ok = prompt->AskLogin(*m_settings, FormatPromptText(kPromptLoginText, m_settings->hostName));
-    }
     if (!IsRunning())
         return false;
     if (!ok) {
         Cancel();
         return false;
     }
-    m_settings->passwordMissing = false;
-    if (SiteSettings* session = GetSettings()) {
-        session->userName = m_settings->userName;
-        session->rememberPassword = m_settings->rememberPassword;
-        session->password = m_settings->password;
-        session->anonymous = m_settings->anonymous;
-        session->passwordMissing = false;
+    if (m_attemptLost || attempt != m_attempt) {
+        // The answer is kept for the next attempt, which will not ask again.
+        Retry();
+        return false;
     }
     return true;
+}
+
+bool LoginCommand::PromptLogin()
+{
+    const LoginStep before = m_step;
+    const unsigned attempt = m_attempt;
+    ChangeStep(m_step, LoginStep::AskingLogin);
+    bool ok = false;
+    if (LoginPrompt* prompt = GetLoginPrompt()) {
+        const CallbackGuard guard(*this);
+        ok = prompt->AskLogin(*m_settings, FormatPromptText(kPromptLoginText, m_settings->hostName));
+    }
+    if (IsRunning())
+        ChangeStep(m_step, before);
+    if (ok && IsRunning()) {
+        m_settings->passwordMissing = false;
+        if (SiteSettings* session = GetSettings()) {
+            session->userName = m_settings->userName;
+            session->rememberPassword = m_settings->rememberPassword;
+            session->password = m_settings->password;
+            session->anonymous = m_settings->anonymous;
+            session->passwordMissing = false;
+        }
+    }
+    return AnswerStillWanted(ok, attempt);
 }
 
 bool LoginCommand::PromptPassword(bool firewall)
@@ -319,19 +355,19 @@ bool LoginCommand::PromptPassword(bool firewall)
     const std::string text =
         firewall ? FormatPromptText(kPromptPasswordText, s.firewallUser, s.firewallHost)
                  : FormatPromptText(kPromptPasswordText, s.userName, s.hostName);
+    const LoginStep before = m_step;
+    const unsigned attempt = m_attempt;
+    ChangeStep(m_step, firewall ? LoginStep::AskingFirewallPassword : LoginStep::AskingPassword);
     bool ok = false;
     if (LoginPrompt* prompt = GetLoginPrompt()) {
         const CallbackGuard guard(*this);
         ok = prompt->AskPassword(s, firewall, text);
     }
-    if (!IsRunning())
-        return false;
-    if (!ok) {
-        Cancel();
-        return false;
-    }
-    (firewall ? s.firewallPasswordMissing : s.passwordMissing) = false;
-    SiteSettings* session = GetSettings();
+    if (IsRunning())
+        ChangeStep(m_step, before);
+    if (ok && IsRunning())
+        (firewall ? s.firewallPasswordMissing : s.passwordMissing) = false;
+    SiteSettings* session = ok && IsRunning() ? GetSettings() : nullptr;
     if (session != nullptr && firewall && s.firewallRememberPassword) {
         session->firewallRememberPassword = true;
         session->firewallPassword = s.firewallPassword;
@@ -341,7 +377,7 @@ bool LoginCommand::PromptPassword(bool firewall)
         session->password = s.password;
         session->passwordMissing = false;
     }
-    return true;
+    return AnswerStillWanted(ok, attempt);
 }
 
 }  // namespace zl::engine

@@ -9,17 +9,20 @@ void QuitCommand::Start()
 {
     Command::Start();
     SetState(CommandState::Running);
-    m_closeSteps = 0;
+    ChangeStep(m_step, QuitStep::Sent);
     if (!SendCommand("QUIT\r\n"))
         Finish(CommandState::Failed);
 }
 
 void QuitCommand::OnReply(const ReplyLine& reply)
 {
+    if (!reply.last) {
+        LogContinuation(reply);
+        return;
+    }
     if (reply.code == 221) {
         LogReply(reply.text);
-        if (reply.last)
-            Closed();
+        Closed(QuitStep::Answered);
         return;
     }
     LogError(reply.text);
@@ -31,19 +34,37 @@ void QuitCommand::OnReply(const ReplyLine& reply)
 void QuitCommand::OnClose(CommSocket* socket, int)
 {
     if (socket != nullptr && socket == GetOwner().GetControlSocket())
-        Closed();
+        Closed(QuitStep::Dropped);
 }
 
-void QuitCommand::Closed()
+// A server that answered 221 but keeps the connection open is left by closing it ourselves.
+void QuitCommand::OnTimeout()
 {
-    if (++m_closeSteps < 2)
+    if (m_step == QuitStep::Answered)
+        Closed(QuitStep::Dropped);
+    else
+        Command::OnTimeout();
+}
+
+void QuitCommand::Closed(QuitStep seen)
+{
+    if (m_step == QuitStep::Sent) {
+        ChangeStep(m_step, seen);
+        // Nothing is owed once the 221 is in, but the close is still awaited.
+        if (seen == QuitStep::Answered)
+            GetOwner().ArmTimeout(GetTimeout());
         return;
+    }
+    if (m_step == seen || m_step == QuitStep::Closed)
+        return;
+    ChangeStep(m_step, QuitStep::Closed);
     CommBase& session = GetOwner();
     session.GetLog().LogText("Connection closed\r\n");
-    session.CloseControl();
-    session.SetConnected(false, nullptr, false);
     DropSavedStatus();
-    session.SetStatus(SessionStatus::Disconnected, 1);
+    const bool wasConnected = session.IsConnected();
+    session.CloseControl();
+    if (!wasConnected)
+        session.SetStatus(SessionStatus::Disconnected, 1);
     Finish(CommandState::Done);
 }
 

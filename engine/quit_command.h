@@ -4,6 +4,7 @@
 // answered 221 and closed it.
 
 #include "engine/command.h"
+#include "engine/login_step.h"
 
 namespace zl::engine {
 
@@ -14,12 +15,13 @@ public:
     void Start() override;
     void OnReply(const ReplyLine& reply) override;
     void OnClose(CommSocket* socket, int error) override;
+    void OnTimeout() override;
 
 private:
-    // One of the two close steps (the 221, the close) has come.
-    void Closed();
+    // The 221 or the close has come; the quit is through once both have.
+    void Closed(QuitStep seen);
 
-    int m_closeSteps = 0;
+    QuitStep m_step = QuitStep::Sent;
 };
 
 }  // namespace zl::engine

@@ -5,7 +5,9 @@
 // reply split across reads is one reply), and at the end of the stream it is taken as a last
 // line. A line with a code and a blank ends a reply; a code followed by '-' opens a
 // multi-line reply, which only the line with that same code and a blank ends (lines between
-// may begin with digits of their own, RFC 959).
+// may begin with digits of their own, RFC 959). A line longer than kMaxLine is cut there and
+// the rest of it dropped as it comes, so that no line grows without bound and every byte is
+// looked at once.
 
 #include "engine/reply_line.h"
 
@@ -17,10 +19,12 @@ namespace zl::engine {
 
 class ReplyFramer {
 public:
+    static constexpr std::size_t kMaxLine = 4096;
+
     void Append(const char* data, std::size_t length);
     // The next complete line, in order; none while a line still waits for its end.
     [[nodiscard]] std::optional<ReplyLine> Next();
-    [[nodiscard]] bool HasLine() const;
+    [[nodiscard]] bool HasLine();
     // The connection has ended: text without a line end becomes a line of its own.
     void EndOfStream();
     // A new connection: everything held is dropped.
@@ -29,8 +33,16 @@ public:
     [[nodiscard]] static int ParseCode(const std::string& line);
 
 private:
+    // Where the line that begins at m_start ends (at its LF), or npos; searches each byte once.
+    std::size_t FindEnd();
+    ReplyLine Take(std::size_t end);
+
     std::string m_buffer;
     std::size_t m_start = 0;
+    // Bytes from m_start that hold no LF.
+    std::size_t m_scanned = 0;
+    // The rest of a cut line is still coming: bytes up to its LF are dropped.
+    bool m_dropping = false;
     int m_openCode = 0;
 };
 

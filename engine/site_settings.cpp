@@ -55,103 +55,15 @@ SiteSettings::SiteSettings(bool setDefaults)
         SetDefaults();
 }
 
-SiteSettings::SiteSettings(const SiteSettings& other)
-{
-    *this = other;
-}
-
-SiteSettings& SiteSettings::operator=(const SiteSettings& other)
-{
-    if (this != &other) {
-        CopySitePart(other);
-        CopyOptionsPart(other);
-    }
-    return *this;
-}
-
-SiteSettings::~SiteSettings() = default;
-
-void SiteSettings::CopySitePart(const SiteSettings& other)
-{
-    hostName = other.hostName;
-    port = other.port;
-    hostType = other.hostType;
-    initialFolder = other.initialFolder;
-    userName = other.userName;
-    rememberPassword = other.rememberPassword;
-    password = other.password;
-    anonymous = other.anonymous;
-    anonymousUser = other.anonymousUser;
-    anonymousPassword = other.anonymousPassword;
-    description = other.description;
-    transferType = other.transferType;
-    typeOption = other.typeOption;
-    saveDirectoryInfo = other.saveDirectoryInfo;
-    refreshDirtyFolders = other.refreshDirtyFolders;
-    loginRetries = other.loginRetries;
-    networkTimeout = other.networkTimeout;
-    passwordMissing = other.passwordMissing;
-}
-
-void SiteSettings::CopyOptionsPart(const SiteSettings& other)
-{
-    useFirewall = other.useFirewall;
-    passiveMode = other.passiveMode;
-    firewallHost = other.firewallHost;
-    firewallUser = other.firewallUser;
-    firewallRememberPassword = other.firewallRememberPassword;
-    firewallPassword = other.firewallPassword;
-    firewallPort = other.firewallPort;
-    firewallType = other.firewallType;
-    completionFlags = other.completionFlags;
-    downloadFolder = other.downloadFolder;
-    promptForFileName = other.promptForFileName;
-    keyboardSelectDelay = other.keyboardSelectDelay;
-    reservedFlag = other.reservedFlag;
-    reservedNumbers = other.reservedNumbers;
-    reservedColours = other.reservedColours;
-    firewallPasswordMissing = other.firewallPasswordMissing;
-}
-
 void SiteSettings::SetDefaults()
 {
-    hostName.clear();
-    port = 21;
-    hostType = hostAuto;
-    initialFolder.clear();
-    userName.clear();
-    rememberPassword = false;
-    password.clear();
-    anonymous = true;
-    anonymousUser = "anonymous";
+    static_cast<SitePart&>(*this) = SitePart{};
+    static_cast<OptionsPart&>(*this) = OptionsPart{};
     anonymousPassword = GetDefaultEmail();
-    description.clear();
-    transferType = transferBinary;
-    typeOption.clear();
-    saveDirectoryInfo = true;
-    refreshDirtyFolders = true;
-    loginRetries = 0;
-    networkTimeout = 30;
-    passwordMissing = false;
-
-    useFirewall = false;
-    passiveMode = false;
-    firewallHost.clear();
-    firewallUser.clear();
-    firewallRememberPassword = false;
-    firewallPassword.clear();
-    firewallPort = 21;
-    firewallType = firewallSiteHost;
-    completionFlags = restoreWindow | refreshHost;
     downloadFolder = GetDefaultDownloadPath();
-    promptForFileName = true;
-    keyboardSelectDelay = 500;
-    reservedFlag = true;
-    reservedNumbers.fill(0);
     const SystemColours colours = GetSystemColours();
     reservedColours = {colours.window, kPureRed, colours.windowText, colours.windowText,
                        colours.windowText, 7};
-    firewallPasswordMissing = false;
 }
 
 std::string SiteSettings::GetDefaultEmail()
@@ -168,33 +80,35 @@ std::string SiteSettings::GetDefaultDownloadPath()
 
 std::unique_ptr<SiteSettings> SiteSettings::Clone() const
 {
-    auto copy = std::make_unique<SiteSettings>(false);
-    *copy = *this;
-    return copy;
+    return std::make_unique<SiteSettings>(*this);
 }
 
 void SiteSettings::Serialize(zl::CArchive& ar)
 {
     SerializeSitePart(ar);
-    if (ar.IsLoading())
+    if (ar.IsLoading()) {
+        m_secrets.site.remembered = rememberPassword;
         FetchPasswords();
+    }
 }
 
 void SiteSettings::SerializeOptions(zl::CArchive& ar)
 {
     SerializeOptionsPart(ar);
-    if (ar.IsLoading())
+    if (ar.IsLoading()) {
+        m_secrets.firewall.remembered = firewallRememberPassword;
         FetchPasswords();
+    }
 }
 
 void SiteSettings::SerializeSitePart(zl::CArchive& ar)
 {
     if (ar.IsStoring()) {
         ar << hostName << port;
-        storeWord(ar, hostType);
+        storeWord(ar, static_cast<std::int32_t>(hostType));
         ar << initialFolder << userName;
         ar.WriteFlag(rememberPassword);
-        StorePassword(ar, rememberPassword, password, SiteSecretKey());
+        StorePassword(ar, false);
         ar.WriteFlag(anonymous);
         ar << anonymousUser << anonymousPassword << description;
         storeWord(ar, transferType);
@@ -205,14 +119,14 @@ void SiteSettings::SerializeSitePart(zl::CArchive& ar)
         return;
     }
     ar >> hostName >> port;
-    hostType = loadWord(ar);
+    hostType = static_cast<HostType>(loadWord(ar));
     ar >> initialFolder >> userName;
     rememberPassword = ar.ReadFlag();
     // A password that is not remembered is cleared, so that it never goes to the loaded host.
     passwordMissing = false;
     password.clear();
     if (rememberPassword)
-        passwordMissing = LoadPassword(ar, password);
+        passwordMissing = LoadPassword(ar, false);
     anonymous = ar.ReadFlag();
     ar >> anonymousUser >> anonymousPassword >> description;
     transferType = loadWord(ar);
@@ -229,7 +143,7 @@ void SiteSettings::SerializeOptionsPart(zl::CArchive& ar)
         ar.WriteFlag(passiveMode);
         ar << firewallHost << firewallUser;
         ar.WriteFlag(firewallRememberPassword);
-        StorePassword(ar, firewallRememberPassword, firewallPassword, FirewallSecretKey());
+        StorePassword(ar, true);
         ar << firewallPort;
         storeWord(ar, firewallType);
         ar << completionFlags << downloadFolder;
@@ -249,7 +163,7 @@ void SiteSettings::SerializeOptionsPart(zl::CArchive& ar)
     firewallPasswordMissing = false;
     firewallPassword.clear();
     if (firewallRememberPassword)
-        firewallPasswordMissing = LoadPassword(ar, firewallPassword);
+        firewallPasswordMissing = LoadPassword(ar, true);
     ar >> firewallPort;
     firewallType = loadWord(ar);
     ar >> completionFlags >> downloadFolder;
@@ -292,6 +206,7 @@ bool SiteSettings::LoadFromProfile(std::string_view section, std::string_view en
         return false;
     }
     CopySitePart(loaded);
+    m_secrets.site.remembered = rememberPassword;
     FetchPasswords();
     return true;
 }
@@ -316,6 +231,7 @@ void SiteSettings::LoadOptions()
         return;
     }
     CopyOptionsPart(loaded);
+    m_secrets.firewall.remembered = firewallRememberPassword;
     FetchPasswords();
 }
 

@@ -2,14 +2,18 @@
 
 // SiteSettings: everything the engine needs to reach and use one FTP site (the site part), and
 // the program-wide options (the options part). A plain value record: documents, pages and
-// dialogs hold copies; the log-on works on a clone.
+// dialogs hold copies; the log-on works on a clone. Copies take both parts whole.
 //
 // The site part goes into site files and recent-site values, the options part into the profile
 // value "Settings"/"Options", both as MFC archives. Remembered site and firewall passwords live
-// in the desktop's secret store when one answers: the archive's field is then written empty, and
-// loading a record asks the store for them. Where no store answers, the field holds the
-// password and the file that keeps it must be owner-only (ArchiveHoldsPassword).
+// in the desktop's secret store when there is one: the archive's field is then written empty,
+// and loading a record asks the store for them. Where there is none, the field holds the
+// password and the file that keeps it must be owner-only (ArchiveHoldsPassword). While it is
+// not known yet whether there is a store, nothing is decided on a guess: a loaded record waits
+// to look its passwords up, and a save writes the field empty and puts the password where it
+// belongs once the answer is in (PasswordUnsaved tells when that needs another save).
 
+#include "engine/host_type.h"
 #include "platform/archive/archive.h"
 #include "platform/secret/password_store.h"
 
@@ -23,26 +27,20 @@
 
 namespace zl::engine {
 
-class SiteSettings {
-public:
-    // Host types: which listing parser the site uses.
-    enum HostType { hostAuto = 0, hostUnix = 1, hostWindowsNT = 2, hostUnixDetailed = 3, hostVms = 4 };
+// The fields stored with each site, with their defaults (the e-mail address comes from the
+// registry, see SiteSettings::SetDefaults).
+struct SitePart {
     enum TransferType { transferAscii = 0, transferBinary = 1, transferLocal = 2 };
-    enum FirewallType { firewallSiteHost = 0, firewallUserAfterLogon = 1, firewallUserNoLogon = 2,
-                        firewallProxyOpen = 3 };
-    enum CompletionFlag : std::uint32_t { restoreWindow = 1, makeSound = 2, showMessage = 4,
-                                          refreshHost = 8 };
 
-    // Site part.
     std::string hostName;
     std::int32_t port = 21;
-    std::int32_t hostType = hostAuto;
+    HostType hostType = HostType::Auto;
     std::string initialFolder;
     std::string userName;
     bool rememberPassword = false;
     std::string password;
     bool anonymous = true;
-    std::string anonymousUser;
+    std::string anonymousUser = "anonymous";
     std::string anonymousPassword;
     std::string description;
     std::int32_t transferType = transferBinary;
@@ -50,9 +48,20 @@ public:
     bool saveDirectoryInfo = true;
     bool refreshDirtyFolders = true;
     std::uint32_t loginRetries = 0;
-    std::int32_t networkTimeout = 30;
+    std::int32_t networkTimeout = 30;  // seconds the engine waits at any one step
+    // A remembered password that the record does not hold: the archive's field was empty, and
+    // the secret store has not given it (yet). The log-on asks for it as for an empty one.
+    bool passwordMissing = false;
+};
 
-    // Options part.
+// The program-wide options (the download folder and two colours come from the registry and the
+// palette, see SiteSettings::SetDefaults).
+struct OptionsPart {
+    enum FirewallType { firewallSiteHost = 0, firewallUserAfterLogon = 1, firewallUserNoLogon = 2,
+                        firewallProxyOpen = 3 };
+    enum CompletionFlag : std::uint32_t { restoreWindow = 1, makeSound = 2, showMessage = 4,
+                                          refreshHost = 8 };
+
     bool useFirewall = false;
     bool passiveMode = false;
     std::string firewallHost;
@@ -68,16 +77,12 @@ public:
     bool reservedFlag = true;
     std::array<std::uint32_t, 16> reservedNumbers{};
     std::array<std::uint32_t, 6> reservedColours{};
-
-    // A remembered password that neither the archive nor the secret store held (or the store
-    // has not answered yet): the log-on asks for it as for an empty one.
-    bool passwordMissing = false;
     bool firewallPasswordMissing = false;
+};
 
+class SiteSettings : public SitePart, public OptionsPart {
+public:
     explicit SiteSettings(bool setDefaults = true);
-    SiteSettings(const SiteSettings& other);
-    SiteSettings& operator=(const SiteSettings& other);
-    ~SiteSettings();
 
     void SetDefaults();
     [[nodiscard]] static std::string GetDefaultEmail();
@@ -97,37 +102,58 @@ public:
     void LoadOptions();
 
     // True when an archive written now holds a site or firewall password in clear, because
-    // no secret store answers: the file must be readable by its owner only.
+    // there is no secret store (or it refused the password): the file must be owner-only.
     [[nodiscard]] bool ArchiveHoldsPassword() const;
-    // Looks up the remembered passwords that loading left missing; `done` runs once every
-    // answer is in (at once when nothing is asked). Answers for a record whose host, port or
-    // user changed meanwhile are dropped, as are those for a record destroyed meanwhile.
+    // A remembered password that neither the last archive written nor the store holds (the
+    // store turned out absent, or refused it): the record must be saved again to keep it.
+    [[nodiscard]] bool PasswordUnsaved() const;
+    // Looks up the remembered passwords that loading left missing, once it is known whether
+    // there is a store; `done` runs once every answer is in (at once when nothing is asked).
+    // Answers for a record whose host, port or user changed meanwhile are dropped, as are
+    // those for a record destroyed meanwhile.
     void FetchPasswords(std::function<void()> done = {});
-    [[nodiscard]] bool PasswordsPending() const { return m_siteLookup || m_firewallLookup; }
+    [[nodiscard]] bool PasswordsPending() const;
 
     [[nodiscard]] zl::SecretKey SiteSecretKey() const;
     [[nodiscard]] zl::SecretKey FirewallSecretKey() const;
 
 private:
-    void CopySitePart(const SiteSettings& other);
-    void CopyOptionsPart(const SiteSettings& other);
+    // What this record has to do with the secret store. It belongs to the record object, not to
+    // its value: a copy starts with none, and an assignment leaves the target's own.
+    class SecretState {
+    public:
+        struct Slot {
+            bool lookup = false;      // a look-up is on its way
+            bool remembered = false;  // the record was loaded or saved remembering it
+            bool unsaved = false;     // see PasswordUnsaved
+        };
+
+        SecretState() = default;
+        SecretState(const SecretState&) {}
+        SecretState& operator=(const SecretState&) { return *this; }
+
+        Slot site;
+        Slot firewall;
+        bool waitingForStore = false;
+        // Lets answers of the store find out whether the record still exists.
+        std::shared_ptr<int> alive = std::make_shared<int>(0);
+        std::vector<std::function<void()>> whenFetched;
+    };
+
+    void CopySitePart(const SiteSettings& other) { static_cast<SitePart&>(*this) = other; }
+    void CopyOptionsPart(const SiteSettings& other) { static_cast<OptionsPart&>(*this) = other; }
     void SerializeSitePart(zl::CArchive& ar);
     void SerializeOptionsPart(zl::CArchive& ar);
     // Writes a remembered password's field (empty when the store takes it) and keeps the
     // store in line with the remember flag.
-    static void StorePassword(zl::CArchive& ar, bool remember, const std::string& password,
-                              const zl::SecretKey& key);
-    // Reads a remembered password's field; true when the store has to be asked for it.
-    [[nodiscard]] static bool LoadPassword(zl::CArchive& ar, std::string& password);
-    void Lookup(const zl::SecretKey& key, bool firewall);
+    void StorePassword(zl::CArchive& ar, bool firewall);
+    // Reads a remembered password's field; true when it was empty (the store may hold it).
+    [[nodiscard]] bool LoadPassword(zl::CArchive& ar, bool firewall);
+    void Lookup(bool firewall);
     void RunWhenFetched();
     std::vector<std::uint8_t> ToBytes(void (SiteSettings::*part)(zl::CArchive&));
 
-    // Lets answers of the secret store find out whether this record still exists.
-    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
-    bool m_siteLookup = false;
-    bool m_firewallLookup = false;
-    std::vector<std::function<void()>> m_whenFetched;
+    SecretState m_secrets;
 };
 
 }  // namespace zl::engine

@@ -1,8 +1,8 @@
 #include "engine/site_settings.h"
 
-namespace zl::engine {
-
 // How the record keeps its remembered passwords in the desktop's secret store.
+
+namespace zl::engine {
 
 namespace {
 
@@ -23,48 +23,120 @@ zl::SecretKey SiteSettings::FirewallSecretKey() const
 
 bool SiteSettings::ArchiveHoldsPassword() const
 {
-    if (zl::passwordStore().IsAvailable())
-        return false;
-    return (rememberPassword && !password.empty()) ||
-           (firewallRememberPassword && !firewallPassword.empty());
+    const bool noStore = zl::passwordStore().State() == zl::StoreState::absent;
+    return (rememberPassword && !password.empty() && (noStore || m_secrets.site.unsaved)) ||
+           (firewallRememberPassword && !firewallPassword.empty() &&
+            (noStore || m_secrets.firewall.unsaved));
 }
 
-void SiteSettings::StorePassword(zl::CArchive& ar, bool remember, const std::string& password,
-                                 const zl::SecretKey& key)
+bool SiteSettings::PasswordUnsaved() const
+{
+    return (rememberPassword && m_secrets.site.unsaved) ||
+           (firewallRememberPassword && m_secrets.firewall.unsaved);
+}
+
+namespace {
+
+// Runs `call` now when the store's state is known, else once it is.
+void whenStoreKnown(std::function<void()> call)
 {
     zl::PasswordStore& store = zl::passwordStore();
-    if (!store.IsAvailable()) {
-        if (remember)
-            ar << password;
-        return;
-    }
-    if (!remember) {
-        store.Remove(key);
-        return;
-    }
-    // An empty password is one the store still holds (its answer not in yet) or one never
-    // given: the store's entry is left as it is.
-    if (!password.empty())
-        store.Store(key, password);
-    ar << std::string_view();
+    if (store.State() == zl::StoreState::unknown)
+        store.WhenKnown(std::move(call));
+    else
+        call();
 }
 
-bool SiteSettings::LoadPassword(zl::CArchive& ar, std::string& password)
+}  // namespace
+
+void SiteSettings::StorePassword(zl::CArchive& ar, bool firewall)
+{
+    const bool remember = firewall ? firewallRememberPassword : rememberPassword;
+    const std::string& password = firewall ? firewallPassword : this->password;
+    const zl::SecretKey key = firewall ? FirewallSecretKey() : SiteSecretKey();
+    SecretState::Slot& slot = firewall ? m_secrets.firewall : m_secrets.site;
+    if (!remember) {
+        // Only the entry this record put there goes: another site file may keep one under the
+        // same host, port and user.
+        if (slot.remembered) {
+            whenStoreKnown([key] {
+                if (zl::passwordStore().IsAvailable())
+                    zl::passwordStore().Remove(key);
+            });
+        }
+        slot = {};
+        return;
+    }
+    slot.remembered = true;
+    // Without a store, or after the store refused it, the field is the place that keeps it.
+    if (zl::passwordStore().State() == zl::StoreState::absent || slot.unsaved) {
+        ar << password;
+        slot.unsaved = false;
+        return;
+    }
+    ar << std::string_view();
+    // An empty password is one the store still holds (its answer not in yet) or one never
+    // given: the store's entry is left as it is.
+    if (password.empty())
+        return;
+    const std::weak_ptr<int> alive = m_secrets.alive;
+    auto refused = [this, alive, firewall] {
+        if (!alive.expired())
+            (firewall ? m_secrets.firewall : m_secrets.site).unsaved = true;
+    };
+    whenStoreKnown([key, password, refused] {
+        zl::PasswordStore& store = zl::passwordStore();
+        if (!store.IsAvailable()) {
+            refused();
+            return;
+        }
+        store.Store(key, password, [refused](bool ok) {
+            if (!ok)
+                refused();
+        });
+    });
+}
+
+bool SiteSettings::LoadPassword(zl::CArchive& ar, bool firewall)
 {
     // A password in the field (an older file, or one written without a store) is used as it
     // is and moves to the store at the next save.
+    std::string& password = firewall ? firewallPassword : this->password;
     ar >> password;
-    return password.empty() && zl::passwordStore().IsAvailable();
+    return password.empty();
+}
+
+bool SiteSettings::PasswordsPending() const
+{
+    return m_secrets.waitingForStore || m_secrets.site.lookup || m_secrets.firewall.lookup;
 }
 
 void SiteSettings::FetchPasswords(std::function<void()> done)
 {
     if (done)
-        m_whenFetched.push_back(std::move(done));
-    if (passwordMissing && !m_siteLookup)
-        Lookup(SiteSecretKey(), false);
-    if (firewallPasswordMissing && !m_firewallLookup)
-        Lookup(FirewallSecretKey(), true);
+        m_secrets.whenFetched.push_back(std::move(done));
+    const bool siteWanted = passwordMissing && !m_secrets.site.lookup;
+    const bool firewallWanted = firewallPasswordMissing && !m_secrets.firewall.lookup;
+    zl::PasswordStore& store = zl::passwordStore();
+    if ((siteWanted || firewallWanted) && store.State() == zl::StoreState::unknown) {
+        if (!m_secrets.waitingForStore) {
+            m_secrets.waitingForStore = true;
+            const std::weak_ptr<int> alive = m_secrets.alive;
+            store.WhenKnown([this, alive] {
+                if (alive.expired())
+                    return;
+                m_secrets.waitingForStore = false;
+                FetchPasswords();
+            });
+        }
+        return;
+    }
+    if (store.IsAvailable()) {
+        if (siteWanted)
+            Lookup(false);
+        if (firewallWanted)
+            Lookup(true);
+    }
     if (!PasswordsPending())
         RunWhenFetched();
 }
@@ -72,19 +144,20 @@ void SiteSettings::FetchPasswords(std::function<void()> done)
 void SiteSettings::RunWhenFetched()
 {
     std::vector<std::function<void()>> waiting;
-    waiting.swap(m_whenFetched);
+    waiting.swap(m_secrets.whenFetched);
     for (const std::function<void()>& call : waiting)
         call();
 }
 
-void SiteSettings::Lookup(const zl::SecretKey& key, bool firewall)
+void SiteSettings::Lookup(bool firewall)
 {
-    (firewall ? m_firewallLookup : m_siteLookup) = true;
-    std::weak_ptr<int> alive = m_alive;
+    (firewall ? m_secrets.firewall : m_secrets.site).lookup = true;
+    const zl::SecretKey key = firewall ? FirewallSecretKey() : SiteSecretKey();
+    const std::weak_ptr<int> alive = m_secrets.alive;
     zl::passwordStore().Lookup(key, [this, alive, key, firewall](std::optional<std::string> found) {
         if (alive.expired())
             return;
-        (firewall ? m_firewallLookup : m_siteLookup) = false;
+        (firewall ? m_secrets.firewall : m_secrets.site).lookup = false;
         const bool sameKey = (firewall ? FirewallSecretKey() : SiteSecretKey()) == key;
         if (sameKey && found) {
             (firewall ? firewallPassword : password) = *found;

@@ -7,14 +7,14 @@
 
 namespace zl::browser {
 
-std::unique_ptr<ListingParser> MakeListingParser(int hostType)
+std::unique_ptr<ListingParser> MakeListingParser(engine::HostType hostType)
 {
     switch (hostType) {
-    case 2:
+    case engine::HostType::WindowsNT:
         return std::make_unique<NtListingParser>();
-    case 3:
+    case engine::HostType::UnixDetailed:
         return std::make_unique<UnixDetailListingParser>();
-    case 4:
+    case engine::HostType::Vms:
         return std::make_unique<VmsListingParser>();
     default:
         return std::make_unique<UnixListingParser>();

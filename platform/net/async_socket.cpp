@@ -317,6 +317,17 @@ bool CAsyncSocket::SetSockOpt(int optionName, const void* value, int length, int
     return true;
 }
 
+bool CAsyncSocket::GetSockOpt(int optionName, void* value, int* length, int level) const
+{
+    if (m_fd < 0)
+        return Fail(WSAENOTSOCK);
+    auto size = static_cast<socklen_t>(*length);
+    if (::getsockopt(m_fd, level, optionName, value, &size) != 0)
+        return Fail(WinsockErrorFromErrno(errno));
+    *length = static_cast<int>(size);
+    return true;
+}
+
 void CAsyncSocket::OnReadable()
 {
     m_readNotifier->setEnabled(false);

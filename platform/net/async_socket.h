@@ -75,6 +75,8 @@ public:
     [[nodiscard]] bool GetPeerName(std::string& address, unsigned& port) const;
     // POSIX level and option names (SOL_SOCKET, SO_REUSEADDR).
     [[nodiscard]] bool SetSockOpt(int optionName, const void* value, int length, int level);
+    // `length` holds the room of `value` and comes back as the option's size.
+    [[nodiscard]] bool GetSockOpt(int optionName, void* value, int* length, int level) const;
 
     [[nodiscard]] static int GetLastError() { return WSAGetLastError(); }
     [[nodiscard]] bool IsOpen() const { return m_fd >= 0; }

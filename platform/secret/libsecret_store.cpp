@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 namespace zl {
 
@@ -67,11 +68,29 @@ bool sessionBusExists()
            std::filesystem::exists(std::filesystem::path(runtime) / "bus", error);
 }
 
+void later(std::function<void()> call)
+{
+    if (QCoreApplication::instance() != nullptr)
+        QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(call), Qt::QueuedConnection);
+}
+
 // What the store and its calls in flight share; calls that come back after the store is gone
 // find it cancelled and call no one.
 struct Shared {
     GCancellable* cancellable = g_cancellable_new();
     bool available = false;
+    bool known = false;
+    std::vector<std::function<void()>> whenKnown;
+
+    void Known(bool present)
+    {
+        available = present;
+        known = true;
+        std::vector<std::function<void()>> waiting;
+        waiting.swap(whenKnown);
+        for (std::function<void()>& call : waiting)
+            later(std::move(call));
+    }
 
     ~Shared() { g_object_unref(cancellable); }
 };
@@ -82,18 +101,14 @@ struct Call {
     Callback done;
 };
 
-void later(std::function<void()> call)
-{
-    if (QCoreApplication::instance() != nullptr)
-        QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(call), Qt::QueuedConnection);
-}
-
 class LibsecretStore : public PasswordStore {
 public:
     LibsecretStore() : m_shared(std::make_shared<Shared>())
     {
-        if (!qtRunsOnGlib() || !sessionBusExists())
+        if (!qtRunsOnGlib() || !sessionBusExists()) {
+            m_shared->known = true;
             return;
+        }
         // Opening a session proves that a Secret Service answers, not just that a bus exists.
         secret_service_get(SECRET_SERVICE_OPEN_SESSION, m_shared->cancellable, &ServiceReady,
                            new std::shared_ptr<Shared>(m_shared));
@@ -101,7 +116,20 @@ public:
 
     ~LibsecretStore() override { g_cancellable_cancel(m_shared->cancellable); }
 
-    bool IsAvailable() const override { return m_shared->available; }
+    StoreState State() const override
+    {
+        if (!m_shared->known)
+            return StoreState::unknown;
+        return m_shared->available ? StoreState::present : StoreState::absent;
+    }
+
+    void WhenKnown(std::function<void()> done) override
+    {
+        if (m_shared->known)
+            later(std::move(done));
+        else
+            m_shared->whenKnown.push_back(std::move(done));
+    }
 
     void Lookup(const SecretKey& key, LookupDone done) override
     {
@@ -158,11 +186,10 @@ private:
         std::unique_ptr<std::shared_ptr<Shared>> shared(static_cast<std::shared_ptr<Shared>*>(data));
         GError* error = nullptr;
         SecretService* service = secret_service_get_finish(result, &error);
-        if (service != nullptr) {
-            if (!g_cancellable_is_cancelled((*shared)->cancellable))
-                (*shared)->available = true;
+        if (!g_cancellable_is_cancelled((*shared)->cancellable))
+            (*shared)->Known(service != nullptr);
+        if (service != nullptr)
             g_object_unref(service);
-        }
         g_clear_error(&error);
     }
 

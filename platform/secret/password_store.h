@@ -13,6 +13,10 @@ namespace zl {
 
 enum class SecretKind { site, firewall };
 
+// Whether a secret store answers. The desktop's store is found out about after start-up: until
+// then it is unknown, and nothing may be decided on it yet.
+enum class StoreState { unknown, present, absent };
+
 struct SecretKey {
     std::string protocol;  // "ftp"
     std::string host;
@@ -34,9 +38,13 @@ public:
     PasswordStore(const PasswordStore&) = delete;
     PasswordStore& operator=(const PasswordStore&) = delete;
 
-    // True once a secret store has answered; while false, callers keep passwords in their files
-    // (created readable by their owner only) and the operations answer nullopt or false.
-    [[nodiscard]] virtual bool IsAvailable() const = 0;
+    // Present once a secret store has answered, absent once it is known that none will; while
+    // absent, callers keep passwords in their files (created readable by their owner only).
+    // Unless present, the operations answer nullopt or false.
+    [[nodiscard]] virtual StoreState State() const = 0;
+    [[nodiscard]] bool IsAvailable() const { return State() == StoreState::present; }
+    // Runs `done` once the state is known: later, from the event loop, never inside the call.
+    virtual void WhenKnown(std::function<void()> done) = 0;
     virtual void Lookup(const SecretKey& key, LookupDone done) = 0;
     virtual void Store(const SecretKey& key, const std::string& password, Done done = {}) = 0;
     virtual void Remove(const SecretKey& key, Done done = {}) = 0;

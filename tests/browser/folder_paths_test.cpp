@@ -17,7 +17,7 @@ class FolderPathsTest : public zl::engine::test::CommandScriptTest {};
 
 TEST_F(FolderPathsTest, VmsFoldersGoOutBracketedAndComeBackAsNames)
 {
-    const auto parser = zl::browser::MakeListingParser(SiteSettings::hostVms);
+    const auto parser = zl::browser::MakeListingParser(HostType::Vms);
     session.SetPathConversion(parser.get());
     Server server(LoggedOn({Server::Expect("CWD [FOO]"), Server::Send("250 ok\r\n"),
                             Server::Expect("CWD [BAR]"), Server::Send("550 no such directory\r\n"),
@@ -36,7 +36,7 @@ TEST_F(FolderPathsTest, VmsFoldersGoOutBracketedAndComeBackAsNames)
 
 TEST_F(FolderPathsTest, NtPathsComeBackWithBackslashes)
 {
-    const auto parser = zl::browser::MakeListingParser(SiteSettings::hostWindowsNT);
+    const auto parser = zl::browser::MakeListingParser(HostType::WindowsNT);
     session.SetPathConversion(parser.get());
     Server server(LoggedOn({Server::Expect("CWD /users/guest"), Server::Send("250 ok\r\n"),
                             Server::Expect("PWD"), Server::Send("257 \"/users/guest\"\r\n")}));

@@ -16,19 +16,20 @@
 namespace zl::browser {
 namespace {
 
+using engine::HostType;
 using test::ListingHarness;
 using test::ListingRow;
 
 struct FormatCase
 {
-    int hostType;
+    HostType hostType;
     std::string line;
     std::optional<ListingRow> expected;  // none: the line adds nothing
 };
 
 std::ostream& operator<<(std::ostream& os, const FormatCase& c)
 {
-    return os << "host type " << c.hostType << ": " << c.line;
+    return os << "host type " << static_cast<int>(c.hostType) << ": " << c.line;
 }
 
 class ListingFormatTest : public testing::TestWithParam<FormatCase>
@@ -55,86 +56,86 @@ const std::optional<std::string> none;
 INSTANTIATE_TEST_SUITE_P(
     Unix, ListingFormatTest,
     testing::Values(
-        FormatCase{1, "drwxr-xr-x   2 owner    staff         512 Jan  5 10:30 src",
+        FormatCase{HostType::Unix, "drwxr-xr-x   2 owner    staff         512 Jan  5 10:30 src",
                    ListingRow{'d', "src", "1KB", "Jan  5 10:30", none}},
-        FormatCase{1, "lrwxrwxrwx   1 owner    staff           9 Jan  5 10:30 docs -> /pub/docs",
+        FormatCase{HostType::Unix, "lrwxrwxrwx   1 owner    staff           9 Jan  5 10:30 docs -> /pub/docs",
                    ListingRow{'l', "docs", "1KB", "Jan  5 10:30", "/pub/docs"}},
-        FormatCase{1, "lrwxrwxrwx 1 u g 11 Mar 10  2021 my link -> target file",
+        FormatCase{HostType::Unix, "lrwxrwxrwx 1 u g 11 Mar 10  2021 my link -> target file",
                    ListingRow{'l', "my link", "1KB", "Mar 10  2021", "target file"}},
-        FormatCase{1, "-rw-r--r--   1 owner    staff           0 Feb 29  2024 empty.txt",
+        FormatCase{HostType::Unix, "-rw-r--r--   1 owner    staff           0 Feb 29  2024 empty.txt",
                    ListingRow{'f', "empty.txt", "0KB", "Feb 29  2024", none}},
-        FormatCase{1, "-rw-r--r--   1 owner    staff        1025 Mar  1 09:05 my file.txt\r",
+        FormatCase{HostType::Unix, "-rw-r--r--   1 owner    staff        1025 Mar  1 09:05 my file.txt\r",
                    ListingRow{'f', "my file.txt", "2KB", "Mar  1 09:05", none}},
         // vsftpd: numeric owner and group, two-digit day
-        FormatCase{1, "-rw-r--r--    1 1000     1000         1024 Jan 05 10:30 a.bin",
+        FormatCase{HostType::Unix, "-rw-r--r--    1 1000     1000         1024 Jan 05 10:30 a.bin",
                    ListingRow{'f', "a.bin", "1KB", "Jan 05 10:30", none}},
         // pyftpdlib
-        FormatCase{1, "-rw-r--r--   1 user     user         2048 Dec 31  1999 report 2024.pdf",
+        FormatCase{HostType::Unix, "-rw-r--r--   1 user     user         2048 Dec 31  1999 report 2024.pdf",
                    ListingRow{'f', "report 2024.pdf", "2KB", "Dec 31  1999", none}},
         // no group column
-        FormatCase{1, "-rw-r--r--   1 owner  3000 Jan  5 10:30 nogroup.c",
+        FormatCase{HostType::Unix, "-rw-r--r--   1 owner  3000 Jan  5 10:30 nogroup.c",
                    ListingRow{'f', "nogroup.c", "3KB", "Jan  5 10:30", none}},
-        FormatCase{1, "-rw-r--r-- 1 user group 4096 2024-01-05 10:30 iso.txt",
+        FormatCase{HostType::Unix, "-rw-r--r-- 1 user group 4096 2024-01-05 10:30 iso.txt",
                    ListingRow{'f', "iso.txt", "4KB", "2024-01-05 10:30", none}},
-        FormatCase{1, "-rw-r--r-- 1 user group 100 janv.  5 10:30 fr.txt",
+        FormatCase{HostType::Unix, "-rw-r--r-- 1 user group 100 janv.  5 10:30 fr.txt",
                    ListingRow{'f', "fr.txt", "1KB", "janv.  5 10:30", none}},
         // a name that looks like a date keeps it
-        FormatCase{1, "-rw-r--r-- 1 u g 7 Jan  5 10:30 Feb 1 2020 notes",
+        FormatCase{HostType::Unix, "-rw-r--r-- 1 u g 7 Jan  5 10:30 Feb 1 2020 notes",
                    ListingRow{'f', "Feb 1 2020 notes", "1KB", "Jan  5 10:30", none}},
-        FormatCase{1, "drwxr-xr-x folder", ListingRow{'d', "folder", "0KB", none, none}},
-        FormatCase{1, "total 42", std::nullopt},
-        FormatCase{1, "TOTAL 42", std::nullopt},
-        FormatCase{1, "drwxr-xr-x   2 owner    staff         512 Jan  5 10:30 .", std::nullopt},
-        FormatCase{1, "drwxr-xr-x   2 owner    staff         512 Jan  5 10:30 ..", std::nullopt},
-        FormatCase{1, "garbage", std::nullopt},
-        FormatCase{1, "", std::nullopt}));
+        FormatCase{HostType::Unix, "drwxr-xr-x folder", ListingRow{'d', "folder", "0KB", none, none}},
+        FormatCase{HostType::Unix, "total 42", std::nullopt},
+        FormatCase{HostType::Unix, "TOTAL 42", std::nullopt},
+        FormatCase{HostType::Unix, "drwxr-xr-x   2 owner    staff         512 Jan  5 10:30 .", std::nullopt},
+        FormatCase{HostType::Unix, "drwxr-xr-x   2 owner    staff         512 Jan  5 10:30 ..", std::nullopt},
+        FormatCase{HostType::Unix, "garbage", std::nullopt},
+        FormatCase{HostType::Unix, "", std::nullopt}));
 
 INSTANTIATE_TEST_SUITE_P(
     DosStyle, ListingFormatTest,
     testing::Values(
-        FormatCase{0, "01-05-24  10:30AM       <DIR>          Program Files",
+        FormatCase{HostType::Auto, "01-05-24  10:30AM       <DIR>          Program Files",
                    ListingRow{'d', "Program Files", "0KB", "01-05-24  10:30AM", none}},
-        FormatCase{2, "01-05-24  10:30AM                 4096 notes.txt",
+        FormatCase{HostType::WindowsNT, "01-05-24  10:30AM                 4096 notes.txt",
                    ListingRow{'f', "notes.txt", "4KB", "01-05-24  10:30AM", none}},
-        FormatCase{2, "01-05-24  10:30AM                    0 zero.txt",
+        FormatCase{HostType::WindowsNT, "01-05-24  10:30AM                    0 zero.txt",
                    ListingRow{'f', "zero.txt", "0KB", "01-05-24  10:30AM", none}},
-        FormatCase{2, "2024-01-05  10:30       <DIR>          Projects",
+        FormatCase{HostType::WindowsNT, "2024-01-05  10:30       <DIR>          Projects",
                    ListingRow{'d', "Projects", "0KB", "2024-01-05  10:30", none}},
-        FormatCase{2, "drwxr-xr-x   1 owner    group           0 Jan  5 10:30 unixstyle",
+        FormatCase{HostType::WindowsNT, "drwxr-xr-x   1 owner    group           0 Jan  5 10:30 unixstyle",
                    ListingRow{'d', "unixstyle", "0KB", "Jan  5 10:30", none}},
-        FormatCase{2, "01-05-24  10:30AM       <DIR>", std::nullopt},
-        FormatCase{2, "12 hello", std::nullopt}));
+        FormatCase{HostType::WindowsNT, "01-05-24  10:30AM       <DIR>", std::nullopt},
+        FormatCase{HostType::WindowsNT, "12 hello", std::nullopt}));
 
 INSTANTIATE_TEST_SUITE_P(
     UnixDetail, ListingFormatTest,
     testing::Values(
-        FormatCase{3, "readme.txt  1234  Jan 5 10:30",
+        FormatCase{HostType::UnixDetailed, "readme.txt  1234  Jan 5 10:30",
                    ListingRow{'f', "readme.txt", "2KB", "Jan 5 10:30", none}},
-        FormatCase{3, "bin/  -----  Jan 5 10:30", ListingRow{'d', "bin", "0KB", "Jan 5 10:30", none}},
-        FormatCase{3, "etc/  =====", ListingRow{'d', "etc", "0KB", none, none}},
-        FormatCase{3, "data.bin 0", ListingRow{'f', "data.bin", "0KB", none, none}},
-        FormatCase{3, "  indented 12 Jan 5", std::nullopt}));
+        FormatCase{HostType::UnixDetailed, "bin/  -----  Jan 5 10:30", ListingRow{'d', "bin", "0KB", "Jan 5 10:30", none}},
+        FormatCase{HostType::UnixDetailed, "etc/  =====", ListingRow{'d', "etc", "0KB", none, none}},
+        FormatCase{HostType::UnixDetailed, "data.bin 0", ListingRow{'f', "data.bin", "0KB", none, none}},
+        FormatCase{HostType::UnixDetailed, "  indented 12 Jan 5", std::nullopt}));
 
 INSTANTIATE_TEST_SUITE_P(
     Vms, ListingFormatTest,
     testing::Values(
-        FormatCase{4, "SUBDIR.DIR;1          3  5-JAN-2024 10:30:00.00  [GROUP,OWNER]  (RWE,RWE,RE,E)",
+        FormatCase{HostType::Vms, "SUBDIR.DIR;1          3  5-JAN-2024 10:30:00.00  [GROUP,OWNER]  (RWE,RWE,RE,E)",
                    ListingRow{'d', "SUBDIR", "1KB",
                               "5-JAN-2024 10:30:00.00  [GROUP,OWNER]  (RWE,RWE,RE,E)", none}},
-        FormatCase{4, "README.TXT;2      12/18  6-JAN-2024 09:00:00.00",
+        FormatCase{HostType::Vms, "README.TXT;2      12/18  6-JAN-2024 09:00:00.00",
                    ListingRow{'f', "README.TXT;2", "1KB", "6-JAN-2024 09:00:00.00", none}},
         // ".DIR" that is not the type
-        FormatCase{4, "OLD.DIRS;1  2  7-JAN-2024 08:00:00.00",
+        FormatCase{HostType::Vms, "OLD.DIRS;1  2  7-JAN-2024 08:00:00.00",
                    ListingRow{'f', "OLD.DIRS;1", "1KB", "7-JAN-2024 08:00:00.00", none}},
-        FormatCase{4, "MY.DIRECTORY;1  2  7-JAN-2024",
+        FormatCase{HostType::Vms, "MY.DIRECTORY;1  2  7-JAN-2024",
                    ListingRow{'f', "MY.DIRECTORY;1", "1KB", "7-JAN-2024", none}},
-        FormatCase{4, "Directory USER1:[PUB]", std::nullopt},
-        FormatCase{4, "Total of 3 files, 30/36 blocks.", std::nullopt},
-        FormatCase{4, "Grand total of 1 directory, 3 files, 30/36 blocks.", std::nullopt}));
+        FormatCase{HostType::Vms, "Directory USER1:[PUB]", std::nullopt},
+        FormatCase{HostType::Vms, "Total of 3 files, 30/36 blocks.", std::nullopt},
+        FormatCase{HostType::Vms, "Grand total of 1 directory, 3 files, 30/36 blocks.", std::nullopt}));
 
 TEST(ListingFormat, RawLineIsTheTrimmedLine)
 {
-    auto parser = MakeListingParser(1);
+    auto parser = MakeListingParser(engine::HostType::Unix);
     ListingHarness harness;
     harness.Feed(*parser, {"-rw-r--r-- 1 u g 5 Jan  5 10:30 a b.txt \r\n"});
     ASSERT_EQ(harness.list.items.size(), 1u);
@@ -146,7 +147,7 @@ TEST(ListingFormat, RawLineIsTheTrimmedLine)
 
 TEST(ListingFormat, DetailLineWithoutBlankAddsNothingAndTheRestIsKept)
 {
-    auto parser = MakeListingParser(3);
+    auto parser = MakeListingParser(engine::HostType::UnixDetailed);
     ListingHarness harness;
     harness.Feed(*parser, {"a.txt 1 d\nnoblank\nb.txt 2 d\nhalf.t", "xt 5 d\nok.txt 1 d\n"});
     std::vector<std::string> names;
@@ -165,7 +166,7 @@ TEST(ListingFormat, VmsLongNameOnItsOwnLine)
     for (const std::vector<std::string>& chunks :
          {std::vector<std::string>{name + "\n" + fields + "\n"},
           std::vector<std::string>{name + "\n", fields + "\n"}}) {
-        auto parser = MakeListingParser(4);
+        auto parser = MakeListingParser(engine::HostType::Vms);
         ListingHarness harness;
         harness.Feed(*parser, chunks);
         const std::vector<ListingRow> rows = harness.Rows();
@@ -177,7 +178,7 @@ TEST(ListingFormat, VmsLongNameOnItsOwnLine)
 
 TEST(ListingFormat, VmsHeaderAndTrailerKeepTheEntriesAroundThem)
 {
-    auto parser = MakeListingParser(4);
+    auto parser = MakeListingParser(engine::HostType::Vms);
     ListingHarness harness;
     harness.Feed(*parser, {"\r\nDirectory DISK:[PUB]\r\n\r\nA.TXT;1  1  1-JAN-2024\r\n"
                            "B.DIR;1  1  1-JAN-2024\r\nTotal of 2 files, 2/4 blocks.\r\n"
@@ -190,7 +191,7 @@ TEST(ListingFormat, VmsHeaderAndTrailerKeepTheEntriesAroundThem)
 
 TEST(ListingFormat, VmsLineEndingWithItsSizeAddsNothingAndTheRestIsKept)
 {
-    auto parser = MakeListingParser(4);
+    auto parser = MakeListingParser(engine::HostType::Vms);
     ListingHarness harness;
     harness.Feed(*parser, {"FOO.TXT;1  5\nBAR.TXT;1  1  1-JAN-2024\n", "BAZ.TXT;1  1  1-JAN-2024\n"});
     std::vector<std::string> names;
@@ -204,7 +205,7 @@ TEST(ListingFormat, VmsLineEndingWithItsSizeAddsNothingAndTheRestIsKept)
 struct FixtureCase
 {
     std::string file;
-    int hostType;
+    HostType hostType;
     std::size_t entries;
 };
 
@@ -222,7 +223,7 @@ struct FedListing
     bool operator==(const FedListing&) const = default;
 };
 
-FedListing Feed(int hostType, const std::vector<std::string>& chunks)
+FedListing Feed(HostType hostType, const std::vector<std::string>& chunks)
 {
     auto parser = MakeListingParser(hostType);
     ListingHarness harness;
@@ -238,10 +239,10 @@ TEST(ListingFormat, EntriesDoNotDependOnWhereTheChunksEnd)
     // Each fixture mixes good lines with lines that do not fit, and ends with or without a
     // line end.
     const std::vector<FixtureCase> cases = {
-        {"unix.txt", 1, 10},
-        {"nt.txt", 2, 5},
-        {"unix_detail.txt", 3, 6},
-        {"vms.txt", 4, 4},
+        {"unix.txt", HostType::Unix, 10},
+        {"nt.txt", HostType::WindowsNT, 5},
+        {"unix_detail.txt", HostType::UnixDetailed, 6},
+        {"vms.txt", HostType::Vms, 4},
     };
     for (const FixtureCase& c : cases) {
         SCOPED_TRACE(c.file);
@@ -269,7 +270,7 @@ TEST(ListingFormat, EntriesDoNotDependOnWhereTheChunksEnd)
 
 struct PathCase
 {
-    int hostType;
+    HostType hostType;
     char separator;
     std::string fromHost, fromHostResult;
     std::string toHost, toHostResult;
@@ -279,18 +280,18 @@ struct PathCase
 TEST(ListingFormat, PathConversionsOfEachHostType)
 {
     const std::vector<PathCase> cases = {
-        {0, '/', "/pub/x", "/pub/x", "pub", "pub", "pub", "pub"},
-        {1, '/', "/pub/x", "/pub/x", "pub", "pub", "pub", "pub"},
-        {2, '\\', "/users/guest", "\\users\\guest", "pub", "pub", "pub", "pub"},
-        {3, '/', "/pub/x", "/pub/x", "pub", "pub", "pub", "pub"},
-        {4, '.', "DISK:[A.B]", "A.B", "FOO", "[FOO]", "[FOO]", "FOO"},
-        {4, '.', "USER1:[PUB.FILES]", "PUB.FILES", "", "[]", "X", "X"},
-        {4, '.', "NO:BRACKETS", "NO:BRACKETS", "A", "[A]", "", ""},
-        {4, '.', "HALF:[OPEN", "HALF:[OPEN", "A", "[A]", "[]", ""},
+        {HostType::Auto, '/', "/pub/x", "/pub/x", "pub", "pub", "pub", "pub"},
+        {HostType::Unix, '/', "/pub/x", "/pub/x", "pub", "pub", "pub", "pub"},
+        {HostType::WindowsNT, '\\', "/users/guest", "\\users\\guest", "pub", "pub", "pub", "pub"},
+        {HostType::UnixDetailed, '/', "/pub/x", "/pub/x", "pub", "pub", "pub", "pub"},
+        {HostType::Vms, '.', "DISK:[A.B]", "A.B", "FOO", "[FOO]", "[FOO]", "FOO"},
+        {HostType::Vms, '.', "USER1:[PUB.FILES]", "PUB.FILES", "", "[]", "X", "X"},
+        {HostType::Vms, '.', "NO:BRACKETS", "NO:BRACKETS", "A", "[A]", "", ""},
+        {HostType::Vms, '.', "HALF:[OPEN", "HALF:[OPEN", "A", "[A]", "[]", ""},
     };
     for (const PathCase& c : cases) {
         auto parser = MakeListingParser(c.hostType);
-        SCOPED_TRACE(testing::Message() << "host type " << c.hostType);
+        SCOPED_TRACE(testing::Message() << "host type " << static_cast<int>(c.hostType));
         EXPECT_EQ(parser->GetSeparator(), c.separator);
         std::string path = c.fromHost;
         parser->FromHostPath(path);

@@ -35,7 +35,7 @@ std::vector<ListingRow> ParseInChunks(const std::string& listing, std::size_t ch
     std::vector<std::string> chunks;
     for (std::size_t i = 0; i < listing.size(); i += chunkSize)
         chunks.push_back(listing.substr(i, chunkSize));
-    auto parser = MakeListingParser(1);
+    auto parser = MakeListingParser(engine::HostType::Unix);
     ListingHarness harness;
     harness.Feed(*parser, chunks);
     return harness.Rows();
@@ -65,7 +65,7 @@ TEST(ListingParser, OverlongUnterminatedLineIsCutAndTheNextLineParsed)
 
 TEST(ListingParser, ListingEndsInTheTreeSortedOnce)
 {
-    auto parser = MakeListingParser(1);
+    auto parser = MakeListingParser(engine::HostType::Unix);
     ListingHarness harness;
     harness.Feed(*parser, {kListing});
     EXPECT_EQ(harness.tree.ChildNames(harness.folder),
@@ -83,7 +83,7 @@ TEST(ListingParser, ListingEndsInTheTreeSortedOnce)
 
 TEST(ListingParser, SubfoldersSortIgnoringCaseAfterLongSharedPrefixes)
 {
-    auto parser = MakeListingParser(1);
+    auto parser = MakeListingParser(engine::HostType::Unix);
     ListingHarness harness;
     std::string listing;
     for (const char* name : {"Folder_0000b", "folder_0000A", "FOLDER_0000", "folder_0000a_x",
@@ -97,7 +97,7 @@ TEST(ListingParser, SubfoldersSortIgnoringCaseAfterLongSharedPrefixes)
 
 TEST(ListingParser, EndWithoutLastChunkStillKeepsTheEntries)
 {
-    auto parser = MakeListingParser(1);
+    auto parser = MakeListingParser(engine::HostType::Unix);
     ListingHarness harness;
     parser->Begin(harness.tree, harness.list, harness.folder);
     EXPECT_TRUE(parser->ProcessData("-rw-r--r-- 1 u g 5 Jan  5 10:30 a\n", false));
@@ -108,7 +108,7 @@ TEST(ListingParser, EndWithoutLastChunkStillKeepsTheEntries)
 
 TEST(ListingParser, SecondListingReplacesTheFirstAndKeepsOneItemPerFolder)
 {
-    auto parser = MakeListingParser(1);
+    auto parser = MakeListingParser(engine::HostType::Unix);
     ListingHarness harness;
     harness.Feed(*parser, {"drwxr-xr-x 2 u g 512 Jan  5 10:30 sub\n"
                            "-rw-r--r-- 1 u g 5 Jan  5 10:30 old.txt\n"});
@@ -145,7 +145,7 @@ TEST(ListingParser, ListKindOfAFolderFollowsItsExistingNode)
         if (c.link)
             node->linkTarget = "/elsewhere";
         (void)harness.tree.InsertFolder(harness.folder, "sub", std::move(node));
-        auto parser = MakeListingParser(1);
+        auto parser = MakeListingParser(engine::HostType::Unix);
         harness.Feed(*parser, {"drwxr-xr-x 2 u g 512 Jan  5 10:30 sub\n"});
         ASSERT_EQ(harness.list.items.size(), 1u);
         EXPECT_EQ(harness.list.items[0].kind, c.expected) << int(c.kind) << " " << c.link;
@@ -176,7 +176,7 @@ TEST(ListingParser, SizeTexts)
          9223372036854775807},
     };
     for (const Case& c : cases) {
-        auto parser = MakeListingParser(3);
+        auto parser = MakeListingParser(engine::HostType::UnixDetailed);
         ListingHarness harness;
         harness.Feed(*parser, {"f.bin " + c.size + " Jan 5\n"});
         ASSERT_EQ(harness.list.items.size(), 1u);
@@ -208,7 +208,7 @@ TEST(ListingParser, ListTextsOutliveTheChunks)
 {
     ListingHarness harness;
     ViewKeepingList list;
-    auto parser = MakeListingParser(1);
+    auto parser = MakeListingParser(engine::HostType::Unix);
     parser->Begin(harness.tree, list, harness.folder);
     {
         // Each chunk lives only while it is parsed, as the engine's buffer does.

@@ -58,7 +58,7 @@ protected:
         EXPECT_FALSE(
             Run(std::make_unique<DeleCommand>(session, ItemList{"missing.txt", "old.txt"})));
         EXPECT_FALSE(file.exists());
-        EXPECT_TRUE(Logged("[4]DELE [4]old.txt[4]\r\n[3]250 ")) << log.text;
+        EXPECT_TRUE(Logged("[4]DELE old.txt\r\n[3]250 ")) << log.text;
         EXPECT_TRUE(Run(std::make_unique<CdupCommand>(session)));
         EXPECT_TRUE(Run(std::make_unique<RmdCommand>(session, ItemList{"new dir"})));
         EXPECT_FALSE(QFileInfo::exists(local + "/new dir"));
@@ -73,7 +73,7 @@ protected:
     {
         log.text.clear();
         EXPECT_TRUE(Run(std::make_unique<SiteCommand>(session, "HELP", false, kNoRequest)));
-        EXPECT_TRUE(Logged("[4]SITE [4]HELP[4]\r\n[3]")) << log.text;
+        EXPECT_TRUE(Logged("[4]SITE HELP\r\n[3]")) << log.text;
         EXPECT_FALSE(Logged("[0]")) << log.text;
         EXPECT_TRUE(Run(std::make_unique<SystCommand>(session)));
         EXPECT_EQ(notify.systemNames, std::vector<std::string>{"UNIX"});
@@ -99,7 +99,7 @@ TEST_F(CommandsRealServerTest, Vsftpd)
     LogOn(server.Port(), "anonymous", "guest@example.com");
     // The root is read only: nothing is made there.
     EXPECT_FALSE(Run(std::make_unique<MkdCommand>(session, ItemList{"/top"})));
-    EXPECT_TRUE(Logged("[4]MKD [4]/top[4]\r\n[0]550 ")) << log.text;
+    EXPECT_TRUE(Logged("[4]MKD /top\r\n[0]550 ")) << log.text;
     const std::string pub = std::string("/") + zl::test::VsftpdServer::kWritableFolder;
     MakeChangeRemove(pub, server.Root() + "/" + zl::test::VsftpdServer::kWritableFolder);
     SiteAndSyst();

@@ -41,7 +41,7 @@ TEST_F(FolderCommandsTest, WholePathGoesOutInTheHostsForm)
     EXPECT_FALSE(Run(Cwd("gone", false)));
     EXPECT_EQ(server.Finish(), std::vector<std::string>{});
     // Both lines of the refusal in red; the folder reported once, in the browser's form again.
-    EXPECT_TRUE(Logged("[4]CWD [4]<gone>[4]\r\n[0]550-no such\r\n[0]550 folder\r\n")) << log.text;
+    EXPECT_TRUE(Logged("[4]CWD <gone>\r\n[0]550-no such\r\n[0]550 folder\r\n")) << log.text;
     EXPECT_EQ(notify.failedFolders, std::vector<std::string>{"reverted <gone>"});
     EXPECT_EQ(notify.shownFolders, std::vector<std::string>{"(none)"});
     session.SetPathConversion(nullptr);

@@ -25,9 +25,9 @@ TEST_F(ItemCommandsTest, DeleGoesThroughEveryNameAndFailsWhenOneFailed)
     LogOn(server);
     EXPECT_FALSE(Run(std::make_unique<DeleCommand>(session, ItemList{"a", "b", "c"})));
     EXPECT_EQ(server.Finish(), std::vector<std::string>{});
-    EXPECT_EQ(log.text, "[4]DELE [4]a[4]\r\n[3]250 [2]gone\r\n"
-                        "[4]DELE [4]b[4]\r\n[0]550 b: no such file\r\n"
-                        "[4]DELE [4]c[4]\r\n[3]250 [2]gone\r\n");
+    EXPECT_EQ(log.text, "[4]DELE a\r\n[3]250 [2]gone\r\n"
+                        "[4]DELE b\r\n[0]550 b: no such file\r\n"
+                        "[4]DELE c\r\n[3]250 [2]gone\r\n");
     EXPECT_EQ(notify.statuses.back(), SessionStatus::Disconnected) << "status not restored";
 }
 
@@ -39,7 +39,7 @@ TEST_F(ItemCommandsTest, RmdDoneWhenEveryNameWentAndWaitsForTheLastLine)
     LogOn(server);
     EXPECT_TRUE(Run(std::make_unique<RmdCommand>(session, ItemList{"x", "y"})));
     EXPECT_EQ(server.Finish(), std::vector<std::string>{});
-    EXPECT_TRUE(Logged("[3]250 [2]removing\r\n[3]250 [2]removed\r\n[4]RMD [4]y")) << log.text;
+    EXPECT_TRUE(Logged("[3]250 [2]removing\r\n[3]250 [2]removed\r\n[4]RMD y")) << log.text;
 }
 
 TEST_F(ItemCommandsTest, ANameWithALineBreakIsNeverSent)
@@ -94,7 +94,7 @@ TEST_F(ItemCommandsTest, SiteWithoutHoldEndsAtTheLastLineWhateverTheCode)
     LogOn(server);
     EXPECT_TRUE(Run(std::make_unique<SiteCommand>(session, "CHMOD 644 f", false, kNoRequest)));
     EXPECT_EQ(server.Finish(), std::vector<std::string>{});
-    EXPECT_EQ(log.text, "[4]SITE [4]CHMOD 644 f[4]\r\n[3]500 [2]odd\r\n[2] text\r\n"
+    EXPECT_EQ(log.text, "[4]SITE CHMOD 644 f\r\n[3]500 [2]odd\r\n[2] text\r\n"
                         "[3]500 [2]refused\r\n");
 }
 

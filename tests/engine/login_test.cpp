@@ -1,3 +1,4 @@
+#include "engine/comm_socket.h"
 #include "engine/login_command.h"
 #include "engine/login_prompt.h"
 #include "engine/quit_command.h"
@@ -11,7 +12,15 @@
 #include "tests/fixtures/vsftpd_server.h"
 #include "tests/support/fake_password_store.h"
 
+#include <QTimer>
+
 #include <gtest/gtest.h>
+
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+
+#include <chrono>
+#include <thread>
 
 namespace zl::engine {
 namespace {
@@ -23,11 +32,11 @@ using S = SessionStatus;
 class LoginNotify : public test::RecordingNotify {
 public:
     SiteSettings settings;
-    std::vector<int> systemTypes;
+    std::vector<HostType> systemTypes;
     std::vector<std::string> connectedHosts;
 
     SiteSettings* GetSettings() override { return &settings; }
-    void SetSystemType(int type) override { systemTypes.push_back(type); }
+    void SetSystemType(HostType type) override { systemTypes.push_back(type); }
     void OnConnectState(bool connected, const std::string* host) override
     {
         if (connected && host != nullptr)
@@ -114,16 +123,21 @@ TEST_F(LoginTest, AnonymousOnPyftpdlibAndVsftpd)
     for (const auto& [port, asksPassword] : servers) {
         notify.settings.port = static_cast<std::int32_t>(port);
         notify.statuses.clear();
+        const bool wasConnected = session.IsConnected();
         log.text.clear();
         ASSERT_TRUE(LogOn()) << log.text;
         EXPECT_TRUE(session.IsConnected());
-        EXPECT_EQ(notify.statuses, (std::vector<S>{S::Connecting, S::LoggingOn, S::Connected}));
+        // A second log-on ends the first connection before it opens its own.
+        std::vector<S> expected{S::Connecting, S::LoggingOn, S::Connected};
+        if (wasConnected)
+            expected.insert(expected.begin(), S::Disconnected);
+        EXPECT_EQ(notify.statuses, expected);
         EXPECT_EQ(log.text.rfind("[3]220 ", 0), 0u) << log.text;
-        EXPECT_TRUE(Logged("\r\n[4]USER [4]anonymous[4]\r\n")) << log.text;
-        // The anonymous password is an e-mail address and is logged as typed; 230 is not logged.
-        EXPECT_EQ(Logged("\r\n[4]USER [4]anonymous[4]\r\n[3]331 "), asksPassword) << log.text;
-        EXPECT_EQ(Logged("\r\n[4]PASS [4]me@example.org[4]\r\n"), asksPassword) << log.text;
-        EXPECT_FALSE(Logged("[3]230")) << log.text;
+        EXPECT_TRUE(Logged("\r\n[4]USER anonymous\r\n")) << log.text;
+        // The anonymous password is an e-mail address and is logged as typed, as the 230 is.
+        EXPECT_EQ(Logged("\r\n[4]USER anonymous\r\n[3]331 "), asksPassword) << log.text;
+        EXPECT_EQ(Logged("\r\n[4]PASS me@example.org\r\n"), asksPassword) << log.text;
+        EXPECT_TRUE(Logged("[3]230 ")) << log.text;
     }
     EXPECT_EQ(notify.connectedHosts, (std::vector<std::string>{"127.0.0.1", "127.0.0.1"}));
 }
@@ -136,8 +150,8 @@ TEST_F(LoginTest, NamedOnPyftpdlibLogsThePasswordAsAsterisks)
     notify.settings.port = static_cast<std::int32_t>(py.Port());
     Named(zl::test::PyFtpServer::kUser, zl::test::PyFtpServer::kPassword);
     ASSERT_TRUE(LogOn()) << log.text;
-    EXPECT_TRUE(Logged("[4]USER [4]tester[4]\r\n")) << log.text;
-    EXPECT_TRUE(Logged("[4]PASS [4]******[4]\r\n")) << log.text;
+    EXPECT_TRUE(Logged("[4]USER tester\r\n")) << log.text;
+    EXPECT_TRUE(Logged("[4]PASS ******\r\n")) << log.text;
     EXPECT_FALSE(Logged(zl::test::PyFtpServer::kPassword));
     EXPECT_TRUE(prompt.shown.empty());
 }
@@ -164,10 +178,16 @@ TEST_F(LoginTest, RetriesAfterRefusedPasswordThenFails)
 }
 
 struct FirewallRow {
+    const char* name;
     int type;
     Steps script;
     bool firewallPasswordLogged;
 };
+
+void PrintTo(const FirewallRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class FirewallLogin : public LoginTest, public testing::WithParamInterface<FirewallRow> {};
 
@@ -186,35 +206,36 @@ TEST_P(FirewallLogin, SendsTheExactLines)
     EXPECT_TRUE(LogOn()) << log.text;
     EXPECT_EQ(server.Finish(), std::vector<std::string>{});
     EXPECT_EQ(notify.connectedHosts, std::vector<std::string>{"site.example"});
-    EXPECT_EQ(Logged("[4]PASS [4]**[4]\r\n"), GetParam().firewallPasswordLogged) << log.text;
+    EXPECT_EQ(Logged("[4]PASS **\r\n"), GetParam().firewallPasswordLogged) << log.text;
     EXPECT_FALSE(Logged("fp"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Types, FirewallLogin,
     testing::Values(
-        FirewallRow{0,
+        FirewallRow{"SiteHostname", SiteSettings::firewallSiteHost,
                     {Server::Send("220 fw\r\n"), Server::Expect("USER fu"), Server::Send("331 pw\r\n"),
                      Server::Expect("PASS fp"), Server::Send("230 in\r\n"),
                      Server::Expect("SITE site.example"), Server::Send("220 site\r\n"),
                      Server::Expect("USER u"), Server::Send("331 pw\r\n"), Server::Expect("PASS p"),
                      Server::Send("230 ok\r\n")},
                     true},
-        FirewallRow{1,
+        FirewallRow{"UserAfterLogon", SiteSettings::firewallUserAfterLogon,
                     {Server::Send("220 fw\r\n"), Server::Expect("USER fu"), Server::Send("331 pw\r\n"),
                      Server::Expect("PASS fp"), Server::Send("230 in\r\n"),
                      Server::Expect("USER u@site.example"), Server::Send("331 pw\r\n"),
                      Server::Expect("PASS p"), Server::Send("230 ok\r\n")},
                     true},
-        FirewallRow{2,
+        FirewallRow{"UserWithNoLogon", SiteSettings::firewallUserNoLogon,
                     {Server::Send("220 fw\r\n"), Server::Expect("USER u@site.example"),
                      Server::Send("331 pw\r\n"), Server::Expect("PASS p"), Server::Send("230 ok\r\n")},
                     false},
-        FirewallRow{3,
+        FirewallRow{"ProxyOpen", SiteSettings::firewallProxyOpen,
                     {Server::Send("220 fw\r\n"), Server::Expect("OPEN site.example"),
                      Server::Send("220 site\r\n"), Server::Expect("USER u"), Server::Send("331 pw\r\n"),
                      Server::Expect("PASS p"), Server::Send("230 ok\r\n")},
-                    false}));
+                    false}),
+    [](const testing::TestParamInfo<FirewallRow>& info) { return std::string(info.param.name); });
 
 // A retry starts again with the firewall's own steps: the site's user never goes to the proxy.
 TEST_F(LoginTest, RetryThroughAFirewallBeginsAgainAtTheFirewall)
@@ -244,7 +265,7 @@ TEST_F(LoginTest, HostTypeFromTheFirstGreetingLineOnce)
                    Server::Expect("PASS me@example.org"), Server::Send("230 ok\r\n")});
     notify.settings.port = static_cast<std::int32_t>(server.Port());
     EXPECT_TRUE(LogOn()) << log.text;
-    EXPECT_EQ(notify.systemTypes, std::vector<int>{2});
+    EXPECT_EQ(notify.systemTypes, std::vector<HostType>{HostType::WindowsNT});
     EXPECT_TRUE(session.IsHostTypeKnown());
     EXPECT_EQ(server.Received(), (std::vector<std::string>{"USER anonymous", "PASS me@example.org"}));
 }
@@ -359,6 +380,313 @@ TEST_F(LoginTest, QuitEndsTheConnection)
     EXPECT_FALSE(session.IsConnected());
     EXPECT_EQ(notify.statuses.back(), S::Disconnected);
     EXPECT_EQ(notify.closedByServer, 0);
+}
+
+Steps anonymousLogon()
+{
+    return {Server::Send("220 ready\r\n"), Server::Expect("USER anonymous"),
+            Server::Send("331 pw\r\n"), Server::Expect("PASS me@example.org"),
+            Server::Send("230 ok\r\n")};
+}
+
+Steps withSteps(Steps steps, std::initializer_list<Server::Step> more)
+{
+    steps.insert(steps.end(), more);
+    return steps;
+}
+
+TEST_F(LoginTest, QuitEndsOnTheFinal221OfAMultiLineReply)
+{
+    Server server(withSteps(anonymousLogon(),
+                            {Server::Expect("QUIT"),
+                             Server::Send("221-Goodbye.\r\n thanks for visiting\r\n221 bye\r\n"),
+                             Server::Close()}));
+    notify.settings.port = static_cast<std::int32_t>(server.Port());
+    EXPECT_TRUE(LogOn(true)) << log.text;
+    EXPECT_TRUE(Logged("[3]221 [2]Goodbye.\r\n[2] thanks for visiting\r\n[3]221 [2]bye\r\n"))
+        << log.text;
+    EXPECT_FALSE(Logged("[0]"));
+    EXPECT_EQ(session.GetControlSocket(), nullptr);
+    EXPECT_FALSE(session.IsConnected());
+}
+
+// Continuation lines are reply text, whatever they begin with; the 230 reply is logged whole.
+TEST_F(LoginTest, MultiLineGreetingAndLogonRepliesAreLoggedWhole)
+{
+    Server server({Server::Send("220-Welcome\r\n530 is no refusal here\r\n421 nor this\r\n220 ready\r\n"),
+                   Server::Expect("USER anonymous"), Server::Send("331 pw\r\n"),
+                   Server::Expect("PASS me@example.org"),
+                   Server::Send("230-Hello\r\n230-Rules apply\r\n230 in\r\n")});
+    notify.settings.port = static_cast<std::int32_t>(server.Port());
+    EXPECT_TRUE(LogOn()) << log.text;
+    EXPECT_TRUE(Logged("[3]220 [2]Welcome\r\n[2]530 is no refusal here\r\n[2]421 nor this\r\n"
+                       "[3]220 [2]ready\r\n"))
+        << log.text;
+    EXPECT_TRUE(Logged("[3]230 [2]Hello\r\n[3]230 [2]Rules apply\r\n[3]230 [2]in\r\n")) << log.text;
+    EXPECT_FALSE(Logged("[0]")) << log.text;
+}
+
+// During the log-on its own retries handle a dropped connection; once logged on, a close by the
+// server is reported, once.
+TEST_F(LoginTest, CloseDuringLogonIsRetriedAndOnlyALaterCloseIsReported)
+{
+    const Steps dropped = {Server::Send("220 ready\r\n"), Server::Expect("USER anonymous"),
+                           Server::Close()};
+    Server server(Server::PerConnection{},
+                  std::vector<Steps>{dropped, withSteps(anonymousLogon(), {Server::Pause(100),
+                                                                           Server::Close()})});
+    notify.settings.port = static_cast<std::int32_t>(server.Port());
+    notify.settings.loginRetries = 1;
+    EXPECT_TRUE(LogOn()) << log.text;
+    EXPECT_EQ(server.Connections(), 2);
+    EXPECT_EQ(notify.closedByServer, 0);
+    EXPECT_TRUE(Logged("[0]Log: connection closed during logon\r\n[1023]Attempting logon retry 1\n"))
+        << log.text;
+    ASSERT_TRUE(zl::test::SpinUntil([&] { return notify.closedByServer > 0; }));
+    zl::test::SpinQueued();
+    EXPECT_EQ(notify.closedByServer, 1);
+    EXPECT_FALSE(session.IsConnected());
+    EXPECT_EQ(session.GetControlSocket(), nullptr);
+    EXPECT_EQ(notify.statuses.back(), S::Disconnected);
+    EXPECT_EQ(server.Finish(), std::vector<std::string>{});
+}
+
+// A failed or cancelled log-on ends disconnected and leaves no connection, also on a session
+// that was connected before.
+TEST_F(LoginTest, FailedLogonOnAConnectedSessionEndsDisconnected)
+{
+    Server first(anonymousLogon());
+    notify.settings.port = static_cast<std::int32_t>(first.Port());
+    ASSERT_TRUE(LogOn()) << log.text;
+    ASSERT_TRUE(session.IsConnected());
+
+    Server second({Server::Send("220 ready\r\n"), Server::Expect("USER anonymous"),
+                   Server::Send("530 no\r\n")});
+    notify.settings.port = static_cast<std::int32_t>(second.Port());
+    EXPECT_FALSE(LogOn());
+    EXPECT_FALSE(session.IsConnected());
+    EXPECT_EQ(notify.statuses.back(), S::Disconnected);
+    EXPECT_EQ(session.GetControlSocket(), nullptr);
+    EXPECT_EQ(notify.closedByServer, 0);
+}
+
+// A server that accepts and never greets, or never ends its line, costs the site's time-out.
+TEST_F(LoginTest, SilentServerTimesTheLogonOut)
+{
+    const std::pair<const char*, Steps> cases[] = {
+        {"never greets", {}},
+        {"never ends its line", {Server::Send("220 ready but no line end")}},
+        {"never answers PASS", {Server::Send("220 ready\r\n"), Server::Expect("USER anonymous"),
+                                Server::Send("331 pw\r\n"), Server::Expect("PASS me@example.org")}},
+    };
+    for (const auto& [name, script] : cases) {
+        SCOPED_TRACE(name);
+        Server server(Server::PerConnection{}, std::vector<Steps>{script, script});
+        notify.settings.port = static_cast<std::int32_t>(server.Port());
+        notify.settings.networkTimeout = 1;
+        notify.settings.loginRetries = 1;
+        log.text.clear();
+        EXPECT_FALSE(LogOn());
+        EXPECT_EQ(server.Connections(), 2);
+        EXPECT_TRUE(Logged("[0]Log: no answer from the server in 1 seconds\r\n[1023]Attempting logon retry 1\n"))
+            << log.text;
+        EXPECT_EQ(session.GetControlSocket(), nullptr);
+        EXPECT_EQ(notify.statuses.back(), S::Disconnected);
+    }
+}
+
+// A command that gets no reply fails in the site's time-out and closes the connection; the
+// next group starts on a new one.
+TEST_F(LoginTest, CommandWithoutReplyFailsAndTheNextGroupReconnects)
+{
+    Server server(Server::PerConnection{},
+                  std::vector<Steps>{withSteps(anonymousLogon(), {Server::Expect("NOOP")}),
+                                     anonymousLogon()});
+    notify.settings.port = static_cast<std::int32_t>(server.Port());
+    notify.settings.networkTimeout = 1;
+    auto noop = std::make_unique<test::TestCommand>(session, "noop", journal);
+    test::SendsLine(*noop, "NOOP");
+    test::TestCommand* noopRaw = noop.get();
+    std::vector<std::unique_ptr<Command>> group;
+    group.push_back(std::make_unique<LoginCommand>(session));
+    group.push_back(std::move(noop));
+    ASSERT_TRUE(session.AddGroup(GroupTag::Independent, std::move(group)));
+    session.StartNext();
+    ASSERT_TRUE(zl::test::SpinUntil([&] { return session.GetCurrent() == nullptr; }));
+    EXPECT_EQ(noopRaw->GetState(), CommandState::Failed);
+    EXPECT_TRUE(Logged("[4]NOOP\r\n[0]Log: no answer from the server in 1 seconds\r\n")) << log.text;
+    EXPECT_EQ(session.GetControlSocket(), nullptr);
+    EXPECT_FALSE(session.IsConnected());
+    EXPECT_EQ(notify.statuses.back(), S::Disconnected);
+
+    EXPECT_TRUE(LogOn()) << log.text;
+    EXPECT_TRUE(session.IsConnected());
+    EXPECT_EQ(server.Finish(), std::vector<std::string>{});
+}
+
+TEST_F(LoginTest, ResetIsLoggedWithItsCode)
+{
+    Server server(withSteps(anonymousLogon(), {Server::Pause(100), Server::Reset()}));
+    notify.settings.port = static_cast<std::int32_t>(server.Port());
+    ASSERT_TRUE(LogOn()) << log.text;
+    ASSERT_TRUE(zl::test::SpinUntil([&] { return session.GetControlSocket() == nullptr; }));
+    EXPECT_TRUE(Logged("[0]Log: connection reset 10054\r\n")) << log.text;
+    EXPECT_FALSE(session.IsConnected());
+    EXPECT_EQ(notify.statuses.back(), S::Disconnected);
+}
+
+TEST_F(LoginTest, SendFailureIsLoggedWithItsCode)
+{
+    Server server(withSteps(anonymousLogon(), {Server::Reset()}));
+    notify.settings.port = static_cast<std::int32_t>(server.Port());
+    ASSERT_TRUE(LogOn()) << log.text;
+    ASSERT_TRUE(zl::test::SpinUntil([&] { return server.ScriptDone(); }));
+    // The reset has reached this side, its notice not yet: the next send fails.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    log.text.clear();
+    EXPECT_FALSE(session.SendControl("NOOP\r\n"));
+    EXPECT_EQ(log.text.rfind("[0]Log: send() failed 100", 0), 0u) << log.text;
+    EXPECT_EQ(log.text.back(), '\n');
+}
+
+TEST_F(LoginTest, ControlConnectionSendsWithoutDelay)
+{
+    Server server(anonymousLogon());
+    notify.settings.port = static_cast<std::int32_t>(server.Port());
+    ASSERT_TRUE(LogOn()) << log.text;
+    int noDelay = 0;
+    int size = sizeof noDelay;
+    ASSERT_TRUE(session.GetControlSocket()->GetSockOpt(TCP_NODELAY, &noDelay, &size, IPPROTO_TCP));
+    EXPECT_NE(noDelay, 0);
+}
+
+// A reply line without end is cut at a bound and logged once; the log-on goes on.
+TEST_F(LoginTest, EndlessReplyLineIsCut)
+{
+    Server server({Server::Send("220-" + std::string(2 << 20, 'x') + "\r\n220 ready\r\n"),
+                   Server::Expect("USER anonymous"), Server::Send("331 pw\r\n"),
+                   Server::Expect("PASS me@example.org"), Server::Send("230 ok\r\n")});
+    notify.settings.port = static_cast<std::int32_t>(server.Port());
+    EXPECT_TRUE(LogOn()) << log.text.substr(0, 200);
+    EXPECT_LT(log.text.size(), 3 * ReplyFramer::kMaxLine);
+    EXPECT_TRUE(Logged("[0]Log: a reply line longer than 4096 bytes was cut there\r\n"));
+}
+
+// What the user answers goes only to the connection it was asked for: nothing retries behind an
+// open prompt, and what the server did meanwhile is acted on once the prompt returns.
+enum class WhilePromptOpen { ServerCloses, UserCancels, SessionDisposed };
+
+struct PromptRow {
+    const char* name;
+    bool passwordPrompt;
+    WhilePromptOpen event;
+};
+
+void PrintTo(const PromptRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class PromptOpen : public LoginTest, public testing::WithParamInterface<PromptRow> {};
+
+TEST_P(PromptOpen, AnswerGoesOnlyToItsConnection)
+{
+    const PromptRow& row = GetParam();
+    Steps first = {Server::Send("220 ready\r\n")};
+    if (row.passwordPrompt)
+        first = withSteps(first, {Server::Expect("USER u"), Server::Send("331 pw\r\n")});
+    if (row.event == WhilePromptOpen::ServerCloses)
+        first.push_back(Server::Close());
+    const Steps second = {Server::Send("220 ready\r\n"), Server::Expect("USER u"),
+                          Server::Send("331 pw\r\n"), Server::Expect("PASS p"),
+                          Server::Send("230 ok\r\n")};
+    Server server(Server::PerConnection{}, std::vector<Steps>{first, second});
+    notify.settings.port = static_cast<std::int32_t>(server.Port());
+    notify.settings.loginRetries = 1;
+    Named(row.passwordPrompt ? "u" : "", "");
+
+    auto owned = std::make_unique<CommBase>();
+    CommBase* target = &session;
+    if (row.event == WhilePromptOpen::SessionDisposed) {
+        owned->SetNotify(&notify);
+        owned->SetLog(&log);
+        target = owned.get();
+    }
+    auto answer = [&](SiteSettings& s) {
+        s.userName = "u";
+        s.password = "p";
+        if (row.event == WhilePromptOpen::ServerCloses) {
+            EXPECT_TRUE(zl::test::SpinUntil([&] { return Logged("connection closed during logon"); }));
+            zl::test::SpinQueued();
+        }
+        if (row.event == WhilePromptOpen::SessionDisposed)
+            CommBase::Dispose(std::move(owned));
+        return row.event != WhilePromptOpen::UserCancels;
+    };
+    prompt.login = [&](SiteSettings& s) { return answer(s); };
+    prompt.password = [&](SiteSettings& s, bool) { return answer(s); };
+
+    ASSERT_TRUE(target->AddGroup(GroupTag::Independent,
+                                 test::Group(std::make_unique<LoginCommand>(*target))));
+    target->StartNext();
+    ASSERT_TRUE(zl::test::SpinUntil([&] {
+        return row.event == WhilePromptOpen::SessionDisposed ? owned == nullptr && !prompt.shown.empty()
+                                                             : session.GetCurrent() == nullptr;
+    }));
+    zl::test::SpinQueued();
+    EXPECT_EQ(prompt.shown.size(), 1u) << "the answer is kept for the next attempt";
+    const std::vector<std::string> firstLines =
+        row.passwordPrompt ? std::vector<std::string>{"USER u"} : std::vector<std::string>{};
+    if (row.event == WhilePromptOpen::ServerCloses) {
+        EXPECT_EQ(server.Connections(), 2);
+        EXPECT_EQ(server.Finish(), std::vector<std::string>{});
+        std::vector<std::string> all = firstLines;
+        all.insert(all.end(), {"USER u", "PASS p"});
+        EXPECT_EQ(server.Received(), all);
+        EXPECT_EQ(notify.statuses.back(), S::Connected);
+    } else {
+        EXPECT_EQ(server.Connections(), 1);
+        server.Finish();
+        EXPECT_EQ(server.Received(), firstLines) << "nothing sent after the prompt";
+    }
+    if (row.event == WhilePromptOpen::UserCancels) {
+        EXPECT_EQ(session.GetControlSocket(), nullptr);
+        EXPECT_EQ(notify.statuses.back(), S::Disconnected);
+        EXPECT_FALSE(notify.freed.empty() || !notify.freed.back().first);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Prompts, PromptOpen,
+    testing::Values(PromptRow{"LoginPromptServerCloses", false, WhilePromptOpen::ServerCloses},
+                    PromptRow{"LoginPromptCancelled", false, WhilePromptOpen::UserCancels},
+                    PromptRow{"LoginPromptSessionDisposed", false, WhilePromptOpen::SessionDisposed},
+                    PromptRow{"PasswordPromptServerCloses", true, WhilePromptOpen::ServerCloses},
+                    PromptRow{"PasswordPromptCancelled", true, WhilePromptOpen::UserCancels},
+                    PromptRow{"PasswordPromptSessionDisposed", true, WhilePromptOpen::SessionDisposed}),
+    [](const testing::TestParamInfo<PromptRow>& info) { return std::string(info.param.name); });
+
+// A remembered password whose look-up waits for the secret store is waited for: neither an
+// empty PASS nor a prompt.
+TEST_F(LoginTest, LogonWaitsForThePasswordFromTheStore)
+{
+    zl::test::FakePasswordStore& store = zl::test::FakePasswordStore::Install(true, false);
+    Server server({Server::Send("220 ready\r\n"), Server::Expect("USER u"), Server::Send("331 pw\r\n"),
+                   Server::Expect("PASS kept"), Server::Send("230 ok\r\n")});
+    notify.settings.port = static_cast<std::int32_t>(server.Port());
+    Named("u", "");
+    notify.settings.rememberPassword = true;
+    notify.settings.passwordMissing = true;
+    store.secrets[zl::test::FakePasswordStore::EntryOf(notify.settings.SiteSecretKey())] = "kept";
+    notify.settings.FetchPasswords();
+    ASSERT_TRUE(notify.settings.PasswordsPending());
+    QTimer::singleShot(100, [&] {
+        store.Know(true);
+        store.Answer();
+    });
+    EXPECT_TRUE(LogOn()) << log.text;
+    EXPECT_TRUE(prompt.shown.empty());
+    EXPECT_EQ(server.Finish(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ protected:
             if (entry.rfind("start ", 0) == 0)
                 starts.push_back(entry);
         EXPECT_EQ(starts, order);
-        EXPECT_NE(log.text.find("[4]USER [4]" + user + "[4]\r\n"), std::string::npos) << log.text;
+        EXPECT_NE(log.text.find("[4]USER " + user + "\r\n"), std::string::npos) << log.text;
         EXPECT_NE(log.text.find("[3]257 "), std::string::npos) << log.text;
         EXPECT_NE(log.text.find("[3]215 "), std::string::npos) << log.text;
         EXPECT_EQ(log.text.find(password), std::string::npos) << "password logged";

@@ -86,5 +86,32 @@ TEST(ReplyFramer, PreliminaryAndFinalReplies)
     EXPECT_FALSE(line.IsFinal());
 }
 
+// A line longer than the bound is cut there; the rest of it is dropped as it comes, however it
+// is split, and the lines after it are read as usual.
+TEST(ReplyFramer, LongLineIsCutAndItsRestDropped)
+{
+    const std::string longLine = "220-" + std::string(3 * ReplyFramer::kMaxLine, 'x') + "\r\n";
+    const std::string stream = longLine + "220 ready\r\n";
+    for (const std::size_t chunk : {std::size_t{1000}, std::size_t{7}, stream.size()}) {
+        SCOPED_TRACE(chunk);
+        ReplyFramer framer;
+        std::vector<ReplyLine> lines;
+        for (std::size_t at = 0; at < stream.size(); at += chunk) {
+            const std::string piece = stream.substr(at, chunk);
+            framer.Append(piece.data(), piece.size());
+            while (auto line = framer.Next())
+                lines.push_back(*line);
+        }
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_TRUE(lines[0].cut);
+        EXPECT_EQ(lines[0].text, longLine.substr(0, ReplyFramer::kMaxLine) + "\r\n");
+        EXPECT_EQ(lines[0].code, 220);
+        EXPECT_FALSE(lines[0].last);
+        EXPECT_FALSE(lines[1].cut);
+        EXPECT_EQ(lines[1].text, "220 ready\r\n");
+        EXPECT_TRUE(lines[1].last);
+    }
+}
+
 }  // namespace
 }  // namespace zl::engine

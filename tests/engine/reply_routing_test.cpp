@@ -122,12 +122,11 @@ TEST_F(ReplyRoutingTest, ReplyAfterTheOneThatFinishedACommandIsKeptForTheNext)
     ASSERT_TRUE(session.AddGroup(GroupTag::Independent, Group(Opener(server.Port()))));
     ASSERT_TRUE(session.AddGroup(GroupTag::Independent, Group(std::move(noop))));
     session.StartNext();
-    ASSERT_TRUE(SpinUntil([&] { return notify.closedByServer > 0; }));
-    zl::test::SpinQueued();
+    ASSERT_TRUE(SpinUntil([&] { return Idle() && session.GetControlSocket() == nullptr; }));
     EXPECT_EQ(noopRaw->GetState(), CommandState::Failed);
     ASSERT_EQ(noopRaw->replies.size(), 1u);
     EXPECT_EQ(noopRaw->replies[0].code, 421);
-    EXPECT_EQ(notify.closedByServer, 1);
+    EXPECT_EQ(notify.closedByServer, 0) << "never logged on";
     EXPECT_EQ(server.Finish(), std::vector<std::string>{});
 }
 
@@ -152,17 +151,28 @@ TEST_F(ReplyRoutingTest, FinishedCommandOnlyLogsWhatStillArrives)
     EXPECT_TRUE(server.Received().empty());
 }
 
-TEST_F(ReplyRoutingTest, DroppedConnectionIsReportedAndLeavesTheCommandRunning)
+// A command waiting on a connection that has ended has failed; only a session that had logged
+// on reports the close as one by the server (the window then offers to reconnect).
+TEST_F(ReplyRoutingTest, DroppedConnectionFailsTheWaitingCommand)
 {
-    Server server({Server::Send("220-partial\r\n"), Server::Close()});
-    auto opener = Opener(server.Port());
-    TestCommand* open = opener.get();
-    ASSERT_TRUE(session.AddGroup(GroupTag::Independent, Group(std::move(opener))));
-    session.StartNext();
-    ASSERT_TRUE(SpinUntil([&] { return notify.closedByServer > 0; }));
-    EXPECT_TRUE(open->IsRunning());
-    EXPECT_EQ(seen(*open), (std::vector<Seen>{{220, false, "220-partial\r\n"}}));
-    EXPECT_FALSE(session.IsConnected());
+    for (const bool loggedOn : {false, true}) {
+        SCOPED_TRACE(loggedOn ? "logged on" : "not logged on");
+        notify.closedByServer = 0;
+        Server server({Server::Send("220-partial\r\n"), Server::Close()});
+        auto opener = Opener(server.Port());
+        TestCommand* open = opener.get();
+        open->onReply = [loggedOn](TestCommand& self, const ReplyLine&) {
+            self.GetOwner().SetConnected(loggedOn, nullptr, false);
+        };
+        ASSERT_TRUE(session.AddGroup(GroupTag::Independent, Group(std::move(opener))));
+        session.StartNext();
+        ASSERT_TRUE(SpinUntil([&] { return Idle(); }));
+        EXPECT_EQ(seen(*open), (std::vector<Seen>{{220, false, "220-partial\r\n"}}));
+        EXPECT_EQ(notify.closedByServer, loggedOn ? 1 : 0);
+        EXPECT_FALSE(session.IsConnected());
+        EXPECT_EQ(session.GetControlSocket(), nullptr);
+        EXPECT_EQ(notify.freed.back(), (std::pair<bool, Request>{true, kNoRequest}));
+    }
 }
 
 TEST_F(ReplyRoutingTest, UnreachableServerReachesTheOpenerAsAConnectError)
@@ -179,24 +189,87 @@ TEST_F(ReplyRoutingTest, UnreachableServerReachesTheOpenerAsAConnectError)
     EXPECT_TRUE(std::find(journal.begin(), journal.end(), "connect open 10061") != journal.end());
 }
 
+// A line is checked whole: no piece can end it early, and nothing of a refused line goes out.
 TEST_F(ReplyRoutingTest, CommandTextCannotCarryASecondLine)
 {
-    Server server({Server::Send("220 hi\r\n")});
+    Server server({Server::Send("220 hi\r\n"), Server::Expect("NOOP"), Server::Send("200 ok\r\n")});
     auto command = std::make_unique<TestCommand>(session, "cwd", journal);
     std::vector<bool> sent;
     test::OpensControl(*command, server.Port());
-    command->onReply = [&sent](TestCommand& self, const ReplyLine&) {
+    command->onReply = [&sent](TestCommand& self, const ReplyLine& reply) {
+        if (reply.code == 200) {
+            self.Finish(CommandState::Done);
+            return;
+        }
         sent.push_back(self.SendCommand("CWD a\r\nDELE b\r\n"));
-        sent.push_back(self.SendCommand(std::string_view("CWD a\0b", 7)));
-        sent.push_back(self.SendCommand("CWD a\rb"));
-        self.Finish(CommandState::Done);
+        sent.push_back(self.SendCommand(std::string_view("CWD a\0b\r\n", 9)));
+        sent.push_back(self.SendCommand("USER ") && self.SendCommand("a\r\n", true, false) &&
+                       self.SendCommand("@NOOP", true, false) && self.SendCRLF());
+        sent.push_back(self.SendCommand("CWD ") && self.SendCommand("a\rb", true, false) &&
+                       self.SendCRLF());
+        sent.push_back(self.SendCRLF());
+        sent.push_back(self.SendCommand("NOOP\r\n"));
     };
     ASSERT_TRUE(session.AddGroup(GroupTag::Independent, Group(std::move(command))));
     session.StartNext();
     ASSERT_TRUE(SpinUntil([&] { return Idle(); }));
-    EXPECT_EQ(sent, (std::vector<bool>{false, false, false}));
-    server.Finish();
-    EXPECT_TRUE(server.Received().empty());
+    EXPECT_EQ(sent, (std::vector<bool>{false, false, false, false, false, true}));
+    EXPECT_EQ(server.Finish(), std::vector<std::string>{});
+    EXPECT_EQ(server.Received(), std::vector<std::string>{"NOOP"});
+}
+
+// ABOR's replies are matched by their codes: however many the server sends for the transfer
+// and its ABOR, the next command gets its own reply.
+TEST_F(ReplyRoutingTest, AbortRepliesAreMatchedByTheirCodes)
+{
+    const std::pair<const char*, std::string> cases[] = {
+        {"426 for the transfer, 226 for ABOR", "426 aborted\r\n226 abort ok\r\n"},
+        {"one 226 for both", "226 abort ok\r\n"},
+        {"transfer done before ABOR", "226 done\r\n225 no transfer\r\n"},
+        {"451, then a multi-line 226", "451 error\r\n226-abort\r\n226 ok\r\n"},
+    };
+    for (const auto& [name, replies] : cases) {
+        SCOPED_TRACE(name);
+        Server server({Server::Send("220 hi\r\n"), Server::Expect("RETR x"), Server::Expect("ABOR"),
+                       Server::Send(replies), Server::Expect("PWD"),
+                       Server::Send("257 \"/\" is current\r\n")});
+        auto retr = std::make_unique<TestCommand>(session, "retr", journal);
+        retr->onStart = [](TestCommand& self) {
+            if (!self.SendCommand("RETR x\r\n") || !self.SendCommand("ABOR\r\n"))
+                self.Finish(CommandState::Failed);
+        };
+        retr->onReply = [](TestCommand& self, const ReplyLine& reply) {
+            if (reply.IsFinal() && (reply.code == 225 || reply.code == 226))
+                self.Finish(CommandState::Done);
+        };
+        auto pwd = Line("pwd", "PWD");
+        TestCommand* pwdRaw = pwd.get();
+        ASSERT_TRUE(session.AddGroup(GroupTag::Independent, Group(Opener(server.Port()))));
+        ASSERT_TRUE(session.AddGroup(GroupTag::Independent, Group(std::move(retr))));
+        ASSERT_TRUE(session.AddGroup(GroupTag::Independent, Group(std::move(pwd))));
+        session.StartNext();
+        ASSERT_TRUE(SpinUntil([&] { return Idle(); }));
+        EXPECT_EQ(pwdRaw->GetState(), CommandState::Done);
+        EXPECT_EQ(seen(*pwdRaw), (std::vector<Seen>{{257, true, "257 \"/\" is current\r\n"}}));
+        EXPECT_EQ(server.Finish(), std::vector<std::string>{});
+        session.CloseControl();
+    }
+}
+
+// A line the socket cannot take at once goes out whole, later, and its reply still arrives.
+TEST_F(ReplyRoutingTest, SendThatWouldBlockIsFinishedLater)
+{
+    const std::string big = "SITE " + std::string(16 << 20, 'a');
+    Server server({Server::Send("220 hi\r\n"), Server::Pause(300), Server::Expect(big),
+                   Server::Send("200 ok\r\n")});
+    auto site = Line("site", big);
+    TestCommand* siteRaw = site.get();
+    ASSERT_TRUE(session.AddGroup(GroupTag::Independent, Group(Opener(server.Port()), std::move(site))));
+    session.StartNext();
+    ASSERT_TRUE(SpinUntil([&] { return Idle(); }, 30000));
+    EXPECT_EQ(siteRaw->GetState(), CommandState::Done);
+    EXPECT_EQ(server.Finish(), std::vector<std::string>{});
+    EXPECT_EQ(log.text.find(big), log.text.rfind(big)) << "logged once";
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ protected:
     {
         SiteSettings site;
         site.hostName = "h";
-        site.hostType = SiteSettings::hostUnixDetailed;
+        site.hostType = HostType::UnixDetailed;
         site.userName = "u";
         site.password = "pw";
         site.anonymous = false;
@@ -176,12 +176,12 @@ TEST_F(SiteSettingsTest, OptionsPartBytes)
 TEST_F(SiteSettingsTest, LoadingRoundTripsAndClearsAPasswordNotRemembered)
 {
     SiteSettings site = namedSite();
-    site.hostType = 0x12345;  // only the low 16 bits are stored
+    site.hostType = static_cast<HostType>(0x12345);  // only the low 16 bits are stored
     SiteSettings loaded;
     loaded.password = "other host's password";
     loadSite(loaded, storeSite(site));
     EXPECT_EQ(loaded.hostName, "h");
-    EXPECT_EQ(loaded.hostType, 0x2345);
+    EXPECT_EQ(loaded.hostType, static_cast<HostType>(0x2345));
     EXPECT_EQ(loaded.userName, "u");
     EXPECT_FALSE(loaded.anonymous);
     EXPECT_EQ(loaded.loginRetries, 2u);
@@ -335,6 +335,120 @@ TEST_F(SiteSettingsTest, PasswordOfAnOlderFileMovesToTheStore)
     EXPECT_TRUE(reloaded.PasswordsPending());
     store->Answer();
     EXPECT_EQ(reloaded.firewallPassword, "fp");
+}
+
+// Until the store's state is known nothing is decided: a loaded record waits to look its
+// password up, and a save writes the field empty and puts the password where it belongs once
+// the answer is in.
+TEST_F(SiteSettingsTest, StoreNotKnownYetDecidesNothing)
+{
+    SiteSettings site = namedSite();
+    site.rememberPassword = true;
+    Golden blank = siteHead(true);
+    blank.text("");
+    siteTail(blank, "");
+    Golden clear = siteHead(true);
+    clear.text("pw");
+    siteTail(clear, "");
+    const auto key = zl::test::FakePasswordStore::EntryOf(site.SiteSecretKey());
+
+    for (const bool present : {true, false}) {
+        SCOPED_TRACE(present ? "a store answers" : "there is no store");
+        store = &zl::test::FakePasswordStore::Install(true, false);
+        store->secrets[key] = "pw";
+        SiteSettings loaded;
+        loadSite(loaded, blank.bytes);
+        EXPECT_TRUE(loaded.PasswordsPending());
+        EXPECT_EQ(store->lookups, 0) << "no look-up before the store is known";
+
+        SiteSettings saved = namedSite();
+        saved.rememberPassword = true;
+        EXPECT_FALSE(saved.ArchiveHoldsPassword());
+        EXPECT_EQ(storeSite(saved), blank.bytes) << "the field is written empty while unknown";
+        // The saved record's entry is another one than the loaded record's.
+        saved.userName = "v";
+        saved.password = "new";
+        (void)storeSite(saved);
+        const auto savedKey = zl::test::FakePasswordStore::EntryOf(saved.SiteSecretKey());
+
+        store->Know(present);
+        store->Answer();
+        EXPECT_FALSE(loaded.PasswordsPending());
+        EXPECT_EQ(loaded.password, present ? "pw" : "");
+        EXPECT_EQ(loaded.passwordMissing, !present);
+        if (present) {
+            EXPECT_EQ(store->secrets.at(savedKey), "new");
+            EXPECT_FALSE(saved.PasswordUnsaved());
+        } else {
+            // Kept in the record, and written into the field by the next save.
+            EXPECT_TRUE(saved.PasswordUnsaved());
+            EXPECT_TRUE(saved.ArchiveHoldsPassword());
+            saved.userName = "u";
+            saved.password = "pw";
+            EXPECT_EQ(storeSite(saved), clear.bytes);
+            EXPECT_FALSE(saved.PasswordUnsaved());
+        }
+    }
+}
+
+TEST_F(SiteSettingsTest, FailedStoreWriteKeepsThePasswordForTheNextSave)
+{
+    store->available = true;
+    store->storesFail = true;
+    SiteSettings site = namedSite();
+    site.rememberPassword = true;
+    Golden clear = siteHead(true);
+    clear.text("pw");
+    siteTail(clear, "");
+    (void)storeSite(site);
+    EXPECT_TRUE(store->secrets.empty());
+    EXPECT_EQ(site.password, "pw");
+    EXPECT_TRUE(site.PasswordUnsaved());
+    EXPECT_TRUE(site.ArchiveHoldsPassword()) << "the next file must be owner-only";
+    EXPECT_EQ(storeSite(site), clear.bytes);
+}
+
+// Unchecking "Remember Password" removes this record's entry, never one that another site file
+// keeps under the same host, port and user.
+TEST_F(SiteSettingsTest, OnlyTheRecordThatRememberedRemovesTheEntry)
+{
+    store->available = true;
+    SiteSettings remembering = namedSite();
+    remembering.rememberPassword = true;
+    const Bytes rememberingFile = storeSite(remembering);
+    const auto key = zl::test::FakePasswordStore::EntryOf(remembering.SiteSecretKey());
+    ASSERT_EQ(store->secrets.at(key), "pw");
+
+    SiteSettings other = namedSite();
+    const Bytes otherFile = storeSite(other);
+    SiteSettings loadedOther;
+    loadSite(loadedOther, otherFile);
+    (void)storeSite(loadedOther);
+    EXPECT_EQ(store->secrets.count(key), 1u) << "a record that never remembered it";
+
+    SiteSettings loaded;
+    loadSite(loaded, rememberingFile);
+    store->Answer();
+    loaded.rememberPassword = false;
+    (void)storeSite(loaded);
+    EXPECT_EQ(store->secrets.count(key), 0u);
+}
+
+// Copies take every field of both parts; what the record has to do with the store stays its own.
+TEST_F(SiteSettingsTest, CopiesTakeBothPartsWhole)
+{
+    SiteSettings site = namedSite();
+    site.networkTimeout = 7;
+    site.firewallType = SiteSettings::firewallProxyOpen;
+    site.reservedNumbers[15] = 99;
+    site.passwordMissing = true;
+    const std::unique_ptr<SiteSettings> clone = site.Clone();
+    EXPECT_EQ(static_cast<const SitePart&>(*clone).networkTimeout, 7);
+    EXPECT_EQ(clone->firewallType, SiteSettings::firewallProxyOpen);
+    EXPECT_EQ(clone->reservedNumbers[15], 99u);
+    EXPECT_TRUE(clone->passwordMissing);
+    EXPECT_EQ(storeSite(*clone), storeSite(site));
+    EXPECT_EQ(storeOptions(*clone), storeOptions(site));
 }
 
 }  // namespace

@@ -9,10 +9,30 @@
 #include "engine/commbase.h"
 
 #include <functional>
+#include <iterator>
+#include <ostream>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
+
+namespace zl::engine {
+
+// Readable values in failure messages.
+inline void PrintTo(SessionStatus status, std::ostream* out)
+{
+    static const char* const names[] = {"?", "Connecting", "Connected", "Disconnected",
+                                        "Receiving", "CommandSent", "?", "LoggingOn"};
+    const auto index = static_cast<std::size_t>(status);
+    *out << (index < std::size(names) ? names[index] : "?");
+}
+
+inline void PrintTo(HostType type, std::ostream* out)
+{
+    *out << "host type " << static_cast<int>(type);
+}
+
+}  // namespace zl::engine
 
 namespace zl::engine::test {
 

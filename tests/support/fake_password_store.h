@@ -1,7 +1,8 @@
 #pragma once
 
-// A secret store for tests: a map in memory. Look-ups wait until the test calls Answer(), so
-// a test decides when the answers arrive; stores and removals take effect at once.
+// A secret store for tests: a map in memory. Look-ups wait until the test calls Answer(), and
+// an unknown state until it calls Know(), so a test decides when the answers arrive; stores
+// and removals take effect at once (a failing store refuses them).
 
 #include "platform/secret/password_store.h"
 
@@ -17,14 +18,17 @@ public:
     using Entry = std::tuple<std::string, std::string, unsigned, std::string, zl::SecretKind>;
 
     bool available = true;
+    bool known = true;
+    bool storesFail = false;
     std::map<Entry, std::string> secrets;
     int lookups = 0;
 
     // Plugs a new fake in as the program's store and returns it.
-    static FakePasswordStore& Install(bool available = true)
+    static FakePasswordStore& Install(bool available = true, bool known = true)
     {
         auto store = std::make_unique<FakePasswordStore>();
         store->available = available;
+        store->known = known;
         FakePasswordStore& fake = *store;
         zl::SetPasswordStore(std::move(store));
         return fake;
@@ -35,14 +39,32 @@ public:
         return {key.protocol, key.host, key.port, key.user, key.kind};
     }
 
-    bool IsAvailable() const override { return available; }
+    zl::StoreState State() const override
+    {
+        if (!known)
+            return zl::StoreState::unknown;
+        return available ? zl::StoreState::present : zl::StoreState::absent;
+    }
+
+    void WhenKnown(std::function<void()> done) override { m_whenKnown.push_back(std::move(done)); }
+
+    // The state becomes known: `present` or not.
+    void Know(bool present)
+    {
+        known = true;
+        available = present;
+        std::vector<std::function<void()>> waiting;
+        waiting.swap(m_whenKnown);
+        for (const std::function<void()>& call : waiting)
+            call();
+    }
 
     void Lookup(const zl::SecretKey& key, LookupDone done) override
     {
         ++lookups;
         m_pending.push_back([this, entry = EntryOf(key), done = std::move(done)] {
             const auto found = secrets.find(entry);
-            if (!available || found == secrets.end())
+            if (State() != zl::StoreState::present || found == secrets.end())
                 done(std::nullopt);
             else
                 done(found->second);
@@ -51,18 +73,20 @@ public:
 
     void Store(const zl::SecretKey& key, const std::string& password, Done done) override
     {
-        if (available)
+        const bool ok = State() == zl::StoreState::present && !storesFail;
+        if (ok)
             secrets[EntryOf(key)] = password;
         if (done)
-            done(available);
+            done(ok);
     }
 
     void Remove(const zl::SecretKey& key, Done done) override
     {
-        if (available)
+        const bool ok = State() == zl::StoreState::present;
+        if (ok)
             secrets.erase(EntryOf(key));
         if (done)
-            done(available);
+            done(ok);
     }
 
     // Delivers the answers of every look-up asked so far.
@@ -77,6 +101,7 @@ public:
 
 private:
     std::vector<std::function<void()>> m_pending;
+    std::vector<std::function<void()>> m_whenKnown;
 };
 
 }  // namespace zl::test

@@ -22,7 +22,7 @@ TEST(DesktopPasswordStore, WithoutASessionBusNothingIsAvailableAndAnswersStillCo
     setenv("XDG_RUNTIME_DIR", runtime.path().toUtf8().constData(), 1);
 
     std::unique_ptr<zl::PasswordStore> store = zl::CreateDesktopPasswordStore();
-    EXPECT_FALSE(store->IsAvailable());
+    EXPECT_EQ(store->State(), zl::StoreState::absent);
     const zl::SecretKey key{"ftp", "127.0.0.1", 21, "tester", zl::SecretKind::site};
     int answers = 0;
     store->Lookup(key, [&](std::optional<std::string> found) {

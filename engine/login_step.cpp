@@ -1,0 +1,35 @@
+#include "engine/login_step.h"
+
+#include <array>
+#include <cstddef>
+
+namespace zl::engine {
+
+Q_LOGGING_CATEGORY(engineSteps, "zl.engine.steps", QtInfoMsg)
+
+namespace {
+
+constexpr std::array kLoginStepNames = {
+    "waiting for passwords",
+    "firewall greeting", "firewall user",  "firewall password", "asking firewall password",
+    "greeting",          "greeting read",  "asking login",      "user",
+    "asking password",   "password",       "logged on",         "failed",
+};
+static_assert(kLoginStepNames.size() == static_cast<std::size_t>(LoginStep::Failed) + 1);
+
+constexpr std::array kQuitStepNames = {"sent", "answered", "dropped", "closed"};
+static_assert(kQuitStepNames.size() == static_cast<std::size_t>(QuitStep::Closed) + 1);
+
+}  // namespace
+
+const char* StepName(LoginStep step)
+{
+    return kLoginStepNames[static_cast<std::size_t>(step)];
+}
+
+const char* StepName(QuitStep step)
+{
+    return kQuitStepNames[static_cast<std::size_t>(step)];
+}
+
+}  // namespace zl::engine
