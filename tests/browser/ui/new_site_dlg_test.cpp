@@ -110,6 +110,31 @@ TEST_F(NewSiteDlgTest, PickingARecentSiteBringsItsFieldsAndNoEarlierPassword)
     EXPECT_EQ(RecentSiteHost(3), std::nullopt);
 }
 
+// The store may answer after the dialog's window, or the whole dialog, has gone.
+TEST_F(NewSiteDlgTest, PasswordArrivingAfterTheDialogEndedIsDropped)
+{
+    engine::SiteSettings site;
+    site.hostName = "h";
+    site.anonymous = false;
+    site.userName = "u";
+    site.rememberPassword = true;
+    site.password = "pw";
+    ASSERT_TRUE(site.SaveToProfile(kRecentLists, RecentSiteEntry(1)));
+    for (const bool objectGone : {false, true}) {
+        script.Then([](QDialog* window) {
+            choose(window, kHostName, 0);
+            Click(window, IDCANCEL);
+        });
+        auto dialog = std::make_unique<NewSiteDlg>(nullptr, &result);
+        EXPECT_EQ(dialog->DoModal(), IDCANCEL);
+        if (objectGone)
+            dialog.reset();
+        ASSERT_EQ(store->Pending(), 1U);
+        store->Answer();
+        EXPECT_EQ(result, nullptr);
+    }
+}
+
 TEST_F(NewSiteDlgTest, EmptyHostOrBadEntriesKeepTheDialogOpenAndCancelLeavesNoResult)
 {
     script.Then([this](QDialog* window) {
