@@ -34,8 +34,7 @@ DirNameDlg::DirNameDlg(QWidget* parent, bool change, std::string* text)
 
 void DirNameDlg::DoDataExchange(zl::ui::DataExchange* dx)
 {
-    zl::ui::DDX_Text(dx, kDirName, *m_pText);
-    engine::DDV_SingleLine(dx, *m_pText);
+    engine::DDX_SingleLine(dx, kDirName, *m_pText);
     const char* prefix = m_bChange ? "HostDirectoryChange" : "HostDirectoryCreate";
     if (dx->Saving()) {
         AddHistory(prefix, *m_pText);

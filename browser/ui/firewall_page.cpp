@@ -19,20 +19,16 @@ const zl::ModuleDialog g_firewallTemplate{kFirewallPage, &BuildFirewallPage};
 
 namespace {
 
-constexpr unsigned kMaxPort = 65535;
 constexpr int kTypeRadios[] = {kFirewallSiteHost, kFirewallUserAfterLogon, kFirewallUserNoLogon,
                                kFirewallProxyOpen};
 constexpr int kLogonFields[] = {kFirewallUser, kFirewallPassword, kFirewallRemember};
 
-void exchangeLine(zl::ui::DataExchange* dx, int id, std::string& value)
-{
-    zl::ui::DDX_Text(dx, id, value);
-    engine::DDV_SingleLine(dx, value);
-}
-
 }  // namespace
 
-FirewallPage::FirewallPage(engine::SiteSettings* target) : PrefPage(kFirewallPage, nullptr, target) {}
+FirewallPage::FirewallPage(engine::SiteSettings* target)
+    : PrefPage(kFirewallPage, nullptr, target)
+{
+}
 
 void FirewallPage::DoDataExchange(zl::ui::DataExchange* dx)
 {
@@ -40,15 +36,15 @@ void FirewallPage::DoDataExchange(zl::ui::DataExchange* dx)
     // The program's own filling of the password field is no typing.
     ScopedFlag exchanging(m_exchanging);
 
-    exchangeLine(dx, kFirewallPassword, m_copy.firewallPassword);
+    engine::DDX_SingleLine(dx, kFirewallPassword, m_copy.firewallPassword);
     if (dx->Saving() && m_passwordEdited)
         m_copy.firewallPasswordMissing = false;
     unsigned port = static_cast<unsigned>(std::max(m_copy.firewallPort, 0));
     zl::ui::DDX_Text(dx, kFirewallPort, port);
     zl::ui::DDV_MinMaxUInt(dx, port, 1, kMaxPort);
-    exchangeLine(dx, kFirewallHost, m_copy.firewallHost);
+    engine::DDX_SingleLine(dx, kFirewallHost, m_copy.firewallHost);
     zl::ui::DDX_Check(dx, kFirewallRemember, m_copy.firewallRememberPassword);
-    exchangeLine(dx, kFirewallUser, m_copy.firewallUser);
+    engine::DDX_SingleLine(dx, kFirewallUser, m_copy.firewallUser);
     zl::ui::DDX_Check(dx, kUseFirewall, m_copy.useFirewall);
     if (!dx->Saving()) {
         m_copy.firewallType = std::clamp(m_copy.firewallType, int{OptionsPart::firewallSiteHost},
@@ -93,8 +89,9 @@ void FirewallPage::OnCommand(unsigned code, unsigned id)
         m_passwordEdited = true;
     if (code != zl::ui::BN_CLICKED)
         return;
-    if (control == kUseFirewall || std::find(std::begin(kTypeRadios), std::end(kTypeRadios), control) !=
-                                       std::end(kTypeRadios))
+    const bool typeRadio =
+        std::find(std::begin(kTypeRadios), std::end(kTypeRadios), control) != std::end(kTypeRadios);
+    if (control == kUseFirewall || typeRadio)
         ApplyEnableRule();
 }
 

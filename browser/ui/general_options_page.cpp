@@ -17,8 +17,6 @@ const zl::ModuleDialog g_generalOptionsTemplate{kGeneralOptionsPage, &BuildGener
 
 namespace {
 
-constexpr unsigned kMaxDelay = 32767;
-
 struct CompletionBox {
     int id;
     std::uint32_t flag;
@@ -40,7 +38,7 @@ void GeneralOptionsPage::DoDataExchange(zl::ui::DataExchange* dx)
     PrefPage::DoDataExchange(dx);
     unsigned delay = static_cast<unsigned>(std::max(m_copy.keyboardSelectDelay, 0));
     zl::ui::DDX_Text(dx, kKeyboardDelay, delay);
-    zl::ui::DDV_MinMaxUInt(dx, delay, 0, kMaxDelay);
+    zl::ui::DDV_MinMaxUInt(dx, delay, 0, kMaxUpDown);
     zl::ui::DDX_Check(dx, kPromptForFileName, m_copy.promptForFileName);
     if (!dx->Saving()) {
         for (const CompletionBox& box : kCompletionBoxes) {
@@ -48,7 +46,7 @@ void GeneralOptionsPage::DoDataExchange(zl::ui::DataExchange* dx)
                 check->SetCheck((m_copy.completionFlags & box.flag) != 0 ? 1 : 0);
         }
         if (auto* spin = GetDlgItem<zl::ui::UpDown>(kKeyboardDelaySpin))
-            spin->SetRange(0, static_cast<int>(kMaxDelay));
+            spin->SetRange(0, static_cast<int>(kMaxUpDown));
         return;
     }
     m_copy.keyboardSelectDelay = static_cast<std::int32_t>(delay);

@@ -29,18 +29,11 @@ const zl::ModuleStrings g_hostTypes{{IDS_HOST_TYPE_FIRST, "Auto detect"},
 namespace {
 
 constexpr int kHostTypes = 5;
-constexpr unsigned kMaxPort = 65535;
 
 template <typename T>
 T* item(QWidget* window, int id)
 {
     return window != nullptr ? zl::ui::findControl<T>(window, id) : nullptr;
-}
-
-void exchangeLine(zl::ui::DataExchange* dx, int id, std::string& value)
-{
-    zl::ui::DDX_Text(dx, id, value);
-    engine::DDV_SingleLine(dx, value);
 }
 
 void setText(QWidget* window, int id, const std::string& text)
@@ -65,13 +58,13 @@ void LoginFields::Exchange(zl::ui::DataExchange* dx, engine::SiteSettings& setti
 
     zl::ui::DDX_Check(dx, kAnonymous, settings.anonymous);
     if (!settings.anonymous) {
-        exchangeLine(dx, kUserName, settings.userName);
-        exchangeLine(dx, kPassword, settings.password);
+        engine::DDX_SingleLine(dx, kUserName, settings.userName);
+        engine::DDX_SingleLine(dx, kPassword, settings.password);
         if (saving && m_passwordEdited)
             settings.passwordMissing = false;
     } else {
-        exchangeLine(dx, kUserName, settings.anonymousUser);
-        exchangeLine(dx, kPassword, settings.anonymousPassword);
+        engine::DDX_SingleLine(dx, kUserName, settings.anonymousUser);
+        engine::DDX_SingleLine(dx, kPassword, settings.anonymousPassword);
     }
     if (!saving) {
         // The record's own named login, also when it is shown anonymously.
@@ -80,14 +73,14 @@ void LoginFields::Exchange(zl::ui::DataExchange* dx, engine::SiteSettings& setti
         m_passwordEdited = false;
     }
 
-    exchangeLine(dx, kHostName, settings.hostName);
+    engine::DDX_SingleLine(dx, kHostName, settings.hostName);
     zl::ui::DDX_Check(dx, kRemember, settings.rememberPassword);
     unsigned port = static_cast<unsigned>(std::max(settings.port, 0));
     zl::ui::DDX_Text(dx, kPort, port);
     zl::ui::DDV_MinMaxUInt(dx, port, 1, kMaxPort);
     if (saving)
         settings.port = static_cast<std::int32_t>(port);
-    exchangeLine(dx, kInitialFolder, settings.initialFolder);
+    engine::DDX_SingleLine(dx, kInitialFolder, settings.initialFolder);
 
     const bool hasDescription = item<QWidget>(window, kDescription) != nullptr;
     auto* hostTypes = item<zl::ui::ComboBox>(window, kHostType);
@@ -96,11 +89,14 @@ void LoginFields::Exchange(zl::ui::DataExchange* dx, engine::SiteSettings& setti
             zl::ui::DDX_Text(dx, kDescription, settings.description);
         if (hostTypes != nullptr) {
             if (hostTypes->GetCount() <= 0) {
-                for (unsigned n = 0; n < kHostTypes; ++n)
-                    hostTypes->AddString(fw::LoadResString(zl::ProgramModule(), IDS_HOST_TYPE_FIRST + n));
+                for (unsigned n = 0; n < kHostTypes; ++n) {
+                    hostTypes->AddString(
+                        fw::LoadResString(zl::ProgramModule(), IDS_HOST_TYPE_FIRST + n));
+                }
             }
             // A type beyond the list (from a file) shows as the nearest one listed.
-            hostTypes->SetCurSel(std::clamp(static_cast<int>(settings.hostType), 0, kHostTypes - 1));
+            const int type = static_cast<int>(settings.hostType);
+            hostTypes->SetCurSel(std::clamp(type, 0, kHostTypes - 1));
         }
         ShowMode(settings.anonymous);
         return;

@@ -62,6 +62,10 @@ inline constexpr int kShowMessage = 1054;
 inline constexpr int kRefreshHost = 1020;
 inline constexpr int kKeyboardDelaySpin = 1063;
 
+// Limits of the number fields.
+inline constexpr unsigned kMaxPort = 65535;
+inline constexpr unsigned kMaxUpDown = 32767;
+
 // Strings.
 inline constexpr unsigned IDS_NO_SITE = 105;
 inline constexpr unsigned IDS_ADVANCED_OPTIONS = 1016;

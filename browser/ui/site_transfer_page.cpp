@@ -29,7 +29,6 @@ const zl::ModuleStrings g_transferStrings{
 
 namespace {
 
-constexpr unsigned kMaxCount = 32767;
 constexpr unsigned kAsciiFormats = 3;
 // Byte sizes of a local transfer: 2 to the powers 3 to 8.
 constexpr int kFirstBytePower = 3;
@@ -46,30 +45,29 @@ void SiteTransferPage::DoDataExchange(zl::ui::DataExchange* dx)
 {
     PrefPage::DoDataExchange(dx);
     zl::ui::DDX_Text(dx, kLoginRetries, m_copy.loginRetries);
-    zl::ui::DDV_MinMaxUInt(dx, m_copy.loginRetries, 0, kMaxCount);
+    zl::ui::DDV_MinMaxUInt(dx, m_copy.loginRetries, 0, kMaxUpDown);
     unsigned timeout = static_cast<unsigned>(std::max(m_copy.networkTimeout, 0));
     zl::ui::DDX_Text(dx, kNetworkTimeout, timeout);
-    zl::ui::DDV_MinMaxUInt(dx, timeout, 1, kMaxCount);
+    zl::ui::DDV_MinMaxUInt(dx, timeout, 1, kMaxUpDown);
     zl::ui::DDX_Check(dx, kSaveDirectoryInfo, m_copy.saveDirectoryInfo);
     zl::ui::DDX_Check(dx, kRefreshDirty, m_copy.refreshDirtyFolders);
     if (!dx->Saving()) {
         // A type beyond the three (from a file) shows as the nearest one, never as none.
-        m_copy.transferType =
-            std::clamp(m_copy.transferType, int{SitePart::transferAscii}, int{SitePart::transferLocal});
+        m_copy.transferType = std::clamp(m_copy.transferType, int{SitePart::transferAscii},
+                                         int{SitePart::transferLocal});
     }
     zl::ui::DDX_Radio(dx, kAscii, m_copy.transferType);
     if (dx->Saving()) {
         m_copy.networkTimeout = static_cast<std::int32_t>(timeout);
-        zl::ui::DDX_Text(dx, kTypeOption, m_copy.typeOption);
-        engine::DDV_SingleLine(dx, m_copy.typeOption);
+        engine::DDX_SingleLine(dx, kTypeOption, m_copy.typeOption);
         ApplyIfSaving(dx);
         return;
     }
     FillOptions(true);
     if (auto* retries = GetDlgItem<zl::ui::UpDown>(kLoginRetriesSpin))
-        retries->SetRange(0, static_cast<int>(kMaxCount));
+        retries->SetRange(0, static_cast<int>(kMaxUpDown));
     if (auto* spin = GetDlgItem<zl::ui::UpDown>(kNetworkTimeoutSpin))
-        spin->SetRange(1, static_cast<int>(kMaxCount));
+        spin->SetRange(1, static_cast<int>(kMaxUpDown));
     if (auto* refresh = GetDlgItem(kRefreshDirty))
         refresh->setEnabled(m_copy.saveDirectoryInfo);
 }
@@ -114,7 +112,8 @@ void SiteTransferPage::OnCommand(unsigned code, unsigned id)
 {
     PrefPage::OnCommand(code, id);
     const int control = static_cast<int>(id);
-    if (code == zl::ui::BN_CLICKED && (control == kAscii || control == kBinary || control == kLocal))
+    const bool typeRadio = control == kAscii || control == kBinary || control == kLocal;
+    if (code == zl::ui::BN_CLICKED && typeRadio)
         FillOptions(false);
 }
 

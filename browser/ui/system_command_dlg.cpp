@@ -27,8 +27,7 @@ SystemCommandDlg::SystemCommandDlg(QWidget* parent, std::string* text)
 
 void SystemCommandDlg::DoDataExchange(zl::ui::DataExchange* dx)
 {
-    zl::ui::DDX_Text(dx, kCommand, *m_pText);
-    engine::DDV_SingleLine(dx, *m_pText);
+    engine::DDX_SingleLine(dx, kCommand, *m_pText);
     if (dx->Saving()) {
         AddHistory(kPrefix, *m_pText);
         return;

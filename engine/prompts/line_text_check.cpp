@@ -24,4 +24,10 @@ void DDV_SingleLine(zl::ui::DataExchange* dx, const std::string& value)
     refuseLineBreak(dx, value, "This field must hold a single line of text.");
 }
 
+void DDX_SingleLine(zl::ui::DataExchange* dx, int id, std::string& value)
+{
+    zl::ui::DDX_Text(dx, id, value);
+    DDV_SingleLine(dx, value);
+}
+
 }  // namespace zl::engine

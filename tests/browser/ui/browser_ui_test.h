@@ -32,8 +32,9 @@ protected:
         zl::test::qtApp();
         zl::appContext() = zl::AppContext("FTP");
         zl::appContext().SetRegistryKey("Quillon\\Zephline\\CurrentVersion");
-        fw::CRegistryKey general(zl::reg::HKEY_CURRENT_USER,
-                                 std::string("Software\\Quillon\\Zephline\\CurrentVersion\\General"));
+        fw::CRegistryKey general(
+            zl::reg::HKEY_CURRENT_USER,
+            std::string("Software\\Quillon\\Zephline\\CurrentVersion\\General"));
         general.SetString("EmailAddress", kEmail);
         general.SetString("DownloadPath", "/home/me/Downloads");
         store = &zl::test::FakePasswordStore::Install(true);

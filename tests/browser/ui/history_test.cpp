@@ -12,8 +12,10 @@ using test::BrowserUiTest;
 std::vector<std::string> stored(const char* prefix)
 {
     std::vector<std::string> entries;
-    for (int n = 1; n <= 10; ++n)
-        entries.push_back(zl::appContext().GetProfileString(kRecentLists, prefix + std::to_string(n)));
+    for (int n = 1; n <= 10; ++n) {
+        const std::string name = prefix + std::to_string(n);
+        entries.push_back(zl::appContext().GetProfileString(kRecentLists, name));
+    }
     while (!entries.empty() && entries.back().empty())
         entries.pop_back();
     return entries;
@@ -21,8 +23,10 @@ std::vector<std::string> stored(const char* prefix)
 
 void putHistory(const char* prefix, const std::vector<std::string>& entries)
 {
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        zl::appContext().WriteProfileString(kRecentLists, prefix + std::to_string(i + 1), entries[i]);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const std::string name = prefix + std::to_string(i + 1);
+        zl::appContext().WriteProfileString(kRecentLists, name, entries[i]);
+    }
 }
 
 struct AddCase {
@@ -56,7 +60,10 @@ INSTANTIATE_TEST_SUITE_P(
         AddCase{"again at the top", {"a", "b"}, "a", {"a", "b"}},
         AddCase{"third moves up", {"a", "b", "c", "d"}, "c", {"c", "a", "b", "d"}},
         AddCase{"case counts", {"a", "B"}, "b", {"b", "a", "B"}},
-        AddCase{"nine push into ten", kNine, "x", {"x", "1", "2", "3", "4", "5", "6", "7", "8", "9"}},
+        AddCase{"nine push into ten",
+                kNine,
+                "x",
+                {"x", "1", "2", "3", "4", "5", "6", "7", "8", "9"}},
         AddCase{"tenth lost",
                 {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"},
                 "x",

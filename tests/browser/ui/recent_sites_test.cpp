@@ -61,7 +61,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         RecentCase{"FirstUse", {}, "a", {"a", "-", "-", "-", "-", "-"}},
         RecentCase{"EntryThree", {"a", "b", "c", "d", "e"}, "c", {"c", "a", "b", "d", "e", "-"}},
-        RecentCase{"OnlyInEntryFive", {"a", "b", "c", "d", "e"}, "e", {"e", "a", "b", "c", "d", "-"}},
+        RecentCase{"OnlyInEntryFive",
+                   {"a", "b", "c", "d", "e"},
+                   "e",
+                   {"e", "a", "b", "c", "d", "-"}},
         RecentCase{"SixthHost", {"a", "b", "c", "d", "e"}, "f", {"f", "a", "b", "c", "d", "-"}},
         RecentCase{"EmptyHost", {"a", "b"}, "", {"a", "b", "-", "-", "-", "-"}},
         RecentCase{"OtherCaseKeptTwice", {"a", "B"}, "b", {"b", "a", "B", "-", "-", "-"}}),
@@ -76,7 +79,8 @@ TEST_F(BrowserUiTest, RecentEntriesMoveAsTheyAreAndLeaveTheStoreAlone)
     named.anonymous = false;
     named.userName = "u";
     ASSERT_TRUE(named.SaveToProfile(kRecentLists, RecentSiteEntry(1)));
-    store->secrets[zl::test::FakePasswordStore::EntryOf(named.SiteSecretKey())] = "from a site file";
+    const auto key = zl::test::FakePasswordStore::EntryOf(named.SiteSecretKey());
+    store->secrets[key] = "from a site file";
     const std::vector<std::uint8_t> before = bytesOf(1);
 
     engine::SiteSettings next;

@@ -59,7 +59,8 @@ protected:
         fw::CPropSheet sheet(0);
         for (fw::CPropSheetPageLite* page : pages)
             sheet.AddPage(page);
-        script.Then([step = std::move(step), count = static_cast<int>(pages.size())](QDialog* window) {
+        const int count = static_cast<int>(pages.size());
+        script.Then([step = std::move(step), count](QDialog* window) {
             auto* tabs = window->findChild<QTabWidget*>();
             for (int i = count - 1; i >= 0 && tabs != nullptr; --i)
                 tabs->setCurrentIndex(i);
@@ -180,8 +181,8 @@ TEST_F(SitePagesTest, TypeOptionListFollowsTheTransferType)
         {"ascii unlisted", engine::SitePart::transferAscii, "X",
          {"N - Non-print", "T - Telnet format effectors", "C - Carriage Control (ASA)", "X"}, "X",
          "N - Non-print"},
-        {"local", engine::SitePart::transferLocal, "32", {"8", "16", "32", "64", "128", "256"}, "32",
-         "N - Non-print"},
+        {"local", engine::SitePart::transferLocal, "32",
+         {"8", "16", "32", "64", "128", "256"}, "32", "N - Non-print"},
         {"binary", engine::SitePart::transferBinary, "", {}, "", "N - Non-print"},
         {"beyond the types", 7, "16", {"8", "16", "32", "64", "128", "256"}, "16", "N - Non-print"},
     };
@@ -195,7 +196,8 @@ TEST_F(SitePagesTest, TypeOptionListFollowsTheTransferType)
             EXPECT_EQ(text(window, kTypeOption), row.shown);
             EXPECT_EQ(enabled(window, kTypeOption), !row.list.empty());
             Click(window, kLocal);
-            EXPECT_EQ(text(window, kTypeOptionLabel), "Choose the byte size for the local transfer");
+            EXPECT_EQ(text(window, kTypeOptionLabel),
+                      "Choose the byte size for the local transfer");
             Click(window, kBinary);
             EXPECT_EQ(text(window, kTypeOptionLabel), "No parameter required");
             EXPECT_FALSE(enabled(window, kTypeOption));
@@ -271,7 +273,8 @@ TEST_F(SitePagesTest, FirewallFieldsFollowUseFirewallAndTheType)
 
 TEST_F(SitePagesTest, CompletionFlagsFromTheFourBoxes)
 {
-    target.completionFlags = 0xF0 | engine::OptionsPart::restoreWindow | engine::OptionsPart::showMessage;
+    using engine::OptionsPart;
+    target.completionFlags = 0xF0 | OptionsPart::restoreWindow | OptionsPart::showMessage;
     GeneralOptionsPage page(&target);
     RunSheet({&page}, [](QDialog* window) {
         EXPECT_TRUE(checked(window, kRestoreWindow));

@@ -108,7 +108,8 @@ TEST_F(SmallDialogsTest, FindFlagsAndFindNext)
         {0x10 | FindDlg::findFolders, {}, true, 1},
     };
     for (const auto& row : rows) {
-        SCOPED_TRACE(testing::Message() << "flags " << row.before << ", clicks " << row.clicks.size());
+        SCOPED_TRACE(testing::Message()
+                     << "flags " << row.before << ", clicks " << row.clicks.size());
         std::string what = "readme";
         std::uint32_t flags = row.before;
         script.Then([&](QDialog* window) {
