@@ -12,7 +12,7 @@
 // and acted on when the prompt returns; an answer goes only to the connection it was asked for.
 
 #include "engine/command.h"
-#include "engine/login_step.h"
+#include "engine/command_steps.h"
 #include "engine/site_settings.h"
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 // answered 221 and closed it.
 
 #include "engine/command.h"
-#include "engine/login_step.h"
+#include "engine/command_steps.h"
 
 namespace zl::engine {
 

@@ -12,6 +12,7 @@
 #include "tests/fixtures/vsftpd_server.h"
 #include "tests/support/fake_password_store.h"
 
+#include <QLoggingCategory>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -451,6 +452,28 @@ TEST_F(LoginTest, CloseDuringLogonIsRetriedAndOnlyALaterCloseIsReported)
     EXPECT_EQ(server.Finish(), std::vector<std::string>{});
 }
 
+// A connection dropped at any step of the log-on, closed or reset, is retried on a new one.
+TEST_F(LoginTest, DroppedAtEveryStepTheLogonRetries)
+{
+    const Steps logon = anonymousLogon();
+    for (std::size_t steps = 0; steps < logon.size(); ++steps) {
+        for (const bool reset : {false, true}) {
+            SCOPED_TRACE(testing::Message() << steps << " steps, then " << (reset ? "reset" : "close"));
+            Steps dropped(logon.begin(), logon.begin() + static_cast<std::ptrdiff_t>(steps));
+            dropped.push_back(reset ? Server::Reset() : Server::Close());
+            Server server(Server::PerConnection{}, std::vector<Steps>{dropped, logon});
+            notify.settings.port = static_cast<std::int32_t>(server.Port());
+            notify.settings.loginRetries = 1;
+            log.text.clear();
+            EXPECT_TRUE(LogOn()) << log.text;
+            EXPECT_EQ(server.Connections(), 2);
+            EXPECT_EQ(notify.closedByServer, 0);
+            EXPECT_EQ(notify.statuses.back(), S::Connected);
+            EXPECT_EQ(server.Finish(), std::vector<std::string>{});
+        }
+    }
+}
+
 // A failed or cancelled log-on ends disconnected and leaves no connection, also on a session
 // that was connected before.
 TEST_F(LoginTest, FailedLogonOnAConnectedSessionEndsDisconnected)
@@ -547,6 +570,33 @@ TEST_F(LoginTest, SendFailureIsLoggedWithItsCode)
     EXPECT_FALSE(session.SendControl("NOOP\r\n"));
     EXPECT_EQ(log.text.rfind("[0]Log: send() failed 100", 0), 0u) << log.text;
     EXPECT_EQ(log.text.back(), '\n');
+}
+
+std::vector<std::string> g_debugLines;
+
+void keepDebugLine(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtDebugMsg)
+        g_debugLines.push_back(message.toStdString());
+}
+
+// Each change of step is one debug line, in a category that is off unless turned on.
+TEST_F(LoginTest, StepsAreTracedWhenAskedFor)
+{
+    EXPECT_FALSE(engineSteps().isDebugEnabled());
+    Server server(withSteps(anonymousLogon(), {Server::Expect("QUIT"), Server::Send("221 bye\r\n"),
+                                               Server::Close()}));
+    notify.settings.port = static_cast<std::int32_t>(server.Port());
+    QLoggingCategory::setFilterRules("zl.engine.steps.debug=true");
+    g_debugLines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepDebugLine);
+    const bool loggedOn = LogOn(true);
+    qInstallMessageHandler(previous);
+    QLoggingCategory::setFilterRules({});
+    EXPECT_TRUE(loggedOn) << log.text;
+    EXPECT_EQ(g_debugLines, (std::vector<std::string>{"greeting -> user", "user -> password",
+                                                      "password -> logged on", "sent -> answered",
+                                                      "answered -> closed"}));
 }
 
 TEST_F(LoginTest, ControlConnectionSendsWithoutDelay)

@@ -1,4 +1,4 @@
-#include "engine/login_step.h"
+#include "engine/command_steps.h"
 
 #include <array>
 #include <cstddef>
