@@ -1,6 +1,5 @@
 #include "engine/command_line.h"
 
-#include "engine/commbase.h"
 #include "engine/login_prompt.h"
 
 #include <string>
