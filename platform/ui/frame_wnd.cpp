@@ -89,7 +89,6 @@ void CFrameWnd::ActivateFrame(int show)
         return;
     }
     this->show();
-    raise();
 }
 
 void CFrameWnd::DestroyWindow()
