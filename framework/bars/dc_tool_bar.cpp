@@ -73,11 +73,10 @@ bool DCToolBar::eventFilter(QObject* watched, QEvent* event)
         if (widgetForAction(action) != watched)
             continue;
         std::string tip;
-        if (m_owner->OnToolTipText(zl::ui::CommandIdOf(action), tip) && !tip.empty())
-            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), zl::ui::ToQString(tip),
-                               widgetForAction(action));
-        else
-            QToolTip::hideText();
+        if (!m_owner->OnToolTipText(zl::ui::CommandIdOf(action), tip) || tip.empty())
+            break;  // the button's own text
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), zl::ui::ToQString(tip),
+                           widgetForAction(action));
         return true;
     }
     return QToolBar::eventFilter(watched, event);

@@ -67,7 +67,7 @@ void CWSStatusBar::ReplacePane(unsigned pane, QWidget* widget)
     removeWidget(slot);
     delete slot;
     slot = widget;
-    insertPermanentWidget(static_cast<int>(pane) - 1, widget);
+    insertPermanentWidget(static_cast<int>(pane), widget);
 }
 
 void CWSStatusBar::SetProgIndex(unsigned pane)
