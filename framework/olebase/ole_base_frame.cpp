@@ -142,6 +142,17 @@ void COleBaseFrame::PostNcDestroy()
     COleIPFrameWnd::PostNcDestroy();
 }
 
+void COleBaseFrame::OnSize(int cx, int cy)
+{
+    COleIPFrameWnd::OnSize(cx, cy);
+    // The handles sit in the corner of the in-place window.
+    if (m_wndResizeBar != nullptr) {
+        m_wndResizeBar->resize(m_wndResizeBar->sizeHint());
+        m_wndResizeBar->move(cx - m_wndResizeBar->width(), cy - m_wndResizeBar->height());
+        m_wndResizeBar->raise();
+    }
+}
+
 void COleBaseFrame::ShowDocumentViews(bool show)
 {
     for (zl::ui::CView* view : m_pDoc->GetViews()) {

@@ -38,7 +38,11 @@ public:
     PaneView(const QString& text, QWidget* parent) : QLabel(text, parent)
     {
         setAlignment(Qt::AlignCenter);
+        setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
         setAutoFillBackground(true);
+        QPalette white = palette();
+        white.setColor(QPalette::Window, Qt::white);
+        setPalette(white);
     }
     QWidget* Widget() override { return this; }
 };
@@ -358,6 +362,8 @@ TEST_F(BaseFrameTest, InPlaceFrameStartsTheDocumentAndPutsItsBarsOnTheContainer)
     for (QWidget* pane : {main->splitter->GetPane(0, 0), main->splitter->GetPane(1, 0)})
         EXPECT_TRUE(pane->isHidden());
     doc->ShowStatus(4, 0, "Receiving", 25, 200);
+    EXPECT_EQ(container.status, "Receiving 12%");
+    QCoreApplication::processEvents();
     zl::ui::SaveShot(container.Frame(), "container");
 
     doc->DeactivateInPlace();
