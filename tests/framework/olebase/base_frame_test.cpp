@@ -172,6 +172,8 @@ TEST_F(BaseFrameTest, FrameHasToolBarsStatusPanesAndAMarginSplitter)
     EXPECT_TRUE(toggle.isChecked());
 
     frame->show();
+    EXPECT_EQ(doc->GetSplitterPane(1, 0), frame->splitter->GetPane(1, 0));
+    EXPECT_EQ(doc->GetSplitterPane(2, 0), nullptr);
     doc->ShowStatus(4, 0, "Receiving listing", 30, 100);
     QCoreApplication::processEvents();
     frame->splitter->SetRowInfo(0, 200, 0);
@@ -228,9 +230,9 @@ TEST_F(BaseFrameTest, BarLayoutIsSavedOnCloseAndBuiltAgain)
 
 TEST_F(BaseFrameTest, HolesNeverOverlapAndAResizeClosesThem)
 {
+    SiteApp app;  // the suite's key is named from its resources
     CRegistryKey general(zl::reg::HKEY_CURRENT_USER, CRegistryKey::General);
     general.SetDWORD("SwissCheese", 1);
-    SiteApp app;
     HoleFrame* frame = nullptr;
     SiteDoc* doc = app.NewDocument([&frame] { return frame = new HoleFrame; });
     general.DeleteValue("SwissCheese");
