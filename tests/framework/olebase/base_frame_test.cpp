@@ -1,3 +1,5 @@
+#include "framework/bars/ani_bar.h"
+#include "framework/bars/combo_bar.h"
 #include "framework/bars/dc_tool_bar.h"
 #include "framework/bars/ws_status_bar.h"
 #include "framework/olebase/base_frame.h"
@@ -21,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
@@ -142,7 +145,7 @@ TEST_F(BaseFrameTest, FrameHasToolBarsStatusPanesAndAMarginSplitter)
     ASSERT_EQ(status->PaneCount(), 3);
     EXPECT_EQ(status->Pane(1), status->Progress());
     EXPECT_EQ(status->Pane(2), status->AnimationPane());
-    EXPECT_EQ(status->GetStatusState(), 3);
+    EXPECT_EQ(status->GetState(), 3);
 
     doc->name = "ftp.example.org";
     doc->SetTitle({});
@@ -224,6 +227,60 @@ TEST_F(BaseFrameTest, BarLayoutIsSavedOnCloseAndBuiltAgain)
     EXPECT_EQ(bar->windowTitle(), "Main");
     EXPECT_EQ(bar->CommandToIndex(106), -1);
     EXPECT_EQ(frame->toolBarArea(bar), Qt::LeftToolBarArea);
+    delete frame;
+    appContext().WriteProfileBinary("Tool Bars", "Layout", nullptr, 0);
+}
+
+TEST_F(BaseFrameTest, AnimatedAndComboBarsWorkAndComeBack)
+{
+    {
+        SiteApp app;
+        SiteDoc* doc = app.NewDocument([] { return new SiteFrame; });
+        ASSERT_NE(doc, nullptr);
+        auto* frame = dynamic_cast<SiteFrame*>(doc->GetFrames().at(0));
+        EXPECT_EQ(frame->GetAniBar(), nullptr);
+        const ANIRESID clip{131};
+        EXPECT_EQ(frame->AddAniBar(&clip, "Busy", 0), 1);
+        EXPECT_EQ(frame->AddAniBar(&clip, "Busy again", 0), -1);
+        EXPECT_EQ(frame->AddComboBar("Go", "Type a command", AFX_IDW_DOCKBAR_LEFT), 2);
+        CAniBar* ani = frame->GetAniBar();
+        CComboBar* combo = frame->GetComboBar();
+        ASSERT_NE(ani, nullptr);
+        ASSERT_NE(combo, nullptr);
+        EXPECT_EQ(frame->toolBarArea(combo), Qt::TopToolBarArea);  // never at the sides
+        ani->SetAnimation(true);
+        EXPECT_TRUE(ani->IsAnimating());
+        ani->SetAnimation(false);
+        EXPECT_FALSE(ani->IsAnimating());
+
+        std::vector<std::string> seen;
+        int done = 0;
+        combo->SetTextCallback([&](const std::string& text, std::string& result) {
+            seen.push_back(text);
+            result = text + "!";
+            return text == "swap";
+        });
+        combo->SetDoneCallback([&](int) { ++done; });
+        for (const char* text : {"keep", "swap"}) {
+            combo->Box()->setEditText(text);
+            combo->Enter();
+        }
+        EXPECT_EQ(seen, (std::vector<std::string>{"keep", "swap"}));
+        EXPECT_EQ(combo->Box()->currentText(), "swap!");
+        EXPECT_EQ(done, 2);
+        frame->show();
+        frame->close();
+        Flush();
+    }
+    SiteApp app;
+    SiteDoc* doc = app.NewDocument([] { return new SiteFrame; });
+    ASSERT_NE(doc, nullptr);
+    auto* frame = dynamic_cast<SiteFrame*>(doc->GetFrames().at(0));
+    ASSERT_EQ(frame->m_toolBars.GetCount(), 3);
+    ASSERT_NE(frame->GetAniBar(), nullptr);
+    EXPECT_EQ(frame->GetAniBar()->Clip().clipId, 131u);
+    ASSERT_NE(frame->GetComboBar(), nullptr);
+    EXPECT_EQ(frame->GetComboBar()->Hint(), "Type a command");
     delete frame;
     appContext().WriteProfileBinary("Tool Bars", "Layout", nullptr, 0);
 }
