@@ -24,10 +24,12 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QProgressBar>
+#include <QTemporaryDir>
 
 #include <deque>
 #include <string>
@@ -187,6 +189,37 @@ TEST_F(BaseFrameTest, FrameHasToolBarsStatusPanesAndAMarginSplitter)
     EXPECT_EQ(height, 200);
     EXPECT_EQ(zl::ui::SaveShot(frame, "frame").empty(), qEnvironmentVariableIsEmpty("ZEPHLINE_SHOTS"));
     delete frame;
+}
+
+TEST_F(BaseFrameTest, SiteOpensSavesAndClosesInTheFrame)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string path = folder.filePath("Sites/example.ftp").toStdString();
+    ASSERT_TRUE(QDir(folder.path()).mkdir("Sites"));
+    SiteApp app;
+    SiteDoc* doc = app.NewDocument([] { return new SiteFrame; });
+    ASSERT_NE(doc, nullptr);
+    QPointer<zl::ui::CFrameWnd> frame = doc->GetFrames().at(0);
+    doc->name = "ftp.example.org";
+    doc->url = "ftp://anonymous:@ftp.example.org:21";
+    doc->SetModified(1);
+    ASSERT_TRUE(doc->DoSave(path));
+    EXPECT_EQ(doc->GetTitle(), "ftp.example.org in Sites");
+    EXPECT_EQ(frame->windowTitle().toStdString(), "ftp.example.org in Sites - Quillon FTP");
+
+    doc->name.clear();
+    doc->url.clear();
+    EXPECT_EQ(app.OpenDocumentFile(path), doc);
+    EXPECT_EQ(doc->name, "ftp.example.org");
+    EXPECT_EQ(doc->url, "ftp://anonymous:@ftp.example.org:21");
+    EXPECT_FALSE(doc->IsModified());
+
+    frame->show();
+    frame->close();
+    Flush();
+    EXPECT_FALSE(frame);
+    EXPECT_EQ(app.GetDocTemplate()->GetDocument(), nullptr);
 }
 
 TEST_F(BaseFrameTest, ArrayThatCannotBeMadeFailsTheFrame)
