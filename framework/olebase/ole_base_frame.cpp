@@ -41,10 +41,6 @@ int COleBaseFrame::OnCreate(zl::ui::CCreateContext* context)
     if (COleIPFrameWnd::OnCreate(context) == -1)
         return -1;
     m_wndResizeBar = new QSizeGrip(this);
-    if (m_wndResizeBar == nullptr) {
-        qDebug("Failed to create resize bar\n");
-        return -1;
-    }
     setAcceptDrops(true);
     return 0;
 }
