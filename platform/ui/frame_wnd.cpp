@@ -73,9 +73,12 @@ bool CFrameWnd::OnCreateClient(CCreateContext* context)
 
 void CFrameWnd::InitialUpdateFrame(CDocument* document, bool makeVisible)
 {
+    // The views of this frame only: the document's other frames had theirs.
     if (document != nullptr) {
-        for (CView* view : std::vector<CView*>(document->GetViews()))
-            view->OnInitialUpdate();
+        for (CView* view : std::vector<CView*>(document->GetViews())) {
+            if (isAncestorOf(view->Widget()))
+                view->OnInitialUpdate();
+        }
     }
     OnUpdateFrameTitle();
     if (makeVisible)

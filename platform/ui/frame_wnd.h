@@ -31,7 +31,7 @@ public:
 
     // OnCreate with `context`; false when it answered -1 (the caller then deletes the frame).
     bool LoadFrame(CCreateContext* context = nullptr);
-    // Shows the frame and gives every view of `document` its OnInitialUpdate.
+    // Shows the frame and gives each of its views of `document` its OnInitialUpdate.
     void InitialUpdateFrame(CDocument* document, bool makeVisible = true);
     // `show` as in ShowWindow; -1 the normal show.
     virtual void ActivateFrame(int show = -1);

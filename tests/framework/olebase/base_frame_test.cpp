@@ -23,6 +23,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QComboBox>
 #include <QDir>
 #include <QCoreApplication>
@@ -177,6 +180,11 @@ TEST_F(BaseFrameTest, FrameHasToolBarsStatusPanesAndAMarginSplitter)
     EXPECT_TRUE(toggle.isChecked());
 
     frame->show();
+    // A button's tip is asked for when it is to be shown.
+    QWidget* button = bar->widgetForAction(bar->actions().at(bar->CommandToIndex(32782)));
+    QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), button->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(button, &help);
+    EXPECT_EQ(QToolTip::text().toStdString(), "Save To Wayfile");
     EXPECT_EQ(doc->GetSplitterPane(1, 0), frame->splitter->GetPane(1, 0));
     EXPECT_EQ(doc->GetSplitterPane(2, 0), nullptr);
     doc->ShowStatus(4, 0, "Receiving listing", 30, 100);
