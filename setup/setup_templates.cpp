@@ -33,6 +33,13 @@ DialogBuilder PageBuilder(QWidget* page, const char* caption, bool withPicture =
     return DialogBuilder(content);
 }
 
+// The page's title, on one line in the title font.
+void Title(DialogBuilder& b, std::string_view text)
+{
+    b.Text(kIdcTitle, text)->setWordWrap(false);
+    b.Spacing(8);
+}
+
 // A text set in a little below what it explains.
 void Explanation(DialogBuilder& b, std::string_view text)
 {
@@ -44,8 +51,7 @@ void Explanation(DialogBuilder& b, std::string_view text)
 void BuildWelcome(QWidget* page)
 {
     DialogBuilder b = PageBuilder(page, "Welcome");
-    b.Text(kIdcTitle, "ZephLine 7.0  -  Beta 1");
-    b.Spacing(12);
+    Title(b, "ZephLine 7.0  -  Beta 1");
     b.Text(0, "Zephline is a suite of Internet programs: the Wayfile, a page viewer, a file "
               "mover, a newsreader, a menu browser, group chat, a talker, user lookup, remote "
               "search and remote login.");
@@ -57,7 +63,7 @@ void BuildWelcome(QWidget* page)
 void BuildUserInfo(QWidget* page)
 {
     DialogBuilder b = PageBuilder(page, "Personal Information");
-    b.Text(kIdcTitle, "Personal Information");
+    Title(b, "Personal Information");
     DialogBuilder intro = b.Row();
     intro.Icon(0, zl::ui::SystemIcon::Information);
     intro.Text(0, "To make your installation of Zephline more personal please enter the "
@@ -84,8 +90,7 @@ void BuildAddress(QWidget* page)
 void BuildSetupDir(QWidget* page)
 {
     DialogBuilder b = PageBuilder(page, "Installation Directory");
-    b.Text(kIdcTitle, "Installation Directory");
-    b.Spacing(12);
+    Title(b, "Installation Directory");
     b.Text(kIdcStatus, "Scanning the hard disk for previous instalations of ZephLine........");
     DialogBuilder folder = b.Row();
     folder.Edit(kIdcFolder);
@@ -109,8 +114,7 @@ void BuildProgman(QWidget* page)
 void BuildSetupType(QWidget* page)
 {
     DialogBuilder b = PageBuilder(page, "Install Type");
-    b.Text(kIdcTitle, "Install Type");
-    b.Spacing(12);
+    Title(b, "Install Type");
     b.Radio(kIdcComplete, "Complete", true);
     Explanation(b, "Do a complete installation of Zephline");
     b.Radio(kIdcTypical, "Typical");
@@ -153,8 +157,7 @@ void BuildSummary(QWidget* page)
 void BuildIpAddr(QWidget* page)
 {
     DialogBuilder b = PageBuilder(page, "IP Address");
-    b.Text(kIdcTitle, "IP Address");
-    b.Spacing(12);
+    Title(b, "IP Address");
     b.Text(0, "How do you want to obtain your IP Address?");
     b.Check(kIdcUseDhcp, "&Use DHCP to find one automatically.");
     b.Text(0, "Specify your own IP Address");
@@ -166,8 +169,7 @@ void BuildIpAddr(QWidget* page)
 void BuildDnsAddr(QWidget* page)
 {
     DialogBuilder b = PageBuilder(page, "Domain Name Server");
-    b.Text(kIdcTitle, "Domain Name Server");
-    b.Spacing(12);
+    Title(b, "Domain Name Server");
     b.Text(0, "Specify the IP Address of your Domain Name Server.");
     b.Edit(kIdcDns, "DNS &IP Address");
     b.Text(0, "You can specify an alternative to use should the main DNS not be available");
@@ -178,8 +180,7 @@ void BuildDnsAddr(QWidget* page)
 void BuildGateway(QWidget* page)
 {
     DialogBuilder b = PageBuilder(page, "Internet Gateway");
-    b.Text(kIdcTitle, "Internet Gateway");
-    b.Spacing(12);
+    Title(b, "Internet Gateway");
     b.Text(0, "Specify the IP Address of your network's Gateway");
     b.Edit(kIdcGateway, "Gateway &IP Address");
     b.Stretch();
