@@ -105,6 +105,13 @@ bool CSetupDirPage::OnKillActive()
                 "Install Directory", zl::ui::MB_ICONEXCLAMATION);
         return false;
     }
+    // A longer path would be cut, and the suite would go to a folder nobody chose.
+    if (folder.size() >= sizeof m_info->installFolder) {
+        Message("The installation directory can be at most " +
+                    std::to_string(sizeof m_info->installFolder - 1) + " characters long",
+                "Install Directory", zl::ui::MB_ICONEXCLAMATION);
+        return false;
+    }
     CopyField(m_info->installFolder, folder);
     if (!PrepareInstallFolder(m_info->installFolder)) {
         Message("Could not create the directory", "Create Directory", zl::ui::MB_OK);

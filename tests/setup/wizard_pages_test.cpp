@@ -135,12 +135,12 @@ TEST_F(WizardPagesTest, ScanFindsAnEarlierInstallationWhileTheButtonsWait)
         Press(ID_WIZNEXT);
         auto* page = Shown<CSetupDirPage>();
         ASSERT_NE(page, nullptr);
-        if (page->IsScanning()) {
-            EXPECT_FALSE(sheet.GetButton(ID_WIZNEXT)->isEnabled());
-            EXPECT_FALSE(sheet.GetButton(ID_WIZBACK)->isEnabled());
-            EXPECT_FALSE(findControl(PageWindow(), kIdcBrowse)->isEnabled());
-            Shot("installation-folder-scanning");
-        }
+        // Its result reaches the page through the event loop, which has not run since.
+        ASSERT_TRUE(page->IsScanning());
+        EXPECT_FALSE(sheet.GetButton(ID_WIZNEXT)->isEnabled());
+        EXPECT_FALSE(sheet.GetButton(ID_WIZBACK)->isEnabled());
+        EXPECT_FALSE(findControl(PageWindow(), kIdcBrowse)->isEnabled());
+        Shot("installation-folder-scanning");
         ASSERT_TRUE(WaitUntil([&] { return !page->IsScanning(); }));
         EXPECT_EQ(Text(PageWindow(), kIdcFolder), found.toStdString());
         EXPECT_EQ(Text(PageWindow(), kIdcStatus), "A previous installation of ZephLine was found in ...");
@@ -169,9 +169,10 @@ TEST_F(WizardPagesTest, CancelDuringAScanEndsItAndProposesTheDefaultFolder)
         Press(ID_WIZNEXT);
         auto* page = Shown<CSetupDirPage>();
         ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(page->IsScanning());
         Press(IDCANCEL);
         EXPECT_FALSE(page->IsScanning());
-        EXPECT_NE(sheet.GetActivePage(), nullptr);  // the wizard stays
+        EXPECT_TRUE(sheet.GetSafeHwnd()->isVisible());  // the wizard stays
         EXPECT_EQ(Text(PageWindow(), kIdcFolder), temp.filePath("Zephline 7.0").toStdString());
         EXPECT_EQ(Text(PageWindow(), kIdcStatus),
                   "No previous instalations of ZephLine were found.\nZephLine will install to ...");
@@ -198,6 +199,9 @@ TEST_F(WizardPagesTest, FolderThatCannotBeWrittenOrIsNotAbsoluteKeepsThePage)
             Press(ID_WIZNEXT);
             EXPECT_EQ(Shown<CSetupDirPage>(), page) << bad;
         }
+        SetText(PageWindow(), kIdcFolder, "/tmp/" + std::string(300, 'x'));
+        boxes.Expect("at most 259 characters", IDOK);
+        Press(ID_WIZNEXT);
         SetText(PageWindow(), kIdcFolder, "relative/folder");
         boxes.Expect("must be a full path", IDOK);
         Press(ID_WIZNEXT);
