@@ -117,9 +117,22 @@ void RegWriteString(HKEY root, std::string_view keyPath, std::string_view valueN
                   static_cast<std::uint32_t>(value.size()));
 }
 
+namespace {
+bool& TcpIpInstalled()
+{
+    static bool installed = true;
+    return installed;
+}
+}  // namespace
+
 int IsTcpIpInstalled()
 {
-    return 1;
+    return TcpIpInstalled() ? 1 : 0;
+}
+
+void SetTcpIpInstalled(bool installed)
+{
+    TcpIpInstalled() = installed;
 }
 
 }  // namespace zl::setup

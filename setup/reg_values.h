@@ -28,7 +28,9 @@ void RegWriteValueById(zl::reg::HKEY root, unsigned keyPathId, unsigned valueNam
 void RegWriteString(zl::reg::HKEY root, std::string_view keyPath, std::string_view valueName,
                     std::string_view text);
 
-// Linux always has TCP/IP: 1.
+// Linux always has TCP/IP: 1, unless the host program (or a test) said otherwise, so that the
+// pages that ask for a TCP/IP configuration can be seen.
 [[nodiscard]] int IsTcpIpInstalled();
+void SetTcpIpInstalled(bool installed);
 
 }  // namespace zl::setup

@@ -7,6 +7,19 @@ namespace zl::setup {
 namespace {
 
 const zl::ModuleStrings strings{
+    {kStrTitleFontFace, "Times New Roman"},
+    {kStrNoUserName, "You must enter a username before continuing."},
+    {kStrInformation, "Information"},
+    {kStrNtVersionKey, "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion"},
+    {kStrVersionKey, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion"},
+    {kStrEarlierInstallFound, "A previous installation of ZephLine was found in ..."},
+    {kStrProgramFilesDir, "ProgramFilesDir"},
+    {kStrInstallFolderName, "Zephline 7.0"},
+    {kStrNoEarlierInstall,
+     "No previous instalations of ZephLine were found.\nZephLine will install to ..."},
+    {kStrRegisteredOwner, "RegisteredOwner"},
+    {kStrSummaryHead, "These Zephline components will be installed.\r\n"},
+    {kStrRegisteredOrganization, "RegisteredOrganization"},
     {kStrGeneralKey, "Software\\Quillon\\Zephline\\CurrentVersion\\General"},
     {kStrHomePath, "HomePath"},
     {kStrUserName, "UserName"},
@@ -15,6 +28,7 @@ const zl::ModuleStrings strings{
     {kStrDisplayName, "DisplayName"},
     {kStrUninstallString, "UninstallString"},
     {kStrUninstallKey, "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Zephline"},
+    {kStrInstallDirectory, "Installation Directory"},
     {kStrAppPathsKey, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths"},
 };
 

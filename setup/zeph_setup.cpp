@@ -6,6 +6,7 @@
 #include "setup/reg_values.h"
 #include "setup/setlib/desktop_setup_library.h"
 #include "setup/setup_pages.h"
+#include "setup/setup_strings.h"
 
 #include <QStandardPaths>
 
@@ -16,8 +17,6 @@
 namespace zl::setup {
 
 namespace {
-
-constexpr int kPlatformMultiUser = 2;
 
 std::string ReportText(const std::vector<std::string>& failures)
 {
@@ -39,6 +38,11 @@ int GetPlatformId()
     return kPlatformMultiUser;
 }
 
+std::string SystemVersionKey()
+{
+    return SetupString(GetPlatformId() == kPlatformMultiUser ? kStrNtVersionKey : kStrVersionKey);
+}
+
 std::string LibraryFolder()
 {
     Dl_info info{};
@@ -50,7 +54,7 @@ std::string LibraryFolder()
 bool ZephDoSetup(zl::ui::CVrelWizardSheet* sheet, int mode, const std::string& scriptFileName)
 {
     SetupInfo& info = setupInfo();
-    AddSetupPages(*sheet, mode, info);
+    const std::unique_ptr<SetupPages> pages = AddSetupPages(*sheet, mode, info);
     if (sheet->DoModal() != 1)
         return false;
 

@@ -19,8 +19,12 @@ namespace zl::setup {
 
 // The library's own module (its strings and bitmaps).
 [[nodiscard]] zl::HINSTANCE GetModuleInstance();
+inline constexpr int kPlatformMultiUser = 2;
 // As the install sequence reads it: 2, a multi-user system.
 [[nodiscard]] int GetPlatformId();
+// The registry key of the system's version values (registered owner, program files folder)
+// for that platform.
+[[nodiscard]] std::string SystemVersionKey();
 
 // The folder the library was loaded from.
 [[nodiscard]] std::string LibraryFolder();

@@ -28,7 +28,8 @@ private:
 ListBox::ListBox(bool sorted, QWidget* parent) : QListWidget(parent), m_sorted(sorted)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(this, &QListWidget::currentRowChanged, this, [this] {
+    // After the selection has moved, so that a handler's GetCurSel sees the new entry.
+    connect(this, &QListWidget::itemSelectionChanged, this, [this] {
         if (m_userInput)
             SendCommand(this, LBN_SELCHANGE);
     });

@@ -1,0 +1,35 @@
+#include "setup/ip_address.h"
+
+namespace zl::setup {
+
+bool IsIpv4Address(std::string_view text)
+{
+    int parts = 0;
+    while (true) {
+        std::size_t digits = 0;
+        int value = 0;
+        while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9') {
+            value = value * 10 + (text[digits] - '0');
+            ++digits;
+            if (digits > 3)
+                return false;
+        }
+        if (digits == 0 || value > 255)
+            return false;
+        ++parts;
+        text.remove_prefix(digits);
+        if (text.empty())
+            return parts == 4;
+        if (text.front() != '.' || parts == 4)
+            return false;
+        text.remove_prefix(1);
+    }
+}
+
+std::string AddressPrefix(std::string_view address)
+{
+    const std::size_t dot = address.rfind('.');
+    return std::string(dot == std::string_view::npos ? address : address.substr(0, dot + 1));
+}
+
+}  // namespace zl::setup

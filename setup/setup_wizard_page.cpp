@@ -1,0 +1,54 @@
+#include "setup/setup_wizard_page.h"
+
+#include "platform/ui/message_box.h"
+#include "platform/ui/window_text.h"
+#include "setup/setup_bitmaps.h"
+#include "setup/setup_resources.h"
+#include "setup/title_font.h"
+#include "setup/zeph_setup.h"
+
+#include <QWidget>
+
+namespace zl::setup {
+
+namespace {
+
+unsigned PictureOf(bool withPicture)
+{
+    // The pictures are drawn on first use, once the application object exists.
+    RegisterSetupBitmaps();
+    return withPicture ? kBmpWizard : 0;
+}
+
+}  // namespace
+
+SetupWizardPage::SetupWizardPage(unsigned dialogId, bool withPicture)
+    : CVrelWizardPage(dialogId, GetModuleInstance(), PictureOf(withPicture),
+                      withPicture ? kIdcPicture : 0)
+{
+}
+
+void SetupWizardPage::SetTitleFont()
+{
+    if (QWidget* title = GetDlgItem(kIdcTitle))
+        title->setFont(TitleFont());
+}
+
+int SetupWizardPage::Message(std::string_view text, std::string_view caption, unsigned type)
+{
+    return zl::ui::MessageBox(GetSafeHwnd(), text, caption, type);
+}
+
+std::string SetupWizardPage::ControlText(int id) const
+{
+    QWidget* control = GetDlgItem(id);
+    return control != nullptr ? zl::ui::GetWindowText(control) : std::string();
+}
+
+void SetupWizardPage::SetControlText(int id, std::string_view text)
+{
+    if (QWidget* control = GetDlgItem(id))
+        zl::ui::SetWindowText(control, text);
+}
+
+}  // namespace zl::setup

@@ -1,0 +1,35 @@
+#include "setup/tcp_ip_page.h"
+
+#include "platform/ui/win_codes.h"
+#include "setup/ip_address.h"
+
+#include <QWidget>
+
+namespace zl::setup {
+
+TcpIpPage::TcpIpPage(unsigned dialogId, TcpIpSettings* settings)
+    : SetupWizardPage(dialogId), m_settings(settings)
+{
+}
+
+bool TcpIpPage::OnInitDialog()
+{
+    SetupWizardPage::OnInitDialog();
+    SetTitleFont();
+    return true;
+}
+
+bool TcpIpPage::ReadAddress(int id, std::string& address)
+{
+    address = ControlText(id);
+    if (address.empty() || IsIpv4Address(address))
+        return true;
+    Message("\"" + address + "\" is not an IP address. Type four numbers from 0 to 255 "
+            "separated by dots, such as 192.168.0.1.",
+            "TCP/IP", zl::ui::MB_ICONEXCLAMATION);
+    if (QWidget* edit = GetDlgItem(id))
+        edit->setFocus();
+    return false;
+}
+
+}  // namespace zl::setup

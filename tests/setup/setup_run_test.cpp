@@ -1,0 +1,166 @@
+#include "platform/ui/buttons.h"
+#include "platform/ui/edit.h"
+#include "platform/ui/screenshot.h"
+#include "platform/ui/window_text.h"
+#include "platform/ui/win_codes.h"
+#include "setup/address_page.h"
+#include "setup/progman_page.h"
+#include "setup/reg_values.h"
+#include "setup/setlib/menu_groups.h"
+#include "setup/setup_dir_page.h"
+#include "setup/setup_resources.h"
+#include "setup/setup_type_page.h"
+#include "setup/summary_page.h"
+#include "setup/user_info_page.h"
+#include "setup/welcome_page.h"
+#include "setup/zeph_setup.h"
+#include "tests/setup/wizard_test_support.h"
+
+#include "platform/app/launcher.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace zl::ui;
+using zl::reg::HKEY_CURRENT_USER;
+using zl::reg::HKEY_LOCAL_MACHINE;
+
+namespace zl::setup {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kGeneralKey = "Software\\Quillon\\Zephline\\CurrentVersion\\General";
+
+std::string Value(zl::reg::HKEY root, const char* key, const char* name)
+{
+    std::string value = "(missing)";
+    RegReadString(root, key, name, &value);
+    return value;
+}
+
+std::vector<std::string> Names(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Starts nothing: the suite's programs are not on this medium.
+class NoLaunches : public zl::Launcher {
+public:
+    NoLaunches() : m_previous(zl::setLauncher(this)) {}
+    ~NoLaunches() override { zl::setLauncher(m_previous); }
+    bool Start(const std::string& program, const std::vector<std::string>&) override
+    {
+        started.push_back(program);
+        return true;
+    }
+    std::vector<std::string> started;
+
+private:
+    zl::Launcher* m_previous;
+};
+
+class SetupRunTest : public WizardTest {
+protected:
+    void Type(int id, const std::string& text)
+    {
+        SetWindowText(findControl(PageWindow(), id), text);
+    }
+};
+
+TEST_F(SetupRunTest, WholeInstallThenTheEmailOnlyRunOverIt)
+{
+    NoLaunches launches;
+    const fs::path folder = temp.filePath("Zephline 7.0").toStdString();
+    script.Then([&](QDialog*) {
+        ASSERT_NE(Shown<CWelcomePage>(), nullptr);
+        Press(ID_WIZNEXT);
+        ASSERT_NE(Shown<CUserInfoPage>(), nullptr);
+        Type(kIdcUserName, "Ada Lovelace");
+        Type(kIdcCompany, "Analytical Engines");
+        Type(kIdcEmail, "ada@example.org");
+        Press(ID_WIZNEXT);
+        auto* dir = Shown<CSetupDirPage>();
+        ASSERT_NE(dir, nullptr);
+        ASSERT_TRUE(WaitUntil([&] { return !dir->IsScanning(); }));
+        EXPECT_EQ(GetWindowText(findControl(PageWindow(), kIdcFolder)), folder.string());
+        Shot("installation-folder");
+        Press(ID_WIZNEXT);
+        ASSERT_NE(Shown<CProgmanPage>(), nullptr);
+        Press(ID_WIZNEXT);
+        ASSERT_NE(Shown<CSetupTypePage>(), nullptr);
+        zl::test::Click(PageWindow(), kIdcTypical);
+        Press(ID_WIZNEXT);
+        ASSERT_NE(Shown<CSummaryPage>(), nullptr);
+        Shot("summary");
+        Press(ID_WIZFINISH);
+    });
+    ASSERT_TRUE(ZephDoSetup(&sheet, 0, "zephline.inf"));
+    EXPECT_EQ(Names(folder), (std::vector<std::string>{"readme.txt", "uninstal.inf", "zephline.inf"}));
+    EXPECT_EQ(Value(HKEY_CURRENT_USER, kGeneralKey, "HomePath"), folder.string());
+    EXPECT_EQ(Value(HKEY_CURRENT_USER, kGeneralKey, "UserName"), "Ada Lovelace");
+    EXPECT_EQ(Value(HKEY_CURRENT_USER, kGeneralKey, "CompanyName"), "Analytical Engines");
+    EXPECT_EQ(Value(HKEY_LOCAL_MACHINE,
+                    "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Zephline",
+                    "DisplayName"),
+              "Zephline 7.0");
+    MenuGroups menu(UserMenuRoots());
+    ASSERT_TRUE(menu.GroupExists("Zephline 7.0"));
+    const std::vector<std::string> entries = Names(menu.GroupFolder("Zephline 7.0"));
+    EXPECT_EQ(entries.size(), 6u);  // Typical: rows 1 to 6; the shell extension has none
+    std::ifstream viewer(fs::path(menu.GroupFolder("Zephline 7.0")) / "Page-Viewer.desktop");
+    const std::string entry(std::istreambuf_iterator<char>(viewer), {});
+    EXPECT_NE(entry.find("TryExec=" + (folder / "viewer.exe").string()), std::string::npos) << entry;
+
+    // A second run in the same process starts from what the first left: the folder is shown
+    // without a scan and the names are written again.
+    zl::ui::CVrelWizardSheet again("Zephline Setup");
+    fs::remove(folder / "readme.txt");
+    script.Then([&](QDialog* window) {
+        auto* address = dynamic_cast<CAddressPage*>(again.GetActivePage());
+        ASSERT_NE(address, nullptr);
+        QWidget* page = again.GetPageWindow(address);
+        EXPECT_EQ(GetWindowText(findControl(page, kIdcEmail)), "");
+        SaveShot(window, "email-address");
+        SetWindowText(findControl(page, kIdcEmail), "countess@example.org");
+        zl::test::Click(window, ID_WIZNEXT);
+        auto* dir = dynamic_cast<CSetupDirPage*>(again.GetActivePage());
+        ASSERT_NE(dir, nullptr);
+        EXPECT_FALSE(dir->IsScanning());
+        EXPECT_EQ(GetWindowText(findControl(again.GetPageWindow(dir), kIdcFolder)), folder.string());
+        zl::test::Click(window, ID_WIZNEXT);
+        zl::test::Click(window, ID_WIZNEXT);
+        auto* type = dynamic_cast<CSetupTypePage*>(again.GetActivePage());
+        ASSERT_NE(type, nullptr);
+        EXPECT_TRUE(findControl<RadioButton>(again.GetPageWindow(type), kIdcTypical)->isChecked());
+        zl::test::Click(window, ID_WIZNEXT);
+        zl::test::Click(window, ID_WIZFINISH);
+    });
+    ASSERT_TRUE(ZephDoSetup(&again, 1, "zephline.inf"));
+    EXPECT_TRUE(fs::exists(folder / "readme.txt"));
+    EXPECT_EQ(Value(HKEY_CURRENT_USER, kGeneralKey, "UserName"), "Ada Lovelace");
+    EXPECT_STREQ(setupInfo().emailAddress, "countess@example.org");
+    EXPECT_EQ(again.GetPageCount(), 0);  // the pages went with the call
+}
+
+TEST_F(SetupRunTest, CancelledWizardInstallsNothing)
+{
+    script.Then([&](QDialog*) { Press(IDCANCEL); });
+    EXPECT_FALSE(ZephDoSetup(&sheet, 1, "zephline.inf"));
+    EXPECT_EQ(Value(HKEY_CURRENT_USER, kGeneralKey, "HomePath"), "(missing)");
+    EXPECT_FALSE(MenuGroups(UserMenuRoots()).GroupExists("Zephline 7.0"));
+}
+
+}  // namespace
+
+}  // namespace zl::setup
