@@ -39,7 +39,7 @@ int LogBar::MaxHeight() const
 {
     const QMainWindow* frame = DockingFrame();
     if (frame == nullptr)
-        return m_size.height();
+        return QWIDGETSIZE_MAX;
     const QWidget* panes = frame->centralWidget();
     const int room = panes != nullptr ? panes->height() + height() : frame->height();
     return std::max(room - kPanesMinHeight, MinHeight());

@@ -41,7 +41,7 @@ public:
     // The bar's height as the user set it; the bar shows less while the frame has no room.
     [[nodiscard]] int WantedHeight() const { return m_size.height(); }
     [[nodiscard]] int MinHeight() const;
-    // The most the frame docking the bar leaves it now.
+    // The most the frame docking the bar leaves it now; no bound outside a frame.
     [[nodiscard]] int MaxHeight() const;
     [[nodiscard]] bool IsTracking() const { return m_bTracking; }
 
@@ -62,7 +62,7 @@ private:
     QWidget* m_client;
     MainCommLog m_wndLog;
     QRubberBand* m_tracker = nullptr;
-    QPointer<QMainWindow> m_watchedFrame;
+    QPointer<QObject> m_watchedFrame;
     bool m_bTracking = false;
     int m_nStartY = 0;
     QSize m_size{kDefaultWidth, kDefaultHeight};
