@@ -12,7 +12,8 @@
 
 namespace zl::browser {
 
-LogBar::LogBar(QWidget* parent) : QDockWidget(parent), m_client(new QWidget(this)), m_wndLog(m_client)
+LogBar::LogBar(QWidget* parent)
+    : QDockWidget(parent), m_client(new QWidget(this)), m_wndLog(m_client)
 {
     setFeatures(QDockWidget::NoDockWidgetFeatures);
     setAllowedAreas(Qt::BottomDockWidgetArea);

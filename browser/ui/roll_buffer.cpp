@@ -169,7 +169,8 @@ std::optional<std::string> RollBuffer::SelectedText() const
 int RollBuffer::GetSelectedText(char* buffer, int size) const
 {
     const std::string text = SelectedText().value_or(std::string());
-    const auto needed = static_cast<int>(std::min<std::size_t>(text.size() + 1, std::numeric_limits<int>::max()));
+    constexpr auto kMost = static_cast<std::size_t>(std::numeric_limits<int>::max());
+    const auto needed = static_cast<int>(std::min(text.size() + 1, kMost));
     if (buffer == nullptr || size < needed || static_cast<std::size_t>(needed) <= text.size())
         return needed;
     std::memcpy(buffer, text.data(), text.size());

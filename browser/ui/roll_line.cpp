@@ -127,9 +127,10 @@ std::vector<RollRun> RollLine::Runs(std::pair<int, int> selection, int columns) 
 std::string RollLine::ColumnText(int from, int to) const
 {
     std::u32string row;
-    for (int column = std::max(from, 0); column < to; ++column)
-        row += static_cast<std::size_t>(column) < m_nShown ? m_text[static_cast<std::size_t>(column)]
-                                                          : U' ';
+    for (int column = std::max(from, 0); column < to; ++column) {
+        const auto at = static_cast<std::size_t>(column);
+        row += at < m_nShown ? m_text[at] : U' ';
+    }
     return fw::ToUtf8(row);
 }
 

@@ -151,7 +151,8 @@ void RollWindow::paintEvent(QPaintEvent*)
         for (const RollRun& run : line.Runs(m_buffer.LineSelection(i), columns)) {
             const QRect box(run.from * m_nCharWidth, y, (run.to - run.from) * m_nCharWidth,
                             m_nLineHeight);
-            painter.fillRect(box, colours.color(run.selected ? QPalette::Highlight : QPalette::Base));
+            painter.fillRect(box,
+                             colours.color(run.selected ? QPalette::Highlight : QPalette::Base));
             const auto from = static_cast<std::size_t>(run.from);
             if (from >= shown.size())
                 continue;
@@ -266,9 +267,9 @@ void RollWindow::mouseMoveEvent(QMouseEvent* event)
         return;
     }
     const Hit hit = HitTest(point);
-    viewport()->setCursor(hit.code == HitCode::Inside && m_buffer.IsInSelection(hit.line, hit.column)
-                              ? Qt::ArrowCursor
-                              : Qt::IBeamCursor);
+    const bool inSelection =
+        hit.code == HitCode::Inside && m_buffer.IsInSelection(hit.line, hit.column);
+    viewport()->setCursor(inSelection ? Qt::ArrowCursor : Qt::IBeamCursor);
 }
 
 // The block follows the mouse; above or below the view it scrolls one line at a time

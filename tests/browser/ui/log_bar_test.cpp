@@ -131,7 +131,8 @@ TEST_F(LogBarTest, RestoresItsHeightWithinBounds)
     }
     const int stored[] = {100000, -5, 0};
     for (const int value : stored) {
-        ASSERT_TRUE(appContext().WriteProfileInt(LogBar::kProfileSection, LogBar::kProfileEntry, value));
+        ASSERT_TRUE(
+            appContext().WriteProfileInt(LogBar::kProfileSection, LogBar::kProfileEntry, value));
         Frame frame;
         const int room = frame.centralWidget()->height() + frame.bar->height();
         EXPECT_EQ(frame.bar->height(), value > 0 ? room - LogBar::kPanesMinHeight

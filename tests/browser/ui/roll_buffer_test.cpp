@@ -74,7 +74,8 @@ TEST(RollBuffer, TheHundredAndFirstLineDropsTheFirstAndTheSelectionFollows)
     buffer.BeginBlock(1, 0);
     buffer.ExtendBlock(3, 6);
     std::vector<RollBuffer::Added> added;
-    ASSERT_TRUE(buffer.AddText("line 100\n", [&added](RollBuffer::Added how) { added.push_back(how); }));
+    const auto note = [&added](RollBuffer::Added how) { added.push_back(how); };
+    ASSERT_TRUE(buffer.AddText("line 100\n", note));
     EXPECT_EQ(added, std::vector<RollBuffer::Added>{RollBuffer::Added::Rolled});
     ASSERT_EQ(buffer.GetLineCount(), 100);
     EXPECT_EQ(buffer.Line(0).GetText(), "line 1\n");
@@ -143,7 +144,10 @@ TEST(RollBuffer, AMarkerCutAtTheEndOfALineWaitsForItsRest)
 TEST(RollBuffer, SelectedTextIsABlockPaddedWithBlanks)
 {
     RollBuffer buffer;
-    buffer.AddText("0123456789\nabc\n\xc3\xa9t\xc3\xa9 \xe2\x82\xac\xe2\x82\xac\xe2\x82\xac\xe2\x82\xac\xe2\x82\xac\nABCDEFGHIJKL\n");
+    buffer.AddText("0123456789\nabc\n"
+                   "\xc3\xa9t\xc3\xa9 "
+                   "\xe2\x82\xac\xe2\x82\xac\xe2\x82\xac\xe2\x82\xac\xe2\x82\xac\n"
+                   "ABCDEFGHIJKL\n");
     buffer.BeginBlock(0, 3);
     buffer.ExtendBlock(3, 8);
     const std::string expected =
