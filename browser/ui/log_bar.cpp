@@ -125,7 +125,7 @@ void LogBar::StartTracking(QPoint screen)
     m_nStartY = screen.y();
     QWidget* over = parentWidget() != nullptr ? parentWidget() : this;
     if (m_tracker == nullptr || m_tracker->parentWidget() != over) {
-        delete m_tracker;
+        delete m_tracker.data();
         m_tracker = new QRubberBand(QRubberBand::Line, over);
     }
     MoveTracker(0);
@@ -141,7 +141,8 @@ void LogBar::MoveTracker(int clientY)
 void LogBar::EndTracking(QPoint screen)
 {
     m_bTracking = false;
-    m_tracker->hide();
+    if (m_tracker)
+        m_tracker->hide();
     const int dragged = m_nStartY - screen.y() + height();
     if (dragged < kShutHeight) {
         if (auto* frame = dynamic_cast<ui::CommandTarget*>(parentWidget()))

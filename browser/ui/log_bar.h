@@ -61,7 +61,7 @@ private:
 
     QWidget* m_client;
     MainCommLog m_wndLog;
-    QRubberBand* m_tracker = nullptr;
+    QPointer<QRubberBand> m_tracker;
     QPointer<QObject> m_watchedFrame;
     bool m_bTracking = false;
     int m_nStartY = 0;
