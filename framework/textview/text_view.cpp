@@ -5,7 +5,6 @@
 #include "platform/ui/find_dialog.h"
 #include "platform/ui/modal_run.h"
 
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPaintEvent>
@@ -22,7 +21,6 @@ namespace zl::fw {
 
 namespace {
 
-constexpr const char* kFaceName = "Courier New";
 constexpr int kFontPoints = 9;
 
 // The sixteen colours of the escape sequences: black, red, green, brown, blue, magenta, cyan
@@ -64,17 +62,10 @@ CTextView::~CTextView()
         delete m_pFindDlg.data();
 }
 
-// "Courier New" where the desktop has it, else the desktop's fixed-pitch font; the cell is the
-// extent of "M".
+// The cell is the extent of "M".
 void CTextView::CreateViewFont()
 {
-    QFont font = QFontDatabase::families().contains(QString::fromLatin1(kFaceName), Qt::CaseInsensitive)
-                     ? QFont(QString::fromLatin1(kFaceName))
-                     : QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setStyleHint(QFont::TypeWriter);
-    font.setFixedPitch(true);
-    font.setPixelSize(std::max(-PointSizeToHeight(kFontPoints), 1));
-    m_font = font;
+    m_font = CourierNewFont(-PointSizeToHeight(kFontPoints));
     const QFontMetrics metrics(m_font);
     m_sizeChar = QSize(std::max(metrics.horizontalAdvance(QLatin1Char('M')), 1),
                        std::max(metrics.height(), 1));

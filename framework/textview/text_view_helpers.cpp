@@ -5,9 +5,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
+
+#include <algorithm>
 
 namespace zl::fw {
 
@@ -16,6 +19,18 @@ int PointSizeToHeight(int points)
     const QScreen* screen = QGuiApplication::primaryScreen();
     const int dpi = screen != nullptr ? static_cast<int>(screen->logicalDotsPerInchY()) : 96;
     return -(points * dpi / 72);
+}
+
+QFont CourierNewFont(int pixels)
+{
+    const QString face = QStringLiteral("Courier New");
+    QFont font = QFontDatabase::families().contains(face, Qt::CaseInsensitive)
+                     ? QFont(face)
+                     : QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    font.setPixelSize(std::max(pixels, 1));
+    return font;
 }
 
 CWaitCursorGuard::CWaitCursorGuard()

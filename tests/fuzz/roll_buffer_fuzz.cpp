@@ -1,0 +1,46 @@
+// Feeds arbitrary bytes to a roll window's buffer as a program would append them: in chunks,
+// with colour markers made by MakeColorMarker between them, over more lines than the buffer
+// holds; then selects, runs and copies across what is left. The first byte picks the chunk
+// size, the capacity and the selection.
+
+#include "browser/ui/color_marker.h"
+#include "browser/ui/roll_buffer.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    using namespace zl::browser;
+    RollBuffer buffer;
+    buffer.SetMaxLines(1 + data[0] % 7);
+    const std::size_t chunk = 1 + data[0] % 13;
+    const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
+    for (std::size_t at = 0; at < text.size(); at += chunk) {
+        buffer.AddText(text.substr(at, chunk));
+        if (at % 3 == 0) {
+            char marker[7];
+            const auto colour = static_cast<COLORREF>(at * 0x010203U) & 0x00FFFFFFU;
+            if (MakeColorMarker(marker, sizeof marker, colour) == 0)
+                buffer.AddText(marker);
+        }
+        if (at % 5 == 0)
+            buffer.BeginBlock(buffer.GetLineCount() - 1, data[0] % 9);
+    }
+    const int lines = buffer.GetLineCount();
+    buffer.ExtendBlock(0, data[0] % 23);
+    for (int i = 0; i < lines; ++i) {
+        (void)buffer.Line(i).Runs(buffer.LineSelection(i), 40);
+        (void)buffer.Line(i).WordAt(i * 3);
+        (void)buffer.Line(i).GetText();
+    }
+    const int needed = buffer.GetSelectedText(nullptr, 0);
+    std::string copy(static_cast<std::size_t>(needed), '\0');
+    (void)buffer.GetSelectedText(copy.data(), needed);
+    (void)buffer.SelectWord(lines - 1, data[0] % 11);
+    return 0;
+}
