@@ -2,6 +2,7 @@
 
 #include "framework/app/startup_services.h"
 #include "framework/notify/sound_events.h"
+#include "framework/notify/transfer_notify.h"
 #include "framework/registry/registry_key.h"
 #include "framework/registry/registry_names.h"
 #include "framework/resource/res_string.h"
@@ -55,10 +56,13 @@ COleBaseApp::COleBaseApp(std::string_view appName) : WinApp(appName)
     OnCommandId(zl::ui::ID_HELP_INDEX, [this] { WinHelp(0, zl::ui::HELP_CONTENTS); });
     OnCommandId(ID_TIP_OF_THE_DAY, [this] { OnTipOfTheDay(); });
     OnUpdateCommandUI(ID_TIP_OF_THE_DAY, [this](zl::ui::CmdUI& ui) { OnUpdateTipOfTheDay(ui); });
+    InitFlashTimer();
 }
 
 COleBaseApp::~COleBaseApp()
 {
+    KillFlashTimer();
+    StopSounds();
     FreeResourceLibrary();
 }
 

@@ -1,0 +1,89 @@
+#include "framework/notify/transfer_notify.h"
+
+#include "framework/notify/sound_events.h"
+#include "framework/registry/registry_key.h"
+#include "platform/event/timer.h"
+#include "platform/ui/win_app.h"
+
+#include <QApplication>
+#include <QWidget>
+
+namespace zl::fw {
+
+namespace {
+
+constexpr std::uint32_t kFlashPeriodMs = 1000;
+
+std::uintptr_t g_nFlashTimer = 0;
+bool g_bFlashOn = false;
+
+bool GeneralFlag(const char* name)
+{
+    return CRegistryKey(zl::reg::HKEY_CURRENT_USER, CRegistryKey::General).GetDWORD(name) != 0;
+}
+
+void FlashTimerProc(std::uintptr_t, std::uint32_t)
+{
+    QWidget* main = zl::ui::AfxGetMainWnd();
+    if (main == nullptr || main->isActiveWindow()) {
+        KillFlashTimer();
+        return;
+    }
+    // The window manager's urgency hint is the desktop's flashing caption; it clears itself
+    // once the window is activated, so turning it "off" needs no call.
+    if (g_bFlashOn)
+        QApplication::alert(main);
+    g_bFlashOn = !g_bFlashOn;
+}
+
+}  // namespace
+
+void InitFlashTimer()
+{
+    g_nFlashTimer = 0;
+}
+
+void KillFlashTimer()
+{
+    if (g_nFlashTimer != 0)
+        zl::KillTimer(nullptr, g_nFlashTimer);
+    g_nFlashTimer = 0;
+}
+
+bool IsFlashing()
+{
+    return g_nFlashTimer != 0;
+}
+
+void RestoreMainWindow()
+{
+    QWidget* main = zl::ui::AfxGetMainWnd();
+    if (main == nullptr)
+        return;
+    if (main->isMinimized())
+        main->showNormal();
+    main->raise();
+    main->activateWindow();
+}
+
+void StartFlashing()
+{
+    g_bFlashOn = true;
+    if (g_nFlashTimer == 0)
+        g_nFlashTimer = zl::SetTimer(nullptr, 0, kFlashPeriodMs, &FlashTimerProc);
+}
+
+void Notify(std::string_view eventKey, bool alwaysSound, bool final)
+{
+    const bool afterEach = GeneralFlag("NotifyAfterEach") || final;
+    if (afterEach) {
+        if (GeneralFlag("NotifyRestoreApp"))
+            RestoreMainWindow();
+        else if (GeneralFlag("NotifyFlashIcon"))
+            StartFlashing();
+    }
+    if ((alwaysSound || afterEach) && GeneralFlag("NotifyPlaySound"))
+        PlayEventSound(eventKey);
+}
+
+}  // namespace zl::fw
