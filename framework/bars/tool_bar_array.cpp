@@ -1,0 +1,201 @@
+#include "framework/bars/tool_bar_array.h"
+
+#include "framework/bars/dc_tool_bar.h"
+#include "platform/app/app_context.h"
+#include "platform/archive/archive.h"
+#include "platform/module/module.h"
+#include "platform/ui/bitmaps.h"
+#include "platform/ui/frame_wnd.h"
+#include "platform/ui/qt_text.h"
+
+#include <QMainWindow>
+
+#include <algorithm>
+
+namespace zl::fw {
+
+namespace {
+
+// Bounds on a saved layout, which is read back from the profile.
+constexpr std::uint32_t kMaxBars = 64;
+constexpr std::uint32_t kMaxButtons = 256;
+constexpr int kLayoutVersion = 1;
+
+}  // namespace
+
+CToolBarArray::CToolBarArray() = default;
+
+CToolBarArray::~CToolBarArray()
+{
+    Destroy();
+}
+
+bool CToolBarArray::Create(QMainWindow* frame, int bitmapId, const unsigned* buttonIds, int count,
+                           zl::ui::CFrameWnd* owner)
+{
+    if (frame == nullptr || count < 0 || (count > 0 && buttonIds == nullptr))
+        return false;
+    QPixmap bitmap;
+    if (bitmapId != 0) {
+        bitmap = zl::ui::LoadBitmap(nullptr, static_cast<unsigned>(bitmapId));
+        if (bitmap.isNull())
+            return false;
+    }
+    m_frame = frame;
+    m_inContainer = owner != nullptr;
+    m_owner = owner != nullptr ? owner : qobject_cast<zl::ui::CFrameWnd*>(frame);
+    m_buttonIds.assign(buttonIds, buttonIds + count);
+    m_bitmap = bitmap;
+    return true;
+}
+
+const char* CToolBarArray::Section() const
+{
+    return m_inContainer ? "Tool Bars In Place" : "Tool Bars";
+}
+
+QPixmap CToolBarArray::ButtonImage(unsigned id) const
+{
+    const auto it = std::find(m_buttonIds.begin(), m_buttonIds.end(), id);
+    if (m_bitmap.isNull() || it == m_buttonIds.end())
+        return {};
+    // The strip holds square images, one per entry of the table.
+    const int side = m_bitmap.height();
+    return m_bitmap.copy(static_cast<int>(it - m_buttonIds.begin()) * side, 0, side, side);
+}
+
+int CToolBarArray::AddToolBar(const char* name, const unsigned* ids, unsigned count)
+{
+    if (!m_frame || name == nullptr || (count > 0 && ids == nullptr))
+        return -1;
+    const int index = GetCount();
+    auto* bar = new DCToolBar(QString::fromUtf8(name), m_frame, m_owner);
+    bar->setObjectName(QStringLiteral("Bar%1").arg(index));
+    for (unsigned i = 0; i < count; ++i) {
+        std::string tip;
+        GetToolTipText(ids[i], tip);
+        bar->AddButton(ids[i], ButtonImage(ids[i]), zl::ui::ToQString(tip));
+    }
+    m_frame->addToolBar(Qt::TopToolBarArea, bar);
+    m_bars.emplace_back(bar);
+    return index;
+}
+
+DCToolBar* CToolBarArray::GetToolBar(int index) const
+{
+    if (index < 0 || index >= GetCount())
+        return nullptr;
+    return m_bars[static_cast<std::size_t>(index)].data();
+}
+
+void CToolBarArray::Destroy()
+{
+    for (QPointer<DCToolBar>& bar : m_bars)
+        delete bar.data();
+    m_bars.clear();
+}
+
+bool CToolBarArray::Save() const
+{
+    if (!m_frame)
+        return false;
+    CArchive ar(CArchive::store);
+    ar << static_cast<std::uint32_t>(kLayoutVersion) << static_cast<std::uint32_t>(m_bars.size());
+    for (const QPointer<DCToolBar>& bar : m_bars) {
+        const std::vector<unsigned> ids = bar ? bar->ButtonIds() : std::vector<unsigned>();
+        ar << (bar ? bar->windowTitle().toStdString() : std::string());
+        ar << static_cast<std::uint8_t>(bar && !bar->isHidden() ? 1 : 0);
+        ar << static_cast<std::uint32_t>(ids.size());
+        for (unsigned id : ids)
+            ar << static_cast<std::uint32_t>(id);
+    }
+    const QByteArray state = m_frame->saveState(kLayoutVersion);
+    const AppContext& profile = appContext();
+    return profile.WriteProfileBinary(Section(), "Layout", ar.Bytes().data(),
+                                      static_cast<std::uint32_t>(ar.Bytes().size())) &&
+           profile.WriteProfileBinary(Section(), "State",
+                                      reinterpret_cast<const std::uint8_t*>(state.constData()),
+                                      static_cast<std::uint32_t>(state.size()));
+}
+
+bool CToolBarArray::Load()
+{
+    std::vector<std::uint8_t> layout;
+    if (!m_frame || !appContext().GetProfileBinary(Section(), "Layout", &layout))
+        return false;
+    struct Bar {
+        std::string name;
+        bool visible;
+        std::vector<unsigned> ids;
+    };
+    std::vector<Bar> bars;
+    try {
+        CArchive ar(CArchive::load, std::move(layout));
+        std::uint32_t version = 0;
+        std::uint32_t count = 0;
+        ar >> version >> count;
+        if (version != kLayoutVersion || count > kMaxBars)
+            return false;
+        for (std::uint32_t i = 0; i < count; ++i) {
+            Bar bar;
+            std::uint8_t visible = 0;
+            std::uint32_t buttons = 0;
+            ar >> bar.name >> visible >> buttons;
+            if (buttons > kMaxButtons)
+                return false;
+            for (std::uint32_t b = 0; b < buttons; ++b) {
+                std::uint32_t id = 0;
+                ar >> id;
+                bar.ids.push_back(id);
+            }
+            bar.visible = visible != 0;
+            bars.push_back(std::move(bar));
+        }
+    } catch (const ArchiveError&) {
+        return false;
+    }
+    Destroy();
+    for (const Bar& bar : bars) {
+        const int index = AddToolBar(bar.name.c_str(), bar.ids.data(), static_cast<unsigned>(bar.ids.size()));
+        if (index >= 0)
+            GetToolBar(index)->setVisible(bar.visible);
+    }
+    std::vector<std::uint8_t> state;
+    if (appContext().GetProfileBinary(Section(), "State", &state)) {
+        m_frame->restoreState(QByteArray(reinterpret_cast<const char*>(state.data()),
+                                         static_cast<qsizetype>(state.size())),
+                              kLayoutVersion);
+    }
+    return true;
+}
+
+bool CToolBarArray::GetToolTipText(unsigned id, std::string& text) const
+{
+    text.clear();
+    char buffer[256];
+    if (id == 0 || LoadString(ProgramModule(), id, buffer, sizeof buffer) <= 0)
+        return false;
+    const std::string_view all(buffer);
+    const std::size_t newline = all.find('\n');
+    if (newline == std::string_view::npos || newline + 1 == all.size())
+        return false;
+    text = std::string(all.substr(newline + 1));
+    return true;
+}
+
+void CToolBarArray::ShowActiveBars(int show)
+{
+    const bool visible = show == -1 ? !AreBarsVisible() : show != 0;
+    for (QPointer<DCToolBar>& bar : m_bars) {
+        if (bar)
+            bar->setVisible(visible);
+    }
+}
+
+bool CToolBarArray::AreBarsVisible() const
+{
+    return std::any_of(m_bars.begin(), m_bars.end(),
+                       [](const QPointer<DCToolBar>& bar) { return bar && !bar->isHidden(); });
+}
+
+}  // namespace zl::fw
