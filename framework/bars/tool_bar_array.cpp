@@ -1,5 +1,7 @@
 #include "framework/bars/tool_bar_array.h"
 
+#include "framework/bars/ani_bar.h"
+#include "framework/bars/combo_bar.h"
 #include "framework/bars/dc_tool_bar.h"
 #include "platform/app/app_context.h"
 #include "platform/archive/archive.h"
@@ -20,6 +22,8 @@ namespace {
 constexpr std::uint32_t kMaxBars = 64;
 constexpr std::uint32_t kMaxButtons = 256;
 constexpr int kLayoutVersion = 1;
+
+enum class BarKind : std::uint8_t { buttons = 0, animated = 1, combo = 2 };
 
 }  // namespace
 
@@ -68,17 +72,55 @@ int CToolBarArray::AddToolBar(const char* name, const unsigned* ids, unsigned co
 {
     if (!m_frame || name == nullptr || (count > 0 && ids == nullptr))
         return -1;
-    const int index = GetCount();
     auto* bar = new DCToolBar(QString::fromUtf8(name), m_frame, m_owner);
-    bar->setObjectName(QStringLiteral("Bar%1").arg(index));
     for (unsigned i = 0; i < count; ++i) {
         std::string tip;
         GetToolTipText(ids[i], tip);
         bar->AddButton(ids[i], ButtonImage(ids[i]), zl::ui::ToQString(tip));
     }
+    return Adopt(bar);
+}
+
+int CToolBarArray::Adopt(DCToolBar* bar)
+{
+    const int index = GetCount();
+    bar->setObjectName(QStringLiteral("Bar%1").arg(index));
     m_frame->addToolBar(Qt::TopToolBarArea, bar);
     m_bars.emplace_back(bar);
     return index;
+}
+
+int CToolBarArray::AddAniBar(const ANIRESID* clip, const char* name)
+{
+    if (!m_frame || clip == nullptr || name == nullptr || GetAniBar() != nullptr)
+        return -1;
+    return Adopt(new CAniBar(QString::fromUtf8(name), m_frame, m_owner, *clip));
+}
+
+int CToolBarArray::AddComboBar(const char* label, const char* hint)
+{
+    if (!m_frame || GetComboBar() != nullptr)
+        return -1;
+    return Adopt(new CComboBar(QString::fromUtf8(label != nullptr ? label : ""),
+                               QString::fromUtf8(hint != nullptr ? hint : ""), m_frame, m_owner));
+}
+
+CAniBar* CToolBarArray::GetAniBar() const
+{
+    for (const QPointer<DCToolBar>& bar : m_bars) {
+        if (auto* ani = qobject_cast<CAniBar*>(bar.data()))
+            return ani;
+    }
+    return nullptr;
+}
+
+CComboBar* CToolBarArray::GetComboBar() const
+{
+    for (const QPointer<DCToolBar>& bar : m_bars) {
+        if (auto* combo = qobject_cast<CComboBar*>(bar.data()))
+            return combo;
+    }
+    return nullptr;
 }
 
 DCToolBar* CToolBarArray::GetToolBar(int index) const
@@ -102,12 +144,22 @@ bool CToolBarArray::Save() const
     CArchive ar(CArchive::store);
     ar << static_cast<std::uint32_t>(kLayoutVersion) << static_cast<std::uint32_t>(m_bars.size());
     for (const QPointer<DCToolBar>& bar : m_bars) {
-        const std::vector<unsigned> ids = bar ? bar->ButtonIds() : std::vector<unsigned>();
+        const auto* ani = qobject_cast<const CAniBar*>(bar.data());
+        const auto* combo = qobject_cast<const CComboBar*>(bar.data());
+        const BarKind kind = ani != nullptr ? BarKind::animated : combo != nullptr ? BarKind::combo : BarKind::buttons;
+        ar << static_cast<std::uint8_t>(kind);
         ar << (bar ? bar->windowTitle().toStdString() : std::string());
         ar << static_cast<std::uint8_t>(bar && !bar->isHidden() ? 1 : 0);
-        ar << static_cast<std::uint32_t>(ids.size());
-        for (unsigned id : ids)
-            ar << static_cast<std::uint32_t>(id);
+        if (ani != nullptr) {
+            ar << static_cast<std::uint32_t>(ani->Clip().clipId);
+        } else if (combo != nullptr) {
+            ar << combo->Hint();
+        } else {
+            const std::vector<unsigned> ids = bar ? bar->ButtonIds() : std::vector<unsigned>();
+            ar << static_cast<std::uint32_t>(ids.size());
+            for (unsigned id : ids)
+                ar << static_cast<std::uint32_t>(id);
+        }
     }
     const QByteArray state = m_frame->saveState(kLayoutVersion);
     const AppContext& profile = appContext();
@@ -124,9 +176,12 @@ bool CToolBarArray::Load()
     if (!m_frame || !appContext().GetProfileBinary(Section(), "Layout", &layout))
         return false;
     struct Bar {
+        std::uint8_t kind = 0;
         std::string name;
-        bool visible;
+        bool visible = true;
         std::vector<unsigned> ids;
+        std::uint32_t clip = 0;
+        std::string hint;
     };
     std::vector<Bar> bars;
     try {
@@ -139,16 +194,25 @@ bool CToolBarArray::Load()
         for (std::uint32_t i = 0; i < count; ++i) {
             Bar bar;
             std::uint8_t visible = 0;
-            std::uint32_t buttons = 0;
-            ar >> bar.name >> visible >> buttons;
-            if (buttons > kMaxButtons)
-                return false;
-            for (std::uint32_t b = 0; b < buttons; ++b) {
-                std::uint32_t id = 0;
-                ar >> id;
-                bar.ids.push_back(id);
-            }
+            ar >> bar.kind >> bar.name >> visible;
             bar.visible = visible != 0;
+            if (bar.kind == static_cast<std::uint8_t>(BarKind::animated)) {
+                ar >> bar.clip;
+            } else if (bar.kind == static_cast<std::uint8_t>(BarKind::combo)) {
+                ar >> bar.hint;
+            } else if (bar.kind == static_cast<std::uint8_t>(BarKind::buttons)) {
+                std::uint32_t buttons = 0;
+                ar >> buttons;
+                if (buttons > kMaxButtons)
+                    return false;
+                for (std::uint32_t b = 0; b < buttons; ++b) {
+                    std::uint32_t id = 0;
+                    ar >> id;
+                    bar.ids.push_back(id);
+                }
+            } else {
+                return false;
+            }
             bars.push_back(std::move(bar));
         }
     } catch (const ArchiveError&) {
@@ -156,7 +220,15 @@ bool CToolBarArray::Load()
     }
     Destroy();
     for (const Bar& bar : bars) {
-        const int index = AddToolBar(bar.name.c_str(), bar.ids.data(), static_cast<unsigned>(bar.ids.size()));
+        int index = -1;
+        if (bar.kind == static_cast<std::uint8_t>(BarKind::animated)) {
+            const ANIRESID clip{bar.clip};
+            index = AddAniBar(&clip, bar.name.c_str());
+        } else if (bar.kind == static_cast<std::uint8_t>(BarKind::combo)) {
+            index = AddComboBar(bar.name.c_str(), bar.hint.c_str());
+        } else {
+            index = AddToolBar(bar.name.c_str(), bar.ids.data(), static_cast<unsigned>(bar.ids.size()));
+        }
         if (index >= 0)
             GetToolBar(index)->setVisible(bar.visible);
     }

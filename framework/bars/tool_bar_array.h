@@ -19,7 +19,10 @@ class CFrameWnd;
 
 namespace zl::fw {
 
+class CAniBar;
+class CComboBar;
 class DCToolBar;
+struct ANIRESID;
 
 class CToolBarArray {
 public:
@@ -41,7 +44,13 @@ public:
     // A bar of `count` buttons (ids from the table, 0 a separator) at the top of the frame;
     // its index, -1 when it cannot be made.
     int AddToolBar(const char* name, const unsigned* ids, unsigned count);
+    // The animated bar and the combo bar (at most one of each); their index, or -1.
+    int AddAniBar(const ANIRESID* clip, const char* name);
+    int AddComboBar(const char* label, const char* hint);
     [[nodiscard]] DCToolBar* GetToolBar(int index) const;
+    // The first animated bar and combo bar, or null.
+    [[nodiscard]] CAniBar* GetAniBar() const;
+    [[nodiscard]] CComboBar* GetComboBar() const;
     [[nodiscard]] int GetCount() const { return static_cast<int>(m_bars.size()); }
 
     // The tip of the button for command `id`: the text after "\n" of the program's string
@@ -57,6 +66,7 @@ public:
 
 private:
     [[nodiscard]] QPixmap ButtonImage(unsigned id) const;
+    int Adopt(DCToolBar* bar);
 
     QPointer<QMainWindow> m_frame;
     zl::ui::CFrameWnd* m_owner = nullptr;

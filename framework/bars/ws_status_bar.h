@@ -42,7 +42,7 @@ public:
     void SetStatusText(std::string_view text);
     void SetStatusRange(int low, int high);
     void SetStatusPos(int pos);
-    [[nodiscard]] int GetStatusState() const { return m_nState; }
+    [[nodiscard]] int GetState() const { return m_nState; }
     [[nodiscard]] QProgressBar* Progress() const { return m_progress; }
     [[nodiscard]] zl::ui::Animation* AnimationPane() const { return m_animation; }
 

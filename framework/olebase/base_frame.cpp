@@ -103,14 +103,30 @@ void CBaseFrame::OnClose()
 
 int CBaseFrame::AddToolBar(const unsigned* ids, unsigned count, const char* name, unsigned dockBarId)
 {
-    const int index = m_toolBars.AddToolBar(name, ids, count);
+    return DockNewBar(m_toolBars.AddToolBar(name, ids, count), dockBarId, Qt::AllToolBarAreas);
+}
+
+int CBaseFrame::AddAniBar(const ANIRESID* clip, const char* name, unsigned dockBarId)
+{
+    return DockNewBar(m_toolBars.AddAniBar(clip, name), dockBarId, Qt::AllToolBarAreas);
+}
+
+int CBaseFrame::AddComboBar(const char* label, const char* hint, unsigned dockBarId)
+{
+    return DockNewBar(m_toolBars.AddComboBar(label, hint), dockBarId,
+                      Qt::TopToolBarArea | Qt::BottomToolBarArea);
+}
+
+int CBaseFrame::DockNewBar(int index, unsigned dockBarId, Qt::ToolBarAreas areas)
+{
     if (index == -1) {
         qDebug("Failed to create toolbar\n");
         return -1;
     }
     DCToolBar* bar = m_toolBars.GetToolBar(index);
-    bar->setAllowedAreas(Qt::AllToolBarAreas);
-    addToolBar(DockArea(dockBarId), bar);
+    bar->setAllowedAreas(areas);
+    const Qt::ToolBarArea area = DockArea(dockBarId);
+    addToolBar(areas.testFlag(area) ? area : Qt::TopToolBarArea, bar);
     return index;
 }
 

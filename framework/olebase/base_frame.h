@@ -15,7 +15,10 @@
 
 namespace zl::fw {
 
+class CAniBar;
+class CComboBar;
 class CWSStatusBar;
+struct ANIRESID;
 
 // Where a tool bar docks, as the frame's dock-bar ids; 0 is the top.
 inline constexpr unsigned AFX_IDW_DOCKBAR_TOP = 0xE81B;
@@ -36,6 +39,12 @@ public:
     // A bar of the array, docked at `dockBarId`; its index, or -1 (traced) when the array
     // cannot make it.
     int AddToolBar(const unsigned* ids, unsigned count, const char* name, unsigned dockBarId);
+    // The same for the animated bar and the combo bar; the combo bar docks only at the top or
+    // the bottom.
+    int AddAniBar(const ANIRESID* clip, const char* name, unsigned dockBarId);
+    int AddComboBar(const char* label, const char* hint, unsigned dockBarId);
+    [[nodiscard]] CAniBar* GetAniBar() const { return m_toolBars.GetAniBar(); }
+    [[nodiscard]] CComboBar* GetComboBar() const { return m_toolBars.GetComboBar(); }
 
     void SetMessageText(std::string_view text) override;
     bool OnToolTipText(unsigned id, std::string& text) override;
@@ -61,6 +70,10 @@ protected:
     void OnTimer(unsigned id) override;
     // 0 to 32767, as the C library's rand on the system the holes were made for.
     virtual int Random();
+
+private:
+    // Docks bar `index` of the array (-1: traced as a failure) at `dockBarId`.
+    int DockNewBar(int index, unsigned dockBarId, Qt::ToolBarAreas areas);
 };
 
 }  // namespace zl::fw

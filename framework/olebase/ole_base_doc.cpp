@@ -15,7 +15,6 @@
 #include "platform/ui/command_ids.h"
 #include "platform/ui/ole_container.h"
 #include "platform/ui/ole_exception.h"
-#include "platform/ui/single_doc_template.h"
 #include "platform/ui/splitter_wnd.h"
 #include "platform/ui/view.h"
 #include "platform/ui/win_app.h"
@@ -166,27 +165,17 @@ void COleBaseDoc::SetPathName(std::string_view path, bool addToMRU)
 
 bool COleBaseDoc::DoSave(std::string_view path, bool replace)
 {
-    std::string name(path);
-    if (name.empty()) {
-        name = GetPathName();
-        if (name.empty() && replace) {
-            name = GetTitle();
-            CleanFileName(name);
-            std::string extension;
-            if (GetDocTemplate() != nullptr &&
-                GetDocTemplate()->GetDocString(extension, zl::ui::CSingleDocTemplate::filterExt) &&
-                !extension.empty() && extension.front() == '.')
-                name += extension;
-        }
-        zl::ui::WinApp* app = zl::ui::AfxGetApp();
-        if (app == nullptr ||
-            !app->DoPromptFileName(name, replace ? "Save As" : "Save Copy As", false, GetDocTemplate()))
-            return false;
-    }
-    const bool saved = COleServerDoc::DoSave(name, replace);
+    const bool saved = COleServerDoc::DoSave(path, replace);
     if (saved)
         m_bContentChanged = false;
     return saved;
+}
+
+std::string COleBaseDoc::ProposeFileName() const
+{
+    std::string name = GetTitle();
+    CleanFileName(name);
+    return name + TemplateExtension();
 }
 
 bool COleBaseDoc::SaveModified()

@@ -119,6 +119,8 @@ public:
 
 protected:
     zl::ui::COleServerItem* OnGetEmbeddedItem() override;
+    // The title cleaned to a file name, with the template's extension.
+    [[nodiscard]] std::string ProposeFileName() const override;
 };
 
 }  // namespace zl::fw

@@ -41,10 +41,6 @@ int COleBaseFrame::OnCreate(zl::ui::CCreateContext* context)
     if (COleIPFrameWnd::OnCreate(context) == -1)
         return -1;
     m_wndResizeBar = new QSizeGrip(this);
-    if (m_wndResizeBar == nullptr) {
-        qDebug("Failed to create resize bar\n");
-        return -1;
-    }
     setAcceptDrops(true);
     return 0;
 }
@@ -140,6 +136,17 @@ void COleBaseFrame::PostNcDestroy()
         ShowDocumentViews(true);
     m_pDoc = nullptr;
     COleIPFrameWnd::PostNcDestroy();
+}
+
+void COleBaseFrame::OnSize(int cx, int cy)
+{
+    COleIPFrameWnd::OnSize(cx, cy);
+    // The handles sit in the corner of the in-place window.
+    if (m_wndResizeBar != nullptr) {
+        m_wndResizeBar->resize(m_wndResizeBar->sizeHint());
+        m_wndResizeBar->move(cx - m_wndResizeBar->width(), cy - m_wndResizeBar->height());
+        m_wndResizeBar->raise();
+    }
 }
 
 void COleBaseFrame::ShowDocumentViews(bool show)

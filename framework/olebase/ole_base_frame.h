@@ -44,6 +44,7 @@ protected:
     void OnDestroy() override;
     void OnClose() override;
     void PostNcDestroy() override;
+    void OnSize(int cx, int cy) override;
 
 private:
     // Shows or hides the document's views outside this frame.

@@ -1,3 +1,5 @@
+#include "framework/bars/ani_bar.h"
+#include "framework/bars/combo_bar.h"
 #include "framework/bars/dc_tool_bar.h"
 #include "framework/bars/ws_status_bar.h"
 #include "framework/olebase/base_frame.h"
@@ -21,10 +23,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
+#include <QDir>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QProgressBar>
+#include <QTemporaryDir>
 
 #include <deque>
 #include <string>
@@ -38,7 +43,11 @@ public:
     PaneView(const QString& text, QWidget* parent) : QLabel(text, parent)
     {
         setAlignment(Qt::AlignCenter);
+        setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
         setAutoFillBackground(true);
+        QPalette white = palette();
+        white.setColor(QPalette::Window, Qt::white);
+        setPalette(white);
     }
     QWidget* Widget() override { return this; }
 };
@@ -138,7 +147,7 @@ TEST_F(BaseFrameTest, FrameHasToolBarsStatusPanesAndAMarginSplitter)
     ASSERT_EQ(status->PaneCount(), 3);
     EXPECT_EQ(status->Pane(1), status->Progress());
     EXPECT_EQ(status->Pane(2), status->AnimationPane());
-    EXPECT_EQ(status->GetStatusState(), 3);
+    EXPECT_EQ(status->GetState(), 3);
 
     doc->name = "ftp.example.org";
     doc->SetTitle({});
@@ -168,6 +177,8 @@ TEST_F(BaseFrameTest, FrameHasToolBarsStatusPanesAndAMarginSplitter)
     EXPECT_TRUE(toggle.isChecked());
 
     frame->show();
+    EXPECT_EQ(doc->GetSplitterPane(1, 0), frame->splitter->GetPane(1, 0));
+    EXPECT_EQ(doc->GetSplitterPane(2, 0), nullptr);
     doc->ShowStatus(4, 0, "Receiving listing", 30, 100);
     QCoreApplication::processEvents();
     frame->splitter->SetRowInfo(0, 200, 0);
@@ -178,6 +189,37 @@ TEST_F(BaseFrameTest, FrameHasToolBarsStatusPanesAndAMarginSplitter)
     EXPECT_EQ(height, 200);
     EXPECT_EQ(zl::ui::SaveShot(frame, "frame").empty(), qEnvironmentVariableIsEmpty("ZEPHLINE_SHOTS"));
     delete frame;
+}
+
+TEST_F(BaseFrameTest, SiteOpensSavesAndClosesInTheFrame)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string path = folder.filePath("Sites/example.ftp").toStdString();
+    ASSERT_TRUE(QDir(folder.path()).mkdir("Sites"));
+    SiteApp app;
+    SiteDoc* doc = app.NewDocument([] { return new SiteFrame; });
+    ASSERT_NE(doc, nullptr);
+    QPointer<zl::ui::CFrameWnd> frame = doc->GetFrames().at(0);
+    doc->name = "ftp.example.org";
+    doc->url = "ftp://anonymous:@ftp.example.org:21";
+    doc->SetModified(1);
+    ASSERT_TRUE(doc->DoSave(path));
+    EXPECT_EQ(doc->GetTitle(), "ftp.example.org in Sites");
+    EXPECT_EQ(frame->windowTitle().toStdString(), "ftp.example.org in Sites - Quillon FTP");
+
+    doc->name.clear();
+    doc->url.clear();
+    EXPECT_EQ(app.OpenDocumentFile(path), doc);
+    EXPECT_EQ(doc->name, "ftp.example.org");
+    EXPECT_EQ(doc->url, "ftp://anonymous:@ftp.example.org:21");
+    EXPECT_FALSE(doc->IsModified());
+
+    frame->show();
+    frame->close();
+    Flush();
+    EXPECT_FALSE(frame);
+    EXPECT_EQ(app.GetDocTemplate()->GetDocument(), nullptr);
 }
 
 TEST_F(BaseFrameTest, ArrayThatCannotBeMadeFailsTheFrame)
@@ -222,11 +264,65 @@ TEST_F(BaseFrameTest, BarLayoutIsSavedOnCloseAndBuiltAgain)
     appContext().WriteProfileBinary("Tool Bars", "Layout", nullptr, 0);
 }
 
+TEST_F(BaseFrameTest, AnimatedAndComboBarsWorkAndComeBack)
+{
+    {
+        SiteApp app;
+        SiteDoc* doc = app.NewDocument([] { return new SiteFrame; });
+        ASSERT_NE(doc, nullptr);
+        auto* frame = dynamic_cast<SiteFrame*>(doc->GetFrames().at(0));
+        EXPECT_EQ(frame->GetAniBar(), nullptr);
+        const ANIRESID clip{131};
+        EXPECT_EQ(frame->AddAniBar(&clip, "Busy", 0), 1);
+        EXPECT_EQ(frame->AddAniBar(&clip, "Busy again", 0), -1);
+        EXPECT_EQ(frame->AddComboBar("Go", "Type a command", AFX_IDW_DOCKBAR_LEFT), 2);
+        CAniBar* ani = frame->GetAniBar();
+        CComboBar* combo = frame->GetComboBar();
+        ASSERT_NE(ani, nullptr);
+        ASSERT_NE(combo, nullptr);
+        EXPECT_EQ(frame->toolBarArea(combo), Qt::TopToolBarArea);  // never at the sides
+        ani->SetAnimation(true);
+        EXPECT_TRUE(ani->IsAnimating());
+        ani->SetAnimation(false);
+        EXPECT_FALSE(ani->IsAnimating());
+
+        std::vector<std::string> seen;
+        int done = 0;
+        combo->SetTextCallback([&](const std::string& text, std::string& result) {
+            seen.push_back(text);
+            result = text + "!";
+            return text == "swap";
+        });
+        combo->SetDoneCallback([&](int) { ++done; });
+        for (const char* text : {"keep", "swap"}) {
+            combo->Box()->setEditText(text);
+            combo->Enter();
+        }
+        EXPECT_EQ(seen, (std::vector<std::string>{"keep", "swap"}));
+        EXPECT_EQ(combo->Box()->currentText(), "swap!");
+        EXPECT_EQ(done, 2);
+        frame->show();
+        frame->close();
+        Flush();
+    }
+    SiteApp app;
+    SiteDoc* doc = app.NewDocument([] { return new SiteFrame; });
+    ASSERT_NE(doc, nullptr);
+    auto* frame = dynamic_cast<SiteFrame*>(doc->GetFrames().at(0));
+    ASSERT_EQ(frame->m_toolBars.GetCount(), 3);
+    ASSERT_NE(frame->GetAniBar(), nullptr);
+    EXPECT_EQ(frame->GetAniBar()->Clip().clipId, 131u);
+    ASSERT_NE(frame->GetComboBar(), nullptr);
+    EXPECT_EQ(frame->GetComboBar()->Hint(), "Type a command");
+    delete frame;
+    appContext().WriteProfileBinary("Tool Bars", "Layout", nullptr, 0);
+}
+
 TEST_F(BaseFrameTest, HolesNeverOverlapAndAResizeClosesThem)
 {
+    SiteApp app;  // the suite's key is named from its resources
     CRegistryKey general(zl::reg::HKEY_CURRENT_USER, CRegistryKey::General);
     general.SetDWORD("SwissCheese", 1);
-    SiteApp app;
     HoleFrame* frame = nullptr;
     SiteDoc* doc = app.NewDocument([&frame] { return frame = new HoleFrame; });
     general.DeleteValue("SwissCheese");
@@ -358,6 +454,8 @@ TEST_F(BaseFrameTest, InPlaceFrameStartsTheDocumentAndPutsItsBarsOnTheContainer)
     for (QWidget* pane : {main->splitter->GetPane(0, 0), main->splitter->GetPane(1, 0)})
         EXPECT_TRUE(pane->isHidden());
     doc->ShowStatus(4, 0, "Receiving", 25, 200);
+    EXPECT_EQ(container.status, "Receiving 12%");
+    QCoreApplication::processEvents();
     zl::ui::SaveShot(container.Frame(), "container");
 
     doc->DeactivateInPlace();

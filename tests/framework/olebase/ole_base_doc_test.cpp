@@ -4,6 +4,7 @@
 #include "framework/resource/resource_library.h"
 #include "platform/module/module_table.h"
 #include "platform/storage/compound_file.h"
+#include "platform/ui/command.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/frame_wnd.h"
 #include "platform/ui/ole_exception.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QImage>
@@ -231,7 +233,16 @@ TEST_F(OleBaseDocTest, SaveModifiedAnswers)
     doc->SetModified(1);
     EXPECT_TRUE(doc->SaveModified());
     EXPECT_EQ(container.saves, 1);
+    // File commands are for a document of its own, not for one a container holds.
+    QAction save;
+    zl::ui::SetCommandId(&save, zl::ui::ID_FILE_SAVE);
+    zl::ui::ActionCmdUI embeddedUi(&save);
+    frame->RouteUpdate(embeddedUi);
+    EXPECT_FALSE(save.isEnabled());
     doc->SetClientSite(nullptr, false);
+    zl::ui::ActionCmdUI ownUi(&save);
+    frame->RouteUpdate(ownUi);
+    EXPECT_TRUE(save.isEnabled());
 }
 
 TEST_F(OleBaseDocTest, SetModifiedModes)

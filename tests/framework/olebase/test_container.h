@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <string>
 
 namespace zl::fw {
 
@@ -25,12 +26,14 @@ public:
     QMainWindow* InPlaceFrame() override { return m_frame.get(); }
     QMainWindow* InPlaceDocFrame() override { return nullptr; }
     void SaveObject() override { ++saves; }
+    void SetStatusText(std::string_view text) override { status = std::string(text); }
 
     [[nodiscard]] QMainWindow* Frame() const { return m_frame.get(); }
     [[nodiscard]] QWidget* Site() const { return m_site; }
 
     bool offersSite = true;
     int saves = 0;
+    std::string status;
 
 private:
     std::unique_ptr<QMainWindow> m_frame;
