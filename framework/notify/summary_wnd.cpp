@@ -1,9 +1,11 @@
 #include "framework/notify/summary_wnd.h"
 
 #include "platform/app/app_context.h"
+#include "platform/ui/frame_wnd.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/qt_text.h"
+#include "platform/ui/view.h"
 #include "platform/ui/win_app.h"
 #include "platform/ui/win_codes.h"
 
@@ -15,7 +17,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMainWindow>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
@@ -84,9 +85,9 @@ int ProfileInt(const char* entry, int defaultValue)
 // What the main window's frame and bars add to the width of its active view.
 int FrameAllowance(QWidget* main)
 {
-    const auto* frame = qobject_cast<QMainWindow*>(main);
-    const QWidget* view = frame != nullptr ? frame->centralWidget() : nullptr;
-    const int viewWidth = view != nullptr ? view->width() : main->width();
+    const auto* frame = qobject_cast<ui::CFrameWnd*>(main);
+    ui::CView* view = frame != nullptr ? frame->GetActiveView() : nullptr;
+    const int viewWidth = view != nullptr ? view->Widget()->width() : main->width();
     return main->frameGeometry().width() - viewWidth;
 }
 
