@@ -344,7 +344,8 @@ void CSummaryWnd::OnDelete()
         return;
     const int first = m_list.GetNextSelected(-1);
     const std::string question =
-        count == 1 ? "Are you sure you want to delete \"" + m_list.GetItemText(first, kName) + "\"?"
+        count == 1 ? "Are you sure you want to delete \"" +
+                         QFileInfo(ui::ToQString(RowPath(first))).fileName().toStdString() + "\"?"
                    : "Are you sure you want to delete these " + std::to_string(count) + " files?";
     if (ui::MessageBox(this, question, {}, ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
         return;

@@ -185,12 +185,12 @@ TEST_F(SummaryWndTest, DeleteAsksFirstAndMovesToTheTrash)
     CListCtrlEx& list = window->List();
     list.SetStateBits(1, LVIS_SELECTED);
     test::FakeMessageBoxes boxes;
-    boxes.Expect("\"two\"", ui::IDNO);
+    boxes.Expect("\"two.txt\"", ui::IDNO);
     window->OnCommand(0, CSummaryWnd::ID_SUMMARY_DELETE);
     EXPECT_TRUE(QFile::exists(QString::fromStdString(second)));
     EXPECT_EQ(list.GetItemCount(), 2);
 
-    boxes.Expect("\"two\"", ui::IDYES);
+    boxes.Expect("\"two.txt\"", ui::IDYES);
     window->OnCommand(0, CSummaryWnd::ID_SUMMARY_DELETE);
     EXPECT_TRUE(boxes.AllUsed());
     EXPECT_FALSE(QFile::exists(QString::fromStdString(second)));
