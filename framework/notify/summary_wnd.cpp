@@ -22,6 +22,8 @@
 #include <QScreen>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace zl::fw {
 
 namespace {
