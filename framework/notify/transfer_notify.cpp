@@ -1,8 +1,13 @@
 #include "framework/notify/transfer_notify.h"
 
+#include "framework/notify/download_launch.h"
 #include "framework/notify/sound_events.h"
+#include "framework/notify/summary_wnd.h"
+#include "framework/odlist/file_type_cache.h"
+#include "framework/olebase/ole_base_doc.h"
 #include "framework/registry/registry_key.h"
 #include "platform/event/timer.h"
+#include "platform/ui/frame_wnd.h"
 #include "platform/ui/win_app.h"
 
 #include <QApplication>
@@ -84,6 +89,37 @@ void Notify(std::string_view eventKey, bool alwaysSound, bool final)
     }
     if ((alwaysSound || afterEach) && GeneralFlag("NotifyPlaySound"))
         PlayEventSound(eventKey);
+}
+
+void ShowTransferHistory(std::string_view path)
+{
+    if (!GeneralFlag("DisplayTransferHistory"))
+        return;
+    const auto* frame = qobject_cast<zl::ui::CFrameWnd*>(zl::ui::AfxGetMainWnd());
+    auto* document = frame != nullptr ? dynamic_cast<COleBaseDoc*>(frame->GetActiveDocument())
+                                      : nullptr;
+    if (document == nullptr)
+        return;
+    if (document->m_pSummaryWnd == nullptr) {
+        document->m_pSummaryWnd = new CSummaryWnd;
+        document->m_pSummaryWnd->Create();
+    }
+    if (!path.empty())
+        document->m_pSummaryWnd->AddFile(path);
+}
+
+void OnTransferComplete(std::string_view path, bool download, bool final)
+{
+    Notify(download ? "DownloadComplete" : "UploadComplete", false, final);
+    ShowTransferHistory(path);
+    if (GeneralFlag("AutoLaunchDownload") && download && !path.empty())
+        LaunchDownload(CFileTypeCache(), path);
+}
+
+void OnTransferFailed(std::string_view path, bool final)
+{
+    Notify("TransferFailed", true, final);
+    ShowTransferHistory(path);
 }
 
 }  // namespace zl::fw

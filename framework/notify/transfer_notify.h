@@ -23,4 +23,12 @@ void StartFlashing();
 // also for a single transfer when `alwaysSound` is set.
 void Notify(std::string_view eventKey, bool alwaysSound, bool final);
 
+// When "DisplayTransferHistory" is set: the file in the transfer summary of the main window's
+// document, which is made on first use.
+void ShowTransferHistory(std::string_view path);
+// A transfer has ended: the notification, the summary, and a download opened with its
+// program when "AutoLaunchDownload" asks for it (programs and scripts only after a question).
+void OnTransferComplete(std::string_view path, bool download, bool final);
+void OnTransferFailed(std::string_view path, bool final);
+
 }  // namespace zl::fw

@@ -2,6 +2,7 @@
 
 #include "framework/bars/tool_bar_array.h"
 #include "framework/bars/ws_status_bar.h"
+#include "framework/notify/summary_wnd.h"
 #include "framework/olebase/base_frame.h"
 #include "framework/olebase/format_res_string.h"
 #include "framework/olebase/is_derived_from_class.h"
@@ -94,12 +95,16 @@ COleBaseDoc::COleBaseDoc()
         CToolBarArray* bars = GetToolBarArray();
         ui.SetCheck(bars != nullptr && bars->AreBarsVisible() ? 1 : 0);
     });
+    OnCommandId(zl::ui::ID_FILE_SEND_MAIL, [this] { OnFileSendMail(); });
+    OnUpdateCommandUI(zl::ui::ID_FILE_SEND_MAIL,
+                      [this](zl::ui::CmdUI& ui) { OnUpdateFileSendMail(ui); });
 }
 
 COleBaseDoc::~COleBaseDoc()
 {
     // The in-place frame still asks the document while it goes.
     DeactivateInPlace();
+    delete m_pSummaryWnd.data();
 }
 
 void COleBaseDoc::Serialize(CArchive& ar)

@@ -7,9 +7,14 @@
 // item name and folder, keeps copies for the Wayfile off the recent-file list, proposes a
 // file name from the title, starts the document once its window is up, and carries the
 // status helpers and the tool-bar toggle. Documents are saved as compound files.
+//
+// It also hands the site to other programs: Save To Wayfile saves a copy in the suite's
+// incoming folder with a descriptor beside it and tells the suite's programs; Send mails the
+// site as a link-only site file through the desktop's mail program.
 
 #include "platform/ui/ole_server_doc.h"
 
+#include <QPointer>
 #include <QSize>
 
 #include <string>
@@ -23,6 +28,7 @@ class CView;
 
 namespace zl::fw {
 
+class CSummaryWnd;
 class CToolBarArray;
 class CWSStatusBar;
 
@@ -38,6 +44,17 @@ public:
     void SetPathName(std::string_view path, bool addToMRU = true) override;
     bool SaveModified() override;
     bool DoSave(std::string_view path, bool replace = true) override;
+    // The base's save; a save to the Wayfile copy then writes its descriptor and tells the
+    // suite's programs, each time the copy is saved.
+    bool OnSaveDocument(const std::string& path) override;
+
+    // Saves the site as a copy in the incoming folder, under a new temporary name that becomes
+    // the document's path. The note shows for a second, without holding the program.
+    void OnFileSaveToWayfile();
+    // Send: the site's link (URL, description, name) as a mail attachment.
+    void OnFileSendMail();
+    // Enabled while mail can be sent and the document has a name.
+    void OnUpdateFileSendMail(zl::ui::CmdUI& ui);
     // The container's names never reach the title.
     void OnSetHostNames(std::string_view, std::string_view) override {}
     void OnShowDocument(bool show) override;
@@ -96,6 +113,9 @@ public:
     std::string m_strItemURL;
     std::string m_strItemDescription;
     std::string m_strItemName;
+    // The transfer summary of this document, made when a transfer first asks for it; it goes
+    // with the document.
+    QPointer<CSummaryWnd> m_pSummaryWnd;
 
 protected:
     zl::ui::COleServerItem* OnGetEmbeddedItem() override;

@@ -86,6 +86,7 @@ public:
     void EnableCompoundFile(bool enable = true) { m_bCompoundFile = enable; }
     [[nodiscard]] bool IsCompoundFile() const { return m_bCompoundFile; }
     void SetStorageClassId(const CLSID& classId) { m_storageClassId = classId; }
+    [[nodiscard]] const CLSID& GetStorageClassId() const { return m_storageClassId; }
     // The permissions a file that a save creates gets (an existing one keeps its own).
     void SetNewFilePermissions(FilePermissions permissions) { m_newFilePermissions = permissions; }
 
