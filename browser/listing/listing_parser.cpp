@@ -18,6 +18,7 @@ void ListingParser::Begin(FolderTreeSink& tree, FileListSink& list, TreeItem ite
     m_finished = false;
     m_entries.clear();
     m_carry.clear();
+    m_metFolders.clear();
     if (FolderNode* node = tree.GetFolderNode(item))
         node->fileEntries.clear();
 }
@@ -28,28 +29,29 @@ bool ListingParser::ProcessData(std::string_view chunk, bool last)
     if (m_finished)
         return true;
     bool result = SplitLines(chunk);
-    if (last) {
-        // A server may end the listing without a line end after the last line.
-        if (!m_carry.empty()) {
-            result = ParseLine(m_carry) && result;
-            m_carry.clear();
-        }
-        Finish();
-    }
+    if (last)
+        result = Finish() && result;
     return result;
 }
 
 void ListingParser::End()
 {
     if (m_tree && !m_finished)
-        Finish();
+        (void)Finish();
     m_tree = nullptr;
     m_list = nullptr;
     m_item = 0;
+    m_metFolders.clear();
 }
 
-void ListingParser::Finish()
+bool ListingParser::Finish()
 {
+    // A server may end the listing without a line end after the last line.
+    bool result = true;
+    if (!m_carry.empty()) {
+        result = ParseLine(m_carry);
+        m_carry.clear();
+    }
     if (FolderNode* node = m_tree->GetFolderNode(m_item)) {
         node->fileEntries = std::move(m_entries);
         node->kind = FolderNodeKind::Listed;
@@ -59,6 +61,7 @@ void ListingParser::Finish()
     // Once per listing: sorting per chunk makes a large folder quadratic.
     m_tree->SortChildren(m_item);
     m_finished = true;
+    return result;
 }
 
 bool ListingParser::SplitLines(std::string_view chunk)
@@ -126,16 +129,22 @@ void ListingParser::AddFolder(std::string_view name, std::int64_t size,
             kind = ListItemKind::RestoredFolder;
         else
             kind = ListItemKind::UnlistedFolder;
-        // The folder keeps what the server says now, its listing line with it.
-        kept.sizeText = sizeShown;
-        kept.size = size;
-        kept.dateText = dateText ? std::optional<std::string>(*dateText) : std::nullopt;
-        kept.rawLine = rawLine;
+        // The folder keeps what the server says now, its listing line with it; but a folder
+        // named twice in one listing keeps the texts of its first line, which the list item of
+        // that line shows.
+        if (m_metFolders.insert(&kept).second) {
+            kept.sizeText = sizeShown;
+            kept.size = size;
+            kept.dateText = dateText ? std::optional<std::string>(*dateText) : std::nullopt;
+            kept.rawLine = rawLine;
+        }
+    } else {
+        m_metFolders.insert(&kept);
     }
     // The list is given the texts the tree keeps, which outlive this listing's chunks.
     const std::optional<std::string_view> keptDate =
         kept.dateText ? std::optional<std::string_view>(*kept.dateText) : std::nullopt;
-    m_list->AddItem(kind, inserted.name, kept.sizeText, size, keptDate,
+    m_list->AddItem(kind, inserted.name, kept.sizeText, kept.size, keptDate,
                     std::optional<std::string_view>(kept.rawLine));
 }
 
