@@ -5,9 +5,8 @@
 // bench_listing --host-type N --dump FILE prints each entry the parser of host type N finds
 // in FILE, one per line: kind (d, f or l), name, size text, date text, link target.
 
+#include "bench/bench_folder_tree.h"
 #include "browser/listing/listing_parser_for_host.h"
-#include "tests/browser/listing_harness.h"
-#include "tests/browser/memory_folder_tree.h"
 
 #include <unistd.h>
 
@@ -19,7 +18,6 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +42,31 @@ public:
         ++count;
     }
     std::size_t count = 0;
+};
+
+// Keeps each item's texts for printing, copied, as the file list does.
+class KeepingList : public browser::FileListSink
+{
+public:
+    struct Item
+    {
+        char kind;
+        std::string name;
+        std::string sizeText;
+        std::string dateText;
+    };
+
+    void AddItem(browser::ListItemKind kind, std::string_view name, std::string_view sizeText,
+                 std::int64_t, const std::optional<std::string_view>& dateText,
+                 const std::optional<std::string_view>&) override
+    {
+        const char letter = kind == browser::ListItemKind::File         ? 'f'
+                            : kind == browser::ListItemKind::LinkFolder ? 'l'
+                                                                        : 'd';
+        items.push_back({letter, std::string(name), std::string(sizeText),
+                         std::string(dateText.value_or(""))});
+    }
+    std::vector<Item> items;
 };
 
 std::string MakeListing()
@@ -83,8 +106,8 @@ std::size_t ResidentBytes()
     return resident * std::size_t(sysconf(_SC_PAGESIZE));
 }
 
-void Parse(browser::ListingParser& parser, test::MemoryFolderTree& tree, CountingList& list,
-           browser::TreeItem folder, std::string_view listing)
+void Parse(browser::ListingParser& parser, bench::BenchFolderTree& tree,
+           browser::FileListSink& list, browser::TreeItem folder, std::string_view listing)
 {
     parser.Begin(tree, list, folder);
     // Each chunk is copied into one buffer first, as the engine receives it from the socket.
@@ -104,10 +127,8 @@ int RunBenchmark()
     double bestSeconds = 1e30;
     double bytesPerEntry = 0;
     for (int round = 0; round < kRounds; ++round) {
-        auto tree = std::make_unique<test::MemoryFolderTree>();
-        const browser::TreeItem root = tree->AddRoot("host");
-        (void)tree->InsertFolder(root, "/", std::make_unique<browser::FolderNode>());
-        const browser::TreeItem folder = tree->Child(root, "/");
+        auto tree = std::make_unique<bench::BenchFolderTree>();
+        const browser::TreeItem folder = bench::BenchFolderTree::Root();
         auto parser = browser::MakeListingParser(1);
         CountingList list;
 
@@ -138,15 +159,16 @@ int Dump(int hostType, const char* path)
         return 1;
     }
     const std::string listing{std::istreambuf_iterator<char>(file), {}};
-    std::vector<std::string> chunks;
-    for (std::size_t pos = 0; pos < listing.size(); pos += kChunk)
-        chunks.push_back(listing.substr(pos, kChunk));
     auto parser = browser::MakeListingParser(hostType);
-    test::ListingHarness harness;
-    harness.Feed(*parser, chunks);
-    for (const test::ListingRow& row : harness.Rows()) {
-        std::cout << row.kind << '\t' << row.name << '\t' << row.sizeText << '\t'
-                  << row.dateText.value_or("") << '\t' << row.linkTarget.value_or("") << '\n';
+    bench::BenchFolderTree tree;
+    KeepingList list;
+    Parse(*parser, tree, list, bench::BenchFolderTree::Root(), listing);
+    for (const KeepingList::Item& item : list.items) {
+        const std::string link = item.kind == 'f'
+                                     ? std::string()
+                                     : tree.LinkTarget(bench::BenchFolderTree::Root(), item.name);
+        std::cout << item.kind << '\t' << item.name << '\t' << item.sizeText << '\t'
+                  << item.dateText << '\t' << link << '\n';
     }
     return 0;
 }

@@ -72,6 +72,7 @@ bool ListingParser::SplitLines(std::string_view chunk)
     for (std::size_t base = 0; base < chunk.size(); base += kMaskBytes) {
         for (std::uint64_t ends = LineEndMask(chunk, base); ends != 0; ends &= ends - 1) {
             const std::size_t end = base + std::size_t(std::countr_zero(ends));
+            assert(pos <= end && end < chunk.size());
             const std::string_view part(chunk.data() + pos, end - pos);
             pos = end + 1;
             // A line that does not fit the format adds nothing; the lines after it are parsed

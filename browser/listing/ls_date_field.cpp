@@ -155,6 +155,7 @@ bool IsIsoDate(std::string_view word)
 // Where the run of digits that ends at `end` begins; eight bytes at a time.
 std::size_t DigitRunBegin(std::string_view text, std::size_t end)
 {
+    assert(end <= text.size());
     std::size_t begin = end;
     for (; begin >= 8; begin -= 8) {
         const std::uint64_t others =
@@ -171,6 +172,7 @@ std::size_t DigitRunBegin(std::string_view text, std::size_t end)
 // when there is none). A run of up to eight is read from the eight bytes that end there.
 [[gnu::always_inline]] inline std::int64_t SizeBefore(std::string_view text, std::size_t end)
 {
+    assert(end <= text.size());
     if (end >= 8) {
         const std::uint64_t bytes = LoadEight(text.data() + end - 8);
         const std::uint64_t others = ~DigitBits(bytes) & 0x8080808080808080u;
@@ -237,6 +239,7 @@ struct BlankWindow
     // The position after the last non-blank before `pos`, which lies among the 64 bytes.
     [[nodiscard]] std::size_t EndOfWordBefore(std::size_t pos) const
     {
+        assert(pos >= base && pos - base < 64);
         const std::uint64_t words = ~blanks & ((std::uint64_t(1) << (pos - base)) - 1);
         if (words != 0)
             return base + 64 - std::size_t(std::countl_zero(words));
@@ -304,9 +307,26 @@ std::optional<LsDateField> EnglishDateAt(const BlankWindow& window, std::size_t 
 }
 
 // The English date of the usual `ls -l` line: the first three-letter word after the owner
-// that begins a date. The three-letter words are found from masks
-// of the blanks, 64 bytes at a time, so the line is not split into words character by
-// character.
+// that begins a date. The three-letter words are found from masks of the blanks, 64 bytes at a
+// time, so the line is not split into words character by character.
+//
+// A worked example, one bit per byte in text order (bit 0 first; bytes past the end count as
+// blanks):
+//
+//     text     -rw-r--r-- 1 u g 5 Jan  5 10:30 a
+//     blanks   ..........1.1.1.1.1...11.1.....1.1111111...
+//     starts   1..........1.1.1.1.1....1.1.....1.......      a word byte after a blank
+//     ends     ..........1.1.1.1.1...1..1.....1.1......      a blank after a word byte
+//     three    ...................1...                       a start, two word bytes, a blank
+//
+// `three` holds one candidate, bit 19 ("Jan"); five word starts lie before it, so it comes
+// after the mode, the link count and the owner. EnglishDateAt then reads the day and the time
+// off the next two bits of `starts` (24, 26) and of `ends` after the month's own (25, 31): the
+// date runs from 19 to 31, the name begins at 32, one blank after it, and the size is the
+// digits that end at the last word end before 19 (the "5" that ends at 18).
+//
+// Every change here must pass the differential test against the word-by-word search of the
+// tests (tests/browser/plain_ls_date_field.h).
 std::optional<LsDateField> FindEnglishDate(std::string_view text)
 {
     // The month is at most word kMaxWords - 4, so that day, time and name are within the limit.
