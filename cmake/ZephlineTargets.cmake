@@ -68,14 +68,20 @@ function(zl_sources target)
   target_sources(${target} PRIVATE ${ARGN})
 endfunction()
 
-# zl_add_test(name SOURCES ... LINKS ... [DEPENDS module-targets...])
+# zl_add_test(name [CORE] SOURCES ... LINKS ... [DEPENDS module-targets...])
 # A GoogleTest program. Tests run with widgets on the offscreen platform and each test
 # program on its own registry store (the support library gives every test a fresh one).
+# A CORE test links no widgets and runs under a QCoreApplication, as the core ships.
 function(zl_add_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "CORE" "" "SOURCES;LINKS;DEPENDS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   zl_apply_settings(${name})
-  target_link_libraries(${name} PRIVATE ${ARG_LINKS} zl_test_support GTest::gtest GTest::gmock)
+  if(ARG_CORE)
+    set(support zl_test_core)
+  else()
+    set(support zl_test_support)
+  endif()
+  target_link_libraries(${name} PRIVATE ${ARG_LINKS} ${support} GTest::gtest GTest::gmock)
   if(ARG_DEPENDS)
     add_dependencies(${name} ${ARG_DEPENDS})
   endif()

@@ -239,7 +239,7 @@ bool CommBase::OpenControl(Command& opener, const std::string& host, unsigned po
     m_framer.Reset();
     m_ledger.Reset();
     auto control = std::make_unique<CommSocket>(*this);
-    if (!control->Create(0, zl::SOCK_STREAM, zl::FD_READ | zl::FD_CONNECT | zl::FD_CLOSE)) {
+    if (!control->Create(0, zl::kStreamSocket, zl::FD_READ | zl::FD_CONNECT | zl::FD_CLOSE)) {
         m_log->LogFormat(kLogSocketFailed, static_cast<unsigned>(zl::CAsyncSocket::GetLastError()));
         return false;
     }
