@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace zl::bench {
@@ -35,33 +36,33 @@ public:
     Insertion InsertFolder(browser::TreeItem parent, std::string_view name,
                            std::unique_ptr<browser::FolderNode> node) override
     {
-        Item& above = At(parent);
-        if (const auto found = above.byName.find(std::string(name)); found != above.byName.end())
-            return {GetFolderNode(found->second), true, At(found->second).name};
+        // One look-up: the new child's handle goes in unless the name is there.
+        const auto [slot, added] =
+            At(parent).byName.try_emplace(std::string(name), m_items.size() + 1);
+        if (!added)
+            return {GetFolderNode(slot->second), true, slot->first};
         Item& item = m_items.emplace_back();
-        item.name = name;
         item.node = std::move(node);
-        const browser::TreeItem handle = m_items.size();
-        above.children.push_back(handle);
-        above.byName.emplace(item.name, handle);
-        return {item.node.get(), false, item.name};
+        item.name = slot->first;
+        At(parent).children.push_back(slot->second);
+        return {item.node.get(), false, slot->first};
     }
 
     void SetListedImage(browser::TreeItem) override {}
 
+    // By name, ignoring case; with the names beside the handles, as a tree control keeps its
+    // item texts.
     void SortChildren(browser::TreeItem item) override
     {
         std::vector<browser::TreeItem>& children = At(item).children;
-        std::stable_sort(children.begin(), children.end(),
-                         [this](browser::TreeItem a, browser::TreeItem b) {
-                             const std::string& x = At(a).name;
-                             const std::string& y = At(b).name;
-                             return std::lexicographical_compare(
-                                 x.begin(), x.end(), y.begin(), y.end(), [](char c, char d) {
-                                     return static_cast<unsigned char>(browser::LowerAscii(c)) <
-                                            static_cast<unsigned char>(browser::LowerAscii(d));
-                                 });
-                         });
+        std::vector<std::pair<std::string_view, browser::TreeItem>> named;
+        named.reserve(children.size());
+        for (browser::TreeItem child : children)
+            named.emplace_back(At(child).name, child);
+        std::stable_sort(named.begin(), named.end(),
+                         [](const auto& a, const auto& b) { return Before(a.first, b.first); });
+        for (std::size_t i = 0; i < named.size(); ++i)
+            children[i] = named[i].second;
     }
 
     // The link target of the child `name` of `parent`; empty when none.
@@ -77,11 +78,26 @@ public:
 private:
     struct Item
     {
-        std::string name;
+        std::string_view name;  // the key of its parent's byName (the root has none)
         std::unique_ptr<browser::FolderNode> node;
         std::vector<browser::TreeItem> children;
         std::unordered_map<std::string, browser::TreeItem> byName;
     };
+
+    // Byte by byte after lower-casing ASCII letters; equal bytes need no lower-casing.
+    static bool Before(std::string_view a, std::string_view b)
+    {
+        const std::size_t common = std::min(a.size(), b.size());
+        for (std::size_t i = 0; i < common; ++i) {
+            if (a[i] == b[i])
+                continue;
+            const auto c = static_cast<unsigned char>(browser::LowerAscii(a[i]));
+            const auto d = static_cast<unsigned char>(browser::LowerAscii(b[i]));
+            if (c != d)
+                return c < d;
+        }
+        return a.size() < b.size();
+    }
 
     Item& At(browser::TreeItem item) { return m_items[item - 1]; }
 

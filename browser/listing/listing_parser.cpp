@@ -18,7 +18,7 @@ void ListingParser::Begin(FolderTreeSink& tree, FileListSink& list, TreeItem ite
     m_finished = false;
     m_entries.clear();
     m_carry.clear();
-    m_metFolders.clear();
+    ForgetMet();
     if (FolderNode* node = tree.GetFolderNode(item))
         node->fileEntries.clear();
 }
@@ -41,7 +41,7 @@ void ListingParser::End()
     m_tree = nullptr;
     m_list = nullptr;
     m_item = 0;
-    m_metFolders.clear();
+    ForgetMet();
 }
 
 bool ListingParser::Finish()
@@ -133,20 +133,48 @@ void ListingParser::AddFolder(std::string_view name, std::int64_t size,
         // The folder keeps what the server says now, its listing line with it; but a folder
         // named twice in one listing keeps the texts of its first line, which the list item of
         // that line shows.
-        if (m_metFolders.insert(&kept).second) {
+        if (!MetInThisListing(kept)) {
             kept.sizeText = sizeShown;
             kept.size = size;
             kept.dateText = dateText ? std::optional<std::string>(*dateText) : std::nullopt;
             kept.rawLine = rawLine;
+            RememberMet(kept);
         }
     } else {
-        m_metFolders.insert(&kept);
+        RememberMet(kept);
     }
     // The list is given the texts the tree keeps, which outlive this listing's chunks.
     const std::optional<std::string_view> keptDate =
         kept.dateText ? std::optional<std::string_view>(*kept.dateText) : std::nullopt;
     m_list->AddItem(kind, inserted.name, kept.sizeText, kept.size, keptDate,
                     std::optional<std::string_view>(kept.rawLine));
+}
+
+void ListingParser::RememberMet(const FolderNode& node)
+{
+    if (m_metIndexed)
+        m_metIndex.insert(&node);
+    else
+        m_met.push_back(&node);
+}
+
+bool ListingParser::MetInThisListing(const FolderNode& node)
+{
+    // Most listings name no folder that has a node already: the index is made only when one
+    // does.
+    if (!m_metIndexed) {
+        m_metIndex.insert(m_met.begin(), m_met.end());
+        m_met.clear();
+        m_metIndexed = true;
+    }
+    return m_metIndex.contains(&node);
+}
+
+void ListingParser::ForgetMet()
+{
+    m_met.clear();
+    m_metIndex.clear();
+    m_metIndexed = false;
 }
 
 void ListingParser::RevertFolderName(std::string&) const {}

@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <vector>
 
 namespace zl::browser {
 
@@ -89,6 +90,9 @@ private:
     // Parses the carried last line and hands the entries to the folder's node; the carried
     // line's result.
     bool Finish();
+    void RememberMet(const FolderNode& node);
+    [[nodiscard]] bool MetInThisListing(const FolderNode& node);
+    void ForgetMet();
     using SizeRoom = std::span<char, CLocaleInfo::kNumberBufferSize>;
     static_assert(FileEntryList::kSizeTextRoom == CLocaleInfo::kNumberBufferSize);
     // The size as shown, in whole kilobytes ("2KB"), built in `room`; empty for -1.
@@ -102,8 +106,10 @@ private:
     FileEntryList m_entries;  // handed to the folder's node when the listing ends
     std::string m_carry;      // the unfinished line at the end of the last chunk, cut
     // The folders this listing has named: their nodes' texts are in the list and stay as
-    // they are until the listing ends.
-    std::unordered_set<const FolderNode*> m_metFolders;
+    // they are until the listing ends. Kept in a vector until a name comes that has a node.
+    std::vector<const FolderNode*> m_met;
+    std::unordered_set<const FolderNode*> m_metIndex;
+    bool m_metIndexed = false;
 };
 
 // Inline, for the parsers call them on nearly every line.

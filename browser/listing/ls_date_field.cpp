@@ -306,6 +306,14 @@ std::optional<LsDateField> EnglishDateAt(const BlankWindow& window, std::size_t 
     return LsDateField{month, timeEnd, NameBegin(text, timeEnd), SizeBefore(text, sizeEnd)};
 }
 
+// Whether `bits` has at least `count` (1 or more) bits set; few are asked for.
+constexpr bool HasBits(std::uint64_t bits, std::size_t count)
+{
+    for (; count > 1 && bits != 0; --count)
+        bits &= bits - 1;
+    return bits != 0;
+}
+
 // The English date of the usual `ls -l` line: the first three-letter word after the owner
 // that begins a date. The three-letter words are found from masks of the blanks, 64 bytes at a
 // time, so the line is not split into words character by character.
@@ -348,8 +356,7 @@ std::optional<LsDateField> FindEnglishDate(std::string_view text)
              candidates &= candidates - 1) {
             const int bit = std::countr_zero(candidates);
             const std::uint64_t before = starts & ((std::uint64_t(1) << bit) - 1);
-            if (wordsBefore < kFirstDateWord &&
-                wordsBefore + std::size_t(std::popcount(before)) < kFirstDateWord)
+            if (wordsBefore < kFirstDateWord && !HasBits(before, kFirstDateWord - wordsBefore))
                 continue;  // mode, link count or owner
             // A word and its blank take two bytes at least, so only a month this far right
             // can be past the word limit.
