@@ -7,7 +7,6 @@
 
 #include "browser/listing/listing_parser_for_host.h"
 #include "browser/tree/folder_tree.h"
-#include "tests/browser/listing_harness.h"
 
 #include <unistd.h>
 
@@ -19,7 +18,6 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +43,32 @@ public:
         ++count;
     }
     std::size_t count = 0;
+};
+
+// Keeps each item's texts for printing, copied, as the file list does.
+class KeepingList : public browser::FileListSink
+{
+public:
+    struct Item
+    {
+        char kind;
+        std::string name;
+        std::string sizeText;
+        std::string dateText;
+    };
+
+    void AddItem(browser::ListItemKind kind, std::string_view name,
+                 const std::optional<std::string_view>& sizeText, std::int64_t,
+                 const std::optional<std::string_view>& dateText,
+                 const std::optional<std::string_view>&) override
+    {
+        const char letter = kind == browser::ListItemKind::File         ? 'f'
+                            : kind == browser::ListItemKind::LinkFolder ? 'l'
+                                                                        : 'd';
+        items.push_back({letter, std::string(name), std::string(sizeText.value_or("")),
+                         std::string(dateText.value_or(""))});
+    }
+    std::vector<Item> items;
 };
 
 std::string MakeListing()
@@ -84,8 +108,8 @@ std::size_t ResidentBytes()
     return resident * std::size_t(sysconf(_SC_PAGESIZE));
 }
 
-void Parse(browser::ListingParser& parser, browser::FolderTree& tree, CountingList& list,
-           browser::TreeItem folder, std::string_view listing)
+void Parse(browser::ListingParser& parser, browser::FolderTree& tree,
+           browser::FileListSink& list, browser::TreeItem folder, std::string_view listing)
 {
     parser.Begin(tree, list, folder);
     // Each chunk is copied into one buffer first, as the engine receives it from the socket.
@@ -139,15 +163,19 @@ int Dump(int hostType, const char* path)
         return 1;
     }
     const std::string listing{std::istreambuf_iterator<char>(file), {}};
-    std::vector<std::string> chunks;
-    for (std::size_t pos = 0; pos < listing.size(); pos += kChunk)
-        chunks.push_back(listing.substr(pos, kChunk));
     auto parser = browser::MakeListingParser(static_cast<engine::HostType>(hostType));
-    test::ListingHarness harness;
-    harness.Feed(*parser, chunks);
-    for (const test::ListingRow& row : harness.Rows()) {
-        std::cout << row.kind << '\t' << row.name << '\t' << row.sizeText << '\t'
-                  << row.dateText.value_or("") << '\t' << row.linkTarget.value_or("") << '\n';
+    browser::FolderTree tree;
+    const browser::TreeItem root = tree.InsertFolder(0, "host", nullptr, nullptr);
+    const browser::TreeItem folder =
+        tree.InsertFolder(root, "/", std::make_unique<browser::FolderNode>(), nullptr);
+    KeepingList list;
+    Parse(*parser, tree, list, folder, listing);
+    for (const KeepingList::Item& item : list.items) {
+        const browser::FolderNode* node =
+            item.kind == 'f' ? nullptr : tree.NodeOf(tree.FindChild(folder, item.name));
+        const std::string link = node ? node->linkTarget.value_or("") : std::string();
+        std::cout << item.kind << '\t' << item.name << '\t' << item.sizeText << '\t'
+                  << item.dateText << '\t' << link << '\n';
     }
     return 0;
 }

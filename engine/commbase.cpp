@@ -265,7 +265,7 @@ bool CommBase::OpenControl(Command& opener, const std::string& host, unsigned po
 {
     CloseControl();
     auto control = std::make_unique<CommSocket>(*this);
-    if (!control->Create(0, zl::SOCK_STREAM,
+    if (!control->Create(0, zl::kStreamSocket,
                          zl::FD_READ | zl::FD_WRITE | zl::FD_CONNECT | zl::FD_CLOSE)) {
         m_log->LogFormat(kLogSocketFailed, static_cast<unsigned>(zl::CAsyncSocket::GetLastError()));
         return false;

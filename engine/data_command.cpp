@@ -252,7 +252,7 @@ bool DataCommand::SendPort()
         return false;
     }
     auto listen = std::make_unique<CommSocket>(session);
-    if (!listen->Create(0, zl::SOCK_STREAM, kListenEvents, address.c_str())) {
+    if (!listen->Create(0, zl::kStreamSocket, kListenEvents, address.c_str())) {
         log.LogFormat(kLogListenSocketFailed, lastError());
         return false;
     }
@@ -352,7 +352,7 @@ bool DataCommand::ConnectPassive(std::string_view line)
         return false;
     }
     auto data = std::make_unique<CommSocket>(session);
-    if (!data->Create(0, zl::SOCK_STREAM, kPassiveEvents)) {
+    if (!data->Create(0, zl::kStreamSocket, kPassiveEvents)) {
         log.LogFormat(kLogSocketFailed, lastError());
         return false;
     }
@@ -511,7 +511,7 @@ void DataCommand::Abort()
     static constexpr char kInterrupt[] = {'\xFF', '\xF4'};
     static constexpr char kSynch[] = {'\xFF', '\xF2'};
     (void)control->Send(kInterrupt, sizeof kInterrupt);
-    (void)control->Send(kSynch, sizeof kSynch, zl::MSG_OOB);
+    (void)control->Send(kSynch, sizeof kSynch, zl::kOutOfBand);
     if (!SendCommand("ABOR\r\n"))
         EndTransfer(CommandState::Failed);
 }

@@ -2,12 +2,14 @@
 
 // Masks of where a text holds one of two characters, 64 bytes at a time, with SSE2 where there
 // is one: the parsers find blanks and line ends from them instead of testing byte by byte.
+// ZEPHLINE_NO_SIMD (the build option ZEPHLINE_SIMD=OFF) builds the plain loop instead, so the
+// tests can run both.
 
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
-#if defined(__SSE2__)
+#if defined(__SSE2__) && !defined(ZEPHLINE_NO_SIMD)
 #include <emmintrin.h>
 #endif
 
@@ -18,7 +20,7 @@ inline constexpr std::size_t kMaskBytes = 64;
 // One bit per byte of 16, in text order: set where the byte is `a` or `b`.
 [[nodiscard]] inline std::uint32_t MatchBits16(const char* bytes, char a, char b)
 {
-#if defined(__SSE2__)
+#if defined(__SSE2__) && !defined(ZEPHLINE_NO_SIMD)
     const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
     __m128i found = _mm_cmpeq_epi8(sixteen, _mm_set1_epi8(a));
     if (b != a)

@@ -18,6 +18,7 @@ void ListingParser::Begin(FolderTreeSink& tree, FileListSink& list, TreeItem ite
     m_finished = false;
     m_entries.clear();
     m_carry.clear();
+    ForgetMet();
     if (FolderNode* node = tree.GetFolderNode(item)) {
         node->fileEntries.clear();
         ++node->generation;
@@ -30,28 +31,29 @@ bool ListingParser::ProcessData(std::string_view chunk, bool last)
     if (m_finished)
         return true;
     bool result = SplitLines(chunk);
-    if (last) {
-        // A server may end the listing without a line end after the last line.
-        if (!m_carry.empty()) {
-            result = ParseLine(m_carry) && result;
-            m_carry.clear();
-        }
-        Finish();
-    }
+    if (last)
+        result = Finish() && result;
     return result;
 }
 
 void ListingParser::End()
 {
     if (m_tree && !m_finished)
-        Finish();
+        (void)Finish();
     m_tree = nullptr;
     m_list = nullptr;
     m_item = 0;
+    ForgetMet();
 }
 
-void ListingParser::Finish()
+bool ListingParser::Finish()
 {
+    // A server may end the listing without a line end after the last line.
+    bool result = true;
+    if (!m_carry.empty()) {
+        result = ParseLine(m_carry);
+        m_carry.clear();
+    }
     if (FolderNode* node = m_tree->GetFolderNode(m_item)) {
         node->fileEntries = std::move(m_entries);
         ++node->generation;
@@ -62,6 +64,7 @@ void ListingParser::Finish()
     // Once per listing: sorting per chunk makes a large folder quadratic.
     m_tree->SortChildren(m_item);
     m_finished = true;
+    return result;
 }
 
 bool ListingParser::SplitLines(std::string_view chunk)
@@ -72,6 +75,7 @@ bool ListingParser::SplitLines(std::string_view chunk)
     for (std::size_t base = 0; base < chunk.size(); base += kMaskBytes) {
         for (std::uint64_t ends = LineEndMask(chunk, base); ends != 0; ends &= ends - 1) {
             const std::size_t end = base + std::size_t(std::countr_zero(ends));
+            assert(pos <= end && end < chunk.size());
             const std::string_view part(chunk.data() + pos, end - pos);
             pos = end + 1;
             // A line that does not fit the format adds nothing; the lines after it are parsed
@@ -129,18 +133,52 @@ void ListingParser::AddFolder(std::string_view name, std::int64_t size,
             kind = ListItemKind::RestoredFolder;
         else
             kind = ListItemKind::UnlistedFolder;
-        // The folder keeps what the server says now, its listing line with it.
-        kept.sizeText = sizeShown;
-        kept.size = size;
-        kept.dateText = dateText ? std::optional<std::string>(*dateText) : std::nullopt;
-        kept.rawLine = rawLine;
+        // The folder keeps what the server says now, its listing line with it; but a folder
+        // named twice in one listing keeps the texts of its first line, which the list item of
+        // that line shows.
+        if (!MetInThisListing(kept)) {
+            kept.sizeText = sizeShown;
+            kept.size = size;
+            kept.dateText = dateText ? std::optional<std::string>(*dateText) : std::nullopt;
+            kept.rawLine = rawLine;
+            RememberMet(kept);
+        }
+    } else {
+        RememberMet(kept);
     }
     // The list is given the texts the tree keeps, which outlive this listing's chunks.
     const std::optional<std::string_view> keptDate =
         kept.dateText ? std::optional<std::string_view>(*kept.dateText) : std::nullopt;
-    m_list->AddItem(kind, inserted.name, std::optional<std::string_view>(kept.sizeText), size,
-                    keptDate,
+    m_list->AddItem(kind, inserted.name, std::optional<std::string_view>(kept.sizeText),
+                    kept.size, keptDate,
                     std::optional<std::string_view>(kept.rawLine));
+}
+
+void ListingParser::RememberMet(const FolderNode& node)
+{
+    if (m_metIndexed)
+        m_metIndex.insert(&node);
+    else
+        m_met.push_back(&node);
+}
+
+bool ListingParser::MetInThisListing(const FolderNode& node)
+{
+    // Most listings name no folder that has a node already: the index is made only when one
+    // does.
+    if (!m_metIndexed) {
+        m_metIndex.insert(m_met.begin(), m_met.end());
+        m_met.clear();
+        m_metIndexed = true;
+    }
+    return m_metIndex.contains(&node);
+}
+
+void ListingParser::ForgetMet()
+{
+    m_met.clear();
+    m_metIndex.clear();
+    m_metIndexed = false;
 }
 
 void ListingParser::RevertFolderName(std::string&) const {}

@@ -19,6 +19,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_set>
+#include <vector>
 
 namespace zl::browser {
 
@@ -85,7 +87,12 @@ protected:
 private:
     [[nodiscard]] bool SplitLines(std::string_view chunk);
     void CarryPart(std::string_view part);
-    void Finish();
+    // Parses the carried last line and hands the entries to the folder's node; the carried
+    // line's result.
+    bool Finish();
+    void RememberMet(const FolderNode& node);
+    [[nodiscard]] bool MetInThisListing(const FolderNode& node);
+    void ForgetMet();
     using SizeRoom = std::span<char, fw::CLocaleInfo::kNumberBufferSize>;
     static_assert(FileEntryList::kSizeTextRoom == fw::CLocaleInfo::kNumberBufferSize);
     // The size as shown, in whole kilobytes ("2KB"), built in `room`; empty for -1.
@@ -98,6 +105,11 @@ private:
     bool m_finished = true;
     FileEntryList m_entries;  // handed to the folder's node when the listing ends
     std::string m_carry;      // the unfinished line at the end of the last chunk, cut
+    // The folders this listing has named: their nodes' texts are in the list and stay as
+    // they are until the listing ends. Kept in a vector until a name comes that has a node.
+    std::vector<const FolderNode*> m_met;
+    std::unordered_set<const FolderNode*> m_metIndex;
+    bool m_metIndexed = false;
 };
 
 // Inline, for the parsers call them on nearly every line.

@@ -89,6 +89,14 @@ namespace zl::browser {
     return from;
 }
 
+// The text without the run of CR and LF characters at its end.
+[[nodiscard]] constexpr std::string_view TrimLineEnd(std::string_view line)
+{
+    while (!line.empty() && (line.back() == '\r' || line.back() == '\n'))
+        line.remove_suffix(1);
+    return line;
+}
+
 // The decimal value at the start of the text (after blanks, with a sign), as atoi reads it;
 // 0 when there is none, held at the 64-bit limits.
 [[nodiscard]] std::int64_t DecimalValue(std::string_view text);

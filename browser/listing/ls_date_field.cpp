@@ -5,6 +5,7 @@
 
 #include <array>
 #include <bit>
+#include <cassert>
 #include <cstdint>
 
 namespace zl::browser {
@@ -13,6 +14,16 @@ namespace {
 
 // Enough words for any date position seen in practice; a date further right is not looked for.
 constexpr std::size_t kMaxWords = 48;
+// The date comes after the mode, the link count and the owner: owners are often named like
+// months ("jan", "may"), and groups like days ("50" is a common ftp group).
+constexpr std::size_t kFirstDateWord = 3;
+
+// The name begins one blank after the date's last word, so names that begin with blanks keep
+// them; nothing (the text's length) when the text ends there.
+constexpr std::size_t NameBegin(std::string_view text, std::size_t dateEnd)
+{
+    return dateEnd < text.size() ? dateEnd + 1 : text.size();
+}
 
 struct Word
 {
@@ -91,13 +102,17 @@ bool IsMonthWord(std::string_view word)
     return true;
 }
 
-// "5", "05", "5."; both digits tested at once, as one or two digits come in random order.
+// "5", "05", "5.", from 1 to 31; both digits tested at once, as one or two digits come in
+// random order.
 bool IsDay(std::string_view word)
 {
     const std::size_t digits = word.size() - (!word.empty() && word.back() == '.' ? 1 : 0);
     if (digits - 1 > 1)  // not 1 or 2
         return false;
-    return IsDigit(word[0]) & IsDigit(word[digits - 1]);
+    if (!(IsDigit(word[0]) & IsDigit(word[digits - 1])))
+        return false;
+    const int day = digits == 1 ? word[0] - '0' : (word[0] - '0') * 10 + (word[1] - '0');
+    return day >= 1 && day <= 31;
 }
 
 // "10:30", "9:05", "10:30:15". This and the tests below run once on every line of a listing:
@@ -140,6 +155,7 @@ bool IsIsoDate(std::string_view word)
 // Where the run of digits that ends at `end` begins; eight bytes at a time.
 std::size_t DigitRunBegin(std::string_view text, std::size_t end)
 {
+    assert(end <= text.size());
     std::size_t begin = end;
     for (; begin >= 8; begin -= 8) {
         const std::uint64_t others =
@@ -156,6 +172,7 @@ std::size_t DigitRunBegin(std::string_view text, std::size_t end)
 // when there is none). A run of up to eight is read from the eight bytes that end there.
 [[gnu::always_inline]] inline std::int64_t SizeBefore(std::string_view text, std::size_t end)
 {
+    assert(end <= text.size());
     if (end >= 8) {
         const std::uint64_t bytes = LoadEight(text.data() + end - 8);
         const std::uint64_t others = ~DigitBits(bytes) & 0x8080808080808080u;
@@ -175,13 +192,12 @@ std::size_t DigitRunBegin(std::string_view text, std::size_t end)
 
 // The field from the digits that end the word in front of `dateBegin` (the size of an
 // `ls -l` line) to the name.
-LsDateField FieldAt(std::string_view text, std::size_t dateBegin, std::size_t dateEnd,
-                    std::size_t nameBegin)
+LsDateField FieldAt(std::string_view text, std::size_t dateBegin, std::size_t dateEnd)
 {
     std::size_t sizeEnd = dateBegin;
     while (sizeEnd > 0 && IsBlank(text[sizeEnd - 1]))
         --sizeEnd;
-    return {dateBegin, dateEnd, nameBegin, SizeBefore(text, sizeEnd)};
+    return {dateBegin, dateEnd, NameBegin(text, dateEnd), SizeBefore(text, sizeEnd)};
 }
 
 // Where the run of blanks that ends at `pos` begins.
@@ -223,6 +239,7 @@ struct BlankWindow
     // The position after the last non-blank before `pos`, which lies among the 64 bytes.
     [[nodiscard]] std::size_t EndOfWordBefore(std::size_t pos) const
     {
+        assert(pos >= base && pos - base < 64);
         const std::uint64_t words = ~blanks & ((std::uint64_t(1) << (pos - base)) - 1);
         if (words != 0)
             return base + 64 - std::size_t(std::countl_zero(words));
@@ -236,10 +253,9 @@ struct DateWords
     std::size_t dayEnd;
     std::size_t timeBegin;
     std::size_t timeEnd;
-    std::size_t nameBegin;
 };
 
-// The three words after the month looked for one by one, for a date that runs past the
+// The two words after the month looked for one by one, for a date that runs past the
 // window. Kept out of line so that the usual search stays small.
 [[gnu::noinline]] DateWords DateWordsOneByOne(std::string_view text, std::size_t base,
                                               std::uint64_t blanks, std::size_t month)
@@ -250,54 +266,75 @@ struct DateWords
     words.dayEnd = window.Next<true>(words.dayBegin);
     words.timeBegin = window.Next<false>(words.dayEnd);
     words.timeEnd = window.Next<true>(words.timeBegin);
-    words.nameBegin = window.Next<false>(words.timeEnd);
     return words;
 }
 
-// "Jan  5 10:30" or "Jan  5  2023" from `month` (among the window's bytes) on, with a name
-// after it.
+// "Jan  5 10:30" or "Jan  5  2023" from `month` (among the window's bytes) on.
 std::optional<LsDateField> EnglishDateAt(const BlankWindow& window, std::size_t month)
 {
     const std::string_view text = window.text;
     // The words lie inside the text: views of them need no bounds checks.
     const auto word = [&](std::size_t begin, std::size_t end) {
+        assert(begin <= end && end <= text.size());
         return std::string_view(text.data() + begin, end - begin);
     };
     if (!IsEnglishMonth(word(month, month + 3)))
         return std::nullopt;
-    // Day, time and name: the three words after the month. When the name begins among the
-    // 64 bytes, the masks give all of them at once; otherwise they are looked for one by one.
+    // Day and time: the two words after the month. When the time ends among the 64 bytes,
+    // the masks give both at once; otherwise they are looked for one by one.
     const std::size_t at = month - window.base;
     const std::uint64_t starts1 = window.starts & (~std::uint64_t(1) << at);
     const std::uint64_t starts2 = starts1 & (starts1 - 1);
-    const std::uint64_t starts3 = starts2 & (starts2 - 1);
     DateWords words;
-    if (starts3 != 0) {
-        // The ends after the month's own, which lies at `at + 3` (the month then ends before
-        // byte 61, for a word begins after it).
-        const std::uint64_t ends1 = window.ends & (~std::uint64_t(1) << (at + 3));
-        const std::uint64_t ends2 = ends1 & (ends1 - 1);
+    // The ends after the month's own, which lies at `at + 3`; a second word begins after the
+    // month only when the month ends before byte 61.
+    const std::uint64_t ends1 = starts2 != 0 ? window.ends & (~std::uint64_t(1) << (at + 3)) : 0;
+    const std::uint64_t ends2 = ends1 & (ends1 - 1);
+    if (ends2 != 0) {
         words = {window.base + std::size_t(std::countr_zero(starts1)),
                  window.base + std::size_t(std::countr_zero(ends1)),
                  window.base + std::size_t(std::countr_zero(starts2)),
-                 window.base + std::size_t(std::countr_zero(ends2)),
-                 window.base + std::size_t(std::countr_zero(starts3))};
+                 window.base + std::size_t(std::countr_zero(ends2))};
     } else {
         words = DateWordsOneByOne(text, window.base, window.blanks, month);
     }
-    const auto [dayBegin, dayEnd, timeBegin, timeEnd, nameBegin] = words;
-    if (!IsDay(word(dayBegin, dayEnd)) || !IsClockOrYear(word(timeBegin, timeEnd)) ||
-        nameBegin == text.size())
+    const auto [dayBegin, dayEnd, timeBegin, timeEnd] = words;
+    if (!IsDay(word(dayBegin, dayEnd)) || !IsClockOrYear(word(timeBegin, timeEnd)))
         return std::nullopt;
     // The size: the digits that end the word in front of the date.
     const std::size_t sizeEnd = window.EndOfWordBefore(month);
-    return LsDateField{month, timeEnd, nameBegin, SizeBefore(text, sizeEnd)};
+    return LsDateField{month, timeEnd, NameBegin(text, timeEnd), SizeBefore(text, sizeEnd)};
 }
 
-// The English date of the usual `ls -l` line: the first three-letter word (not the first
-// word) that begins a date with a name after it. The three-letter words are found from masks
-// of the blanks, 64 bytes at a time, so the line is not split into words character by
-// character.
+// Whether `bits` has at least `count` (1 or more) bits set; few are asked for.
+constexpr bool HasBits(std::uint64_t bits, std::size_t count)
+{
+    for (; count > 1 && bits != 0; --count)
+        bits &= bits - 1;
+    return bits != 0;
+}
+
+// The English date of the usual `ls -l` line: the first three-letter word after the owner
+// that begins a date. The three-letter words are found from masks of the blanks, 64 bytes at a
+// time, so the line is not split into words character by character.
+//
+// A worked example, one bit per byte in text order (bit 0 first; bytes past the end count as
+// blanks):
+//
+//     text     -rw-r--r-- 1 u g 5 Jan  5 10:30 a
+//     blanks   ..........1.1.1.1.1...11.1.....1.1111111...
+//     starts   1..........1.1.1.1.1....1.1.....1.......      a word byte after a blank
+//     ends     ..........1.1.1.1.1...1..1.....1.1......      a blank after a word byte
+//     three    ...................1...                       a start, two word bytes, a blank
+//
+// `three` holds one candidate, bit 19 ("Jan"); five word starts lie before it, so it comes
+// after the mode, the link count and the owner. EnglishDateAt then reads the day and the time
+// off the next two bits of `starts` (24, 26) and of `ends` after the month's own (25, 31): the
+// date runs from 19 to 31, the name begins at 32, one blank after it, and the size is the
+// digits that end at the last word end before 19 (the "5" that ends at 18).
+//
+// Every change here must pass the differential test against the word-by-word search of the
+// tests (tests/browser/plain_ls_date_field.h).
 std::optional<LsDateField> FindEnglishDate(std::string_view text)
 {
     // The month is at most word kMaxWords - 4, so that day, time and name are within the limit.
@@ -319,8 +356,8 @@ std::optional<LsDateField> FindEnglishDate(std::string_view text)
              candidates &= candidates - 1) {
             const int bit = std::countr_zero(candidates);
             const std::uint64_t before = starts & ((std::uint64_t(1) << bit) - 1);
-            if (wordsBefore == 0 && before == 0)
-                continue;  // the first word
+            if (wordsBefore < kFirstDateWord && !HasBits(before, kFirstDateWord - wordsBefore))
+                continue;  // mode, link count or owner
             // A word and its blank take two bytes at least, so only a month this far right
             // can be past the word limit.
             if ((base + std::size_t(bit)) / 2 > lastMonthWord &&
@@ -346,8 +383,7 @@ std::optional<LsDateField> FindEnglishDate(std::string_view text)
     std::size_t count = 0;
     auto field = [&](std::size_t first, std::size_t last) {
         return FieldAt(text, std::size_t(words[first].begin - text.data()),
-                       std::size_t(words[last].end - text.data()),
-                       std::size_t(words[last + 1].begin - text.data()));
+                       std::size_t(words[last].end - text.data()));
     };
     const char* p = text.data();
     const char* const end = p + text.size();
@@ -361,11 +397,11 @@ std::optional<LsDateField> FindEnglishDate(std::string_view text)
             ++p;
         words[count++] = {begin, p};
     }
-    for (std::size_t i = 1; i + 2 < count; ++i) {
+    for (std::size_t i = kFirstDateWord; i + 1 < count; ++i) {
         if (IsIsoDate(words[i].Text()) && IsClock(words[i + 1].Text()))
             return field(i, i + 1);
     }
-    for (std::size_t i = 1; i + 3 < count; ++i) {
+    for (std::size_t i = kFirstDateWord; i + 2 < count; ++i) {
         if (IsMonthWord(words[i].Text()) && IsDay(words[i + 1].Text()) &&
             IsClockOrYear(words[i + 2].Text()))
             return field(i, i + 2);

@@ -16,11 +16,14 @@ struct LsDateField
 {
     std::size_t dateBegin = 0;
     std::size_t dateEnd = 0;
-    std::size_t nameBegin = 0;  // where the name begins; it runs to the end of the text
+    // Where the name begins, one blank after the date; it runs to the end of the text, and is
+    // empty when nothing follows the date.
+    std::size_t nameBegin = 0;
     std::int64_t size = 0;      // the digits in front of the date, as a number; 0 when none
 };
 
-// The first date field of the text that has a name after it; none when there is no date.
+// The first date field of the text after its first three words (mode, link count, owner);
+// none when there is no date.
 [[nodiscard]] std::optional<LsDateField> FindLsDateField(std::string_view text);
 
 }  // namespace zl::browser

@@ -52,7 +52,7 @@ bool VmsListingParser::ParseLine(std::string_view line)
             m_namePending = false;
             return true;
         }
-        fieldsFrom = nameEnd + 1;
+        fieldsFrom = nameEnd;
     }
     m_namePending = false;
 
@@ -61,8 +61,12 @@ bool VmsListingParser::ParseLine(std::string_view line)
     const std::size_t dateBegin = SkipBlanks(line, sizeEnd);
     if (dateBegin >= line.size())
         return false;
+    // A file the server could not read has an error text for its size: "<%RMS-E-PRV, ...>".
+    if (!IsDigit(line[sizeBegin]))
+        return true;
 
-    // The entry's line: the name, then what follows the character that ended it.
+    // The entry's line as the server sent it; a name alone on its line is joined to the line
+    // of its fields.
     m_rawLine.assign(name).append(line.substr(fieldsFrom));
     const std::string_view raw = m_rawLine;
     auto inRaw = [&](std::size_t linePos) { return name.size() + (linePos - fieldsFrom); };

@@ -94,9 +94,17 @@ FtpUrl ParseFtpUrl(std::string_view url)
         path = path->substr(0, cut);
     }
 
+    // ";size=" in the last segment ends the file name; a name that is then empty makes the
+    // URL a folder's.
     const std::size_t lastSlash = path->rfind('/');
-    const std::string_view lastSegment =
-        lastSlash == std::string_view::npos ? *path : path->substr(lastSlash + 1);
+    const std::size_t segmentBegin = lastSlash == std::string_view::npos ? 0 : lastSlash + 1;
+    std::string_view lastSegment = path->substr(segmentBegin);
+    std::optional<std::string_view> sizeText;
+    if (const std::size_t sizeAt = lastSegment.find(";size="); sizeAt != std::string_view::npos) {
+        sizeText = lastSegment.substr(sizeAt + 6);
+        lastSegment = lastSegment.substr(0, sizeAt);
+        path = path->substr(0, segmentBegin + sizeAt);
+    }
     const bool isFile =
         (!typeLetter && lastSegment.find('.') != std::string_view::npos) ||
         ((typeLetter == 'a' || typeLetter == 'i') && !lastSegment.empty());
@@ -105,10 +113,9 @@ FtpUrl ParseFtpUrl(std::string_view url)
         parts.kind = FtpUrlKind::File;
         parts.folder = std::string(
             lastSlash == std::string_view::npos ? std::string_view() : path->substr(0, lastSlash));
-        const std::size_t sizeAt = lastSegment.find(";size=");
-        parts.file = std::string(lastSegment.substr(0, sizeAt));
-        if (sizeAt != std::string_view::npos)
-            parts.size = std::string(lastSegment.substr(sizeAt + 6));
+        parts.file = std::string(lastSegment);
+        if (sizeText)
+            parts.size = std::string(*sizeText);
         parts.type = typeLetter == 'a' ? 'a' : 'i';
     } else {
         parts.kind = FtpUrlKind::Folder;

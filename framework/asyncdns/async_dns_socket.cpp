@@ -54,7 +54,7 @@ CAsyncDNSSocket::~CAsyncDNSSocket()
 
 bool CAsyncDNSSocket::Create(unsigned port, int type, long events, const char* address)
 {
-    m_datagram = (type == zl::SOCK_DGRAM);
+    m_datagram = (type == zl::kDatagramSocket);
     const bool created = CAsyncSocket::Create(port, type, events, address);
     m_creationError = created ? 0 : GetLastError();
     return created;

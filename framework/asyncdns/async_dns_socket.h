@@ -22,7 +22,7 @@ public:
     ~CAsyncDNSSocket() override;
 
     // As the base's Create; a failure is also remembered and reported by the next Connect.
-    [[nodiscard]] bool Create(unsigned port = 0, int type = zl::SOCK_STREAM,
+    [[nodiscard]] bool Create(unsigned port = 0, int type = zl::kStreamSocket,
                               long events = zl::FD_ALL_EVENTS, const char* address = nullptr);
     // Always true: the outcome comes as OnConnect. A second Connect drops a lookup still running.
     bool Connect(const std::string& host, unsigned port);

@@ -46,8 +46,11 @@ std::size_t Padded(const std::string& text, char (&four)[4])
     return text.copy(four, sizeof four);
 }
 
+// Times before 1970 are not broken down: a negative time is what failed time calls give.
 std::optional<std::tm> BreakDown(std::time_t time, bool gmt)
 {
+    if (time < 0)
+        return std::nullopt;
     std::tm parts{};
     if ((gmt ? gmtime_r(&time, &parts) : localtime_r(&time, &parts)) == nullptr)
         return std::nullopt;

@@ -30,9 +30,9 @@ public:
     // kNumberBufferSize bytes always suffice; bytes past the number may be written too.
     static constexpr std::size_t kNumberBufferSize = 128;
     std::size_t FormatNumber(std::int64_t value, std::span<char, kNumberBufferSize> buffer) const;
-    // The short date; empty when the time cannot be broken down.
+    // The short date; empty for a time before 1970 or one that cannot be broken down.
     [[nodiscard]] std::string FormatDate(std::time_t time, bool gmt) const;
-    // The time with seconds; empty when the time cannot be broken down.
+    // The time with seconds; empty for a time before 1970 or one that cannot be broken down.
     [[nodiscard]] std::string FormatTime(std::time_t time, bool gmt) const;
     [[nodiscard]] std::string FormatDateTime(std::time_t time, bool gmt) const;
 

@@ -93,12 +93,12 @@ bool CAsyncSocket::Create(unsigned port, int type, long events, const char* addr
 {
     if (m_fd >= 0)
         return Fail(WSAEINVAL);
-    if (type != SOCK_STREAM && type != SOCK_DGRAM)
+    if (type != kStreamSocket && type != kDatagramSocket)
         return Fail(WSAEPROTOTYPE);
     sockaddr_in local{};
     if (!toAddress(address, port, local))
         return Fail(WSAEINVAL);
-    const int systemType = (type == SOCK_STREAM ? ::SOCK_STREAM : ::SOCK_DGRAM);
+    const int systemType = (type == kStreamSocket ? SOCK_STREAM : SOCK_DGRAM);
     const int fd = ::socket(AF_INET, systemType | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return Fail(WinsockErrorFromErrno(errno));
@@ -129,7 +129,7 @@ bool CAsyncSocket::Open(int fd, int type, long events)
                      [this] { OnReadable(); });
     QObject::connect(m_writeNotifier.get(), &QSocketNotifier::activated, m_writeNotifier.get(),
                      [this] { OnWritable(); });
-    if (type == SOCK_DGRAM)
+    if (type == kDatagramSocket)
         ArmRead();
     return true;
 }
@@ -175,7 +175,7 @@ bool CAsyncSocket::Connect(const sockaddr* address, int length)
     if (address == nullptr || length < static_cast<int>(sizeof(sockaddr_in)))
         return Fail(WSAEFAULT);
     if (::connect(m_fd, address, static_cast<socklen_t>(length)) == 0) {
-        if (m_type == SOCK_DGRAM)
+        if (m_type == kDatagramSocket)
             return true;
         ConnectionEstablished();
         return Fail(WSAEWOULDBLOCK);
@@ -186,7 +186,7 @@ bool CAsyncSocket::Connect(const sockaddr* address, int length)
         ArmWrite(true);
         return Fail(WSAEWOULDBLOCK);
     }
-    if (isConnectOutcome(error) && m_type == SOCK_STREAM) {
+    if (isConnectOutcome(error) && m_type == kStreamSocket) {
         PostNotification(FD_CONNECT, WinsockErrorFromErrno(error));
         return Fail(WSAEWOULDBLOCK);
     }
@@ -243,7 +243,7 @@ int CAsyncSocket::TransferError(const void* buffer, int length) const
 {
     if (m_fd < 0)
         return WSAENOTSOCK;
-    if (m_type == SOCK_STREAM && m_phase != Phase::Connected && m_phase != Phase::Ended)
+    if (m_type == kStreamSocket && m_phase != Phase::Connected && m_phase != Phase::Ended)
         return WSAENOTCONN;
     if (length < 0 || (buffer == nullptr && length > 0))
         return WSAEFAULT;
@@ -254,7 +254,7 @@ int CAsyncSocket::Send(const void* buffer, int length, int flags)
 {
     if (const int error = TransferError(buffer, length); error != 0)
         return SocketError(error);
-    const int systemFlags = MSG_NOSIGNAL | ((flags & MSG_OOB) != 0 ? ::MSG_OOB : 0);
+    const int systemFlags = MSG_NOSIGNAL | ((flags & kOutOfBand) != 0 ? MSG_OOB : 0);
     const ssize_t sent = ::send(m_fd, buffer, static_cast<size_t>(length), systemFlags);
     if (sent >= 0)
         return static_cast<int>(sent);
@@ -297,12 +297,12 @@ int CAsyncSocket::Receive(void* buffer, int length, int flags)
 {
     if (const int error = TransferError(buffer, length); error != 0)
         return SocketError(error);
-    const int systemFlags = MSG_DONTWAIT | ((flags & MSG_OOB) != 0 ? ::MSG_OOB : 0);
+    const int systemFlags = MSG_DONTWAIT | ((flags & kOutOfBand) != 0 ? MSG_OOB : 0);
     const ssize_t got = ::recv(m_fd, buffer, static_cast<size_t>(length), systemFlags);
     const int error = errno;
     if (got < 0 && error != EAGAIN)
         m_resetSeen = WinsockErrorFromErrno(error);
-    if (m_endFoundByReceive && m_type == SOCK_STREAM && (got == 0 || m_resetSeen != 0)) {
+    if (m_endFoundByReceive && m_type == kStreamSocket && (got == 0 || m_resetSeen != 0)) {
         ReportClose(m_resetSeen);
         return got == 0 ? 0 : SocketError(m_resetSeen);
     }
@@ -372,7 +372,7 @@ void CAsyncSocket::OnReadable()
         PostNotification(FD_ACCEPT, 0);
         return;
     }
-    if (m_type == SOCK_DGRAM || m_endFoundByReceive) {
+    if (m_type == kDatagramSocket || m_endFoundByReceive) {
         PostNotification(FD_READ, 0);
         return;
     }
@@ -421,7 +421,7 @@ void CAsyncSocket::ReportClose(int error)
 void CAsyncSocket::ArmRead()
 {
     const bool reading = m_phase == Phase::Connected || m_phase == Phase::Listening ||
-                         (m_type == SOCK_DGRAM && m_phase != Phase::Closed);
+                         (m_type == kDatagramSocket && m_phase != Phase::Closed);
     if (m_readNotifier && reading)
         m_readNotifier->setEnabled(true);
 }

@@ -35,11 +35,12 @@ inline constexpr long FD_CONNECT = 0x10;
 inline constexpr long FD_CLOSE = 0x20;
 inline constexpr long FD_ALL_EVENTS = 0x3f;
 
-inline constexpr int SOCK_STREAM = 1;
-inline constexpr int SOCK_DGRAM = 2;
+// The socket types of Create; named apart from the system's own, whose values differ.
+inline constexpr int kStreamSocket = 1;
+inline constexpr int kDatagramSocket = 2;
 inline constexpr int SOCKET_ERROR = -1;
 // Send flag: the bytes go out as urgent data (the Telnet synch of an FTP abort).
-inline constexpr int MSG_OOB = 0x1;
+inline constexpr int kOutOfBand = 0x1;
 
 class CAsyncSocket {
 public:
@@ -50,8 +51,8 @@ public:
 
     // Makes the socket, bound to `address` (a dotted address; null or empty for any) and `port`
     // (0 for any), and asks for `events`.
-    [[nodiscard]] bool Create(unsigned port = 0, int type = SOCK_STREAM, long events = FD_ALL_EVENTS,
-                              const char* address = nullptr);
+    [[nodiscard]] bool Create(unsigned port = 0, int type = kStreamSocket,
+                              long events = FD_ALL_EVENTS, const char* address = nullptr);
     [[nodiscard]] bool AsyncSelect(long events = FD_ALL_EVENTS);
     virtual void Close();
 
@@ -87,7 +88,7 @@ public:
 
     [[nodiscard]] static int GetLastError() { return WSAGetLastError(); }
     [[nodiscard]] bool IsOpen() const { return m_fd >= 0; }
-    [[nodiscard]] bool IsDatagram() const { return m_type == SOCK_DGRAM; }
+    [[nodiscard]] bool IsDatagram() const { return m_type == kDatagramSocket; }
 
 protected:
     virtual void OnReceive(int error);
@@ -123,7 +124,7 @@ private:
     static void Deliver(std::uint64_t serial);
 
     int m_fd = -1;
-    int m_type = SOCK_STREAM;
+    int m_type = kStreamSocket;
     long m_events = 0;
     Phase m_phase = Phase::Closed;
     bool m_closeReported = false;

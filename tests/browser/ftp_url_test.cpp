@@ -110,7 +110,11 @@ INSTANTIATE_TEST_SUITE_P(
         UrlCase{"ftp://site/a/b/c.tar.gz;type=", kFile, "site", "a/b", "c.tar.gz", 'i'},
         UrlCase{"ftp://site/notes;type=x", kFolder, "site", "notes", {}},
         UrlCase{"ftp://site/x.bin;size=12", kFile, "site", "", "x.bin", 'i'},
-        UrlCase{"ftp://site/x.bin;size=12;type=a", kFile, "site", "", "x.bin", 'a', "12"}));
+        UrlCase{"ftp://site/x.bin;size=12;type=a", kFile, "site", "", "x.bin", 'a', "12"},
+        // ";size=" is cut before the name is looked at: without a name, a folder
+        UrlCase{"ftp://h/;size=1;type=i", kFolder, "h", "", {}},
+        UrlCase{"ftp://h/pub/;size=;type=a", kFolder, "h", "pub/", {}},
+        UrlCase{"ftp://h/pub/x;size=3;type=i", kFile, "h", "pub", "x", 'i', "3"}));
 
 }  // namespace
 }  // namespace zl::browser

@@ -83,6 +83,28 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{HostType::Unix, "-rw-r--r-- 1 u g 7 Jan  5 10:30 Feb 1 2020 notes",
                    ListingRow{'f', "Feb 1 2020 notes", "1KB", "Jan  5 10:30", none}},
         FormatCase{HostType::Unix, "drwxr-xr-x folder", ListingRow{'d', "folder", "0KB", none, none}},
+        FormatCase{HostType::Unix, "drwxr-xr-x+ 2 u g 512 Jan  5 10:30 with acl",
+                   ListingRow{'d', "with acl", "1KB", "Jan  5 10:30", none}},
+        // owners named like months, groups like days
+        FormatCase{HostType::Unix, "-rw-r--r--   1 jan      50           1234 Jan  5 10:30 readme.txt",
+                   ListingRow{'f', "readme.txt", "2KB", "Jan  5 10:30", none}},
+        FormatCase{HostType::Unix, "-rw-r--r-- 1 jun 20 2048 Mar  1  2023 notes",
+                   ListingRow{'f', "notes", "2KB", "Mar  1  2023", none}},
+        FormatCase{HostType::Unix, "-rw-r--r-- 1 may 5 100 janv.  5 10:30 fr.txt",
+                   ListingRow{'f', "fr.txt", "1KB", "janv.  5 10:30", none}},
+        FormatCase{HostType::Unix, "-rw-r--r-- 1 u g 7 Jan 32 10:30 x", ListingRow{'f', "x", "0KB", none, none}},
+        // the name begins one blank after the date: its own blanks stay
+        FormatCase{HostType::Unix, "-rw-r--r-- 1 ftp ftp 5 Jan  5 10:30  leading blank.txt",
+                   ListingRow{'f', " leading blank.txt", "1KB", "Jan  5 10:30", none}},
+        FormatCase{HostType::Unix, "-rw-r--r-- 1 ftp ftp 5 Jan  5 10:30 both ends  \r",
+                   ListingRow{'f', "both ends  ", "1KB", "Jan  5 10:30", none}},
+        FormatCase{HostType::Unix, "lrwxrwxrwx 1 u g 9 Jan  5 10:30 dangling ->",
+                   ListingRow{'l', "dangling", "1KB", "Jan  5 10:30", ""}},
+        // lines that are no entries
+        FormatCase{HostType::Unix, "ls: cannot open directory .: Permission denied", std::nullopt},
+        FormatCase{HostType::Unix, "drwxr-xr-x 2 ftp ftp 512 Mar  3 09:15", std::nullopt},
+        FormatCase{HostType::Unix, "drwxr-xr-x 2 ftp ftp 512 Mar  3 09:15 ", std::nullopt},
+        FormatCase{HostType::Unix, "drwxr-xr-xx 2 ftp ftp 512 Mar  3 09:15 bad", std::nullopt},
         FormatCase{HostType::Unix, "total 42", std::nullopt},
         FormatCase{HostType::Unix, "TOTAL 42", std::nullopt},
         FormatCase{HostType::Unix, "drwxr-xr-x   2 owner    staff         512 Jan  5 10:30 .", std::nullopt},
@@ -103,6 +125,14 @@ INSTANTIATE_TEST_SUITE_P(
                    ListingRow{'d', "Projects", "0KB", "2024-01-05  10:30", none}},
         FormatCase{HostType::WindowsNT, "drwxr-xr-x   1 owner    group           0 Jan  5 10:30 unixstyle",
                    ListingRow{'d', "unixstyle", "0KB", "Jan  5 10:30", none}},
+        FormatCase{HostType::WindowsNT, "11-30-21  10:05AM       524,288 archive.zip",
+                   ListingRow{'f', "archive.zip", "512KB", "11-30-21  10:05AM", none}},
+        FormatCase{HostType::WindowsNT, "2021-11-30  10:05        12,345 annual report.pdf",
+                   ListingRow{'f', "annual report.pdf", "13KB", "2021-11-30  10:05", none}},
+        FormatCase{HostType::WindowsNT, "30.11.2021  10:05        12.345 punkt.txt",
+                   ListingRow{'f', "punkt.txt", "13KB", "30.11.2021  10:05", none}},
+        FormatCase{HostType::WindowsNT, "11-30-21  10:05AM       1,23 odd", std::nullopt},
+        FormatCase{HostType::WindowsNT, "11-30-21  10:05AM       1,234.567 mixed", std::nullopt},
         FormatCase{HostType::WindowsNT, "01-05-24  10:30AM       <DIR>", std::nullopt},
         FormatCase{HostType::WindowsNT, "12 hello", std::nullopt}));
 
@@ -129,22 +159,47 @@ INSTANTIATE_TEST_SUITE_P(
                    ListingRow{'f', "OLD.DIRS;1", "1KB", "7-JAN-2024 08:00:00.00", none}},
         FormatCase{HostType::Vms, "MY.DIRECTORY;1  2  7-JAN-2024",
                    ListingRow{'f', "MY.DIRECTORY;1", "1KB", "7-JAN-2024", none}},
+        FormatCase{HostType::Vms, "PICS.DIR;1 <%RMS-E-PRV, insufficient privilege>", std::nullopt},
         FormatCase{HostType::Vms, "Directory USER1:[PUB]", std::nullopt},
         FormatCase{HostType::Vms, "Total of 3 files, 30/36 blocks.", std::nullopt},
         FormatCase{HostType::Vms, "Grand total of 1 directory, 3 files, 30/36 blocks.", std::nullopt}));
 
-TEST(ListingFormat, RawLineIsTheTrimmedLine)
+TEST(ListingFormat, RawLineIsTheLineAsSent)
 {
-    auto parser = MakeListingParser(engine::HostType::Unix);
-    ListingHarness harness;
-    harness.Feed(*parser, {"-rw-r--r-- 1 u g 5 Jan  5 10:30 a b.txt \r\n"});
-    ASSERT_EQ(harness.list.items.size(), 1u);
-    EXPECT_EQ(harness.list.items[0].rawLine, "-rw-r--r-- 1 u g 5 Jan  5 10:30 a b.txt");
-    const FolderNode* node = harness.tree.GetFolderNode(harness.folder);
-    ASSERT_EQ(node->fileEntries.size(), 1u);
-    EXPECT_EQ(node->fileEntries.begin()->RawLine(), "-rw-r--r-- 1 u g 5 Jan  5 10:30 a b.txt");
+    struct Case
+    {
+        HostType hostType;
+        std::string line;
+        std::string raw;
+    };
+    for (const Case& c : {Case{HostType::Unix, "-rw-r--r-- 1 u g 5 Jan  5 10:30 a b.txt \r\n",
+                               "-rw-r--r-- 1 u g 5 Jan  5 10:30 a b.txt "},
+                          Case{HostType::Vms, "FOO.TXT;1 5 1-JAN-2024\r\n", "FOO.TXT;1 5 1-JAN-2024"}}) {
+        auto parser = MakeListingParser(c.hostType);
+        ListingHarness harness;
+        harness.Feed(*parser, {c.line});
+        ASSERT_EQ(harness.list.items.size(), 1u);
+        EXPECT_EQ(harness.list.items[0].rawLine, c.raw);
+        const FolderNode* node = harness.tree.GetFolderNode(harness.folder);
+        ASSERT_EQ(node->fileEntries.size(), 1u);
+        EXPECT_EQ(node->fileEntries.begin()->RawLine(), c.raw);
+    }
 }
 
+TEST(ListingFormat, GroupedDosSizesAreSizes)
+{
+    auto parser = MakeListingParser(HostType::WindowsNT);
+    ListingHarness harness;
+    harness.Feed(*parser, {"11-30-21  10:05AM     2,048,000 archive.zip\r\n"
+                           "2021-11-30  10:05        12,345 annual report.pdf\r\n"});
+    ASSERT_EQ(harness.list.items.size(), 2u);
+    EXPECT_EQ(harness.list.items[0].size, 2048000);
+    EXPECT_EQ(harness.list.items[1].size, 12345);
+}
+
+// Deliberately not as the format was first read (a line that does not fit dropped the rest of
+// its chunk): the engine's chunks end anywhere, so what a listing gives must not depend on
+// where they end, and one damaged line must not hide the good ones after it.
 TEST(ListingFormat, DetailLineWithoutBlankAddsNothingAndTheRestIsKept)
 {
     auto parser = MakeListingParser(engine::HostType::UnixDetailed);
@@ -159,6 +214,9 @@ TEST(ListingFormat, DetailLineWithoutBlankAddsNothingAndTheRestIsKept)
     EXPECT_TRUE(harness.results[1]);
 }
 
+// Deliberately not as the format was first read (a pending name was forgotten at a chunk end):
+// the engine's chunks end anywhere, and a long name that happens to end one chunk would lose
+// its file.
 TEST(ListingFormat, VmsLongNameOnItsOwnLine)
 {
     const std::string name = "A_VERY_LONG_FILE_NAME_FOR_VMS.TXT;1";
@@ -189,6 +247,7 @@ TEST(ListingFormat, VmsHeaderAndTrailerKeepTheEntriesAroundThem)
     EXPECT_EQ(names, (std::vector<std::string>{"A.TXT;1", "B", "C.TXT;1"}));
 }
 
+// Deliberately keeps the rest of the chunk, as the detailed list does (see above).
 TEST(ListingFormat, VmsLineEndingWithItsSizeAddsNothingAndTheRestIsKept)
 {
     auto parser = MakeListingParser(engine::HostType::Vms);

@@ -95,14 +95,18 @@ TEST(ListingParser, SubfoldersSortIgnoringCaseAfterLongSharedPrefixes)
                                         "Folder_0000b", "Folder_0000B_longer_name"}));
 }
 
-TEST(ListingParser, EndWithoutLastChunkStillKeepsTheEntries)
+TEST(ListingParser, EndWithoutLastChunkStillKeepsTheEntriesAndTheCarriedLine)
 {
     auto parser = MakeListingParser(engine::HostType::Unix);
     ListingHarness harness;
     parser->Begin(harness.tree, harness.list, harness.folder);
-    EXPECT_TRUE(parser->ProcessData("-rw-r--r-- 1 u g 5 Jan  5 10:30 a\n", false));
+    EXPECT_TRUE(parser->ProcessData(
+        "-rw-r--r-- 1 u g 5 Jan  5 10:30 a\n-rw-r--r-- 1 u g 5 Jan  5 10:30 b", false));
     parser->End();
-    EXPECT_FALSE(harness.tree.At(harness.folder).node->fileEntries.empty());
+    std::vector<std::string> files;
+    for (const FileEntry& entry : harness.tree.At(harness.folder).node->fileEntries)
+        files.emplace_back(entry.Name());
+    EXPECT_EQ(files, (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(harness.tree.sortCount, 1);
 }
 
@@ -234,6 +238,41 @@ TEST(ListingParser, ListTextsOutliveTheChunks)
     EXPECT_EQ(list.items[2].name, "docs");
     EXPECT_EQ(list.items[5].rawLine,
               "-rw-r--r--   1 owner    staff        4096 Jan  5 10:30 last.txt");
+}
+
+TEST(ListingParser, FolderNamedTwiceKeepsTheTextsTheListShows)
+{
+    // A VMS folder in two versions, and a UNIX folder on two lines.
+    struct Case
+    {
+        engine::HostType hostType;
+        std::string first;
+        std::string second;
+        std::string name;
+    };
+    for (const Case& c :
+         {Case{engine::HostType::Vms, "SUB.DIR;1           3  5-JAN-2024 10:30:00.00  [GROUP,OWNER]  (RWE,RWE,RE,E)",
+               "SUB.DIR;2          12  6-FEB-2025 11:45:00.00  [GROUP,OWNER]  (RWE,RWE,RE,E)",
+               "SUB"},
+          Case{engine::HostType::Unix, "drwxr-xr-x   2 owner    staff         512 Jan  5 10:30 sub",
+               "drwxr-xr-x   3 owner    staff        4096 Feb  6  2025 sub", "sub"}}) {
+        ListingHarness harness;
+        ViewKeepingList list;
+        auto parser = MakeListingParser(c.hostType);
+        parser->Begin(harness.tree, list, harness.folder);
+        for (const std::string& line : {c.first, c.second}) {
+            auto chunk = std::make_unique<std::string>(line + "\n");
+            (void)parser->ProcessData(*chunk, false);
+        }
+        (void)parser->ProcessData({}, true);
+        parser->End();
+        ASSERT_EQ(list.items.size(), 2u) << c.first;
+        for (const ViewKeepingList::Item& item : list.items) {
+            EXPECT_EQ(item.rawLine, c.first);
+            EXPECT_EQ(item.sizeText, "1KB");
+        }
+        EXPECT_EQ(harness.tree.ChildNames(harness.folder), std::vector<std::string>{c.name});
+    }
 }
 
 TEST(ListingParser, DecimalValueReadsAsAtoiDoes)

@@ -5,7 +5,7 @@
 
 #include "framework/asyncdns/host_resolver.h"
 #include "tests/engine/session_test.h"
-#include "tests/fixtures/ftp_probe.h"
+#include "tests/fixtures/held_port.h"
 #include "tests/fixtures/py_ftp_server.h"
 #include "tests/fixtures/scripted_ftp_server.h"
 #include "tests/fixtures/spin.h"
@@ -341,7 +341,8 @@ TEST_F(LoginTest, LineBreakInAUserNameIsNeverSent)
 
 TEST_F(LoginTest, RefusedPortAndUnknownHostFail)
 {
-    notify.settings.port = static_cast<std::int32_t>(zl::test::FreeLoopbackPort());
+    const zl::test::HeldLoopbackPort refusing;
+    notify.settings.port = static_cast<std::int32_t>(refusing.Port());
     EXPECT_FALSE(LogOn());
     EXPECT_TRUE(Logged("[0]Log: connect() failed 10061\r\n")) << log.text;
     EXPECT_EQ(notify.statuses.back(), S::Disconnected);

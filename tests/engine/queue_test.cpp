@@ -4,7 +4,7 @@
 #include "engine/yield_command.h"
 
 #include "tests/fixtures/spin.h"
-#include "tests/support/qt_app.h"
+#include "tests/support/core_app.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -30,7 +30,7 @@ class QueueTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        zl::test::qtApp();
+        zl::test::coreApp();
         session.SetNotify(&notify);
     }
 
@@ -262,7 +262,7 @@ TEST_F(QueueTest, CancelDuringThePumpIsAppliedWhenThePumpReturns)
 
 TEST(SessionLifetime, DisposedInsideAHandlerIsDeletedAfterIt)
 {
-    zl::test::qtApp();
+    zl::test::coreApp();
     Journal journal;
     auto owned = std::make_unique<CommBase>();
     CommBase* session = owned.get();

@@ -2,6 +2,7 @@
 #include "engine/commbase.h"
 #include "tests/engine/transfer_session.h"
 #include "tests/fixtures/ftp_probe.h"
+#include "tests/fixtures/held_port.h"
 #include "tests/fixtures/scripted_ftp_server.h"
 
 #include <QTemporaryDir>
@@ -170,7 +171,8 @@ TEST_F(ScriptedTransferTest, AsciiTypeWithItsOptionAndTheAnnouncedSize)
 // behind, and the next one gets its file.
 TEST_F(ScriptedTransferTest, RefusedPassiveConnectFailsAndTheNextTransferWorks)
 {
-    const unsigned closed = zl::test::FreeLoopbackPort();
+    const zl::test::HeldLoopbackPort held;  // bound but not listening: a connect is refused
+    const unsigned closed = held.Port();
     DataPort data([](int fd) { (void)::send(fd, "hello", 5, MSG_NOSIGNAL); });
     Server server({Server::Send("220 ready\r\n"), Server::Expect("USER anonymous"),
                    Server::Send("230 in\r\n"), Server::Expect("TYPE I"),

@@ -3,7 +3,7 @@
 // A session with recording sinks attached, for tests that run commands on it.
 
 #include "tests/engine/test_session.h"
-#include "tests/support/qt_app.h"
+#include "tests/support/core_app.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ class SessionTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        zl::test::qtApp();
+        zl::test::coreApp();
         session.SetNotify(&notify);
         session.SetLog(&log);
     }

@@ -1,6 +1,5 @@
 #include "platform/app/app_context.h"
 #include "platform/registry/registry.h"
-#include "platform/ui/screenshot.h"
 
 #include <gtest/gtest.h>
 
@@ -13,14 +12,13 @@ namespace {
 
 // Every test starts on a registry store of its own and a new application context, so that tests
 // never see each other's state, whether ctest runs them one by one or a developer runs a whole
-// test program; its screenshots carry its name.
+// test program.
 class FreshStatePerTest : public testing::EmptyTestEventListener {
 public:
     explicit FreshStatePerTest(QString folder) : m_folder(std::move(folder)) {}
 
-    void OnTestStart(const testing::TestInfo& test) override
+    void OnTestStart(const testing::TestInfo&) override
     {
-        zl::ui::SetShotTestName(std::string(test.test_suite_name()) + "." + test.name());
         zl::reg::CloseStore();
         const QString path = m_folder + "/registry-" + QString::number(++m_count) + ".db";
         setenv("ZEPHLINE_REGISTRY", path.toUtf8().constData(), 1);

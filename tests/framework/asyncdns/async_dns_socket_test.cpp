@@ -2,7 +2,7 @@
 #include "framework/asyncdns/host_resolver.h"
 
 #include "tests/fixtures/spin.h"
-#include "tests/support/qt_app.h"
+#include "tests/support/core_app.h"
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
@@ -73,9 +73,9 @@ class AsyncDnsSocketTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        zl::test::qtApp();
+        zl::test::coreApp();
         m_previous = SetHostResolver(resolver);
-        ASSERT_TRUE(listener.Create(0, zl::SOCK_STREAM, zl::FD_ALL_EVENTS, "127.0.0.1"));
+        ASSERT_TRUE(listener.Create(0, zl::kStreamSocket, zl::FD_ALL_EVENTS, "127.0.0.1"));
         ASSERT_TRUE(listener.Listen());
         std::string address;
         ASSERT_TRUE(listener.GetSockName(address, port));
@@ -116,7 +116,7 @@ TEST_F(AsyncDnsSocketTest, EveryOutcomeReachesOnConnectOnceAndLater)
         if (c.create)
             ASSERT_TRUE(socket.Create());
         else
-            ASSERT_FALSE(socket.Create(0, zl::SOCK_STREAM, zl::FD_ALL_EVENTS, "999.0.0.1"));
+            ASSERT_FALSE(socket.Create(0, zl::kStreamSocket, zl::FD_ALL_EVENTS, "999.0.0.1"));
         EXPECT_TRUE(socket.Connect(c.host, port));
         EXPECT_TRUE(socket.connects.empty()) << "reported before Connect returned";
         ASSERT_TRUE(SpinUntil([&] { return !socket.connects.empty(); }));
@@ -129,7 +129,7 @@ TEST_F(AsyncDnsSocketTest, EveryOutcomeReachesOnConnectOnceAndLater)
 TEST_F(AsyncDnsSocketTest, RefusedDottedAddressIsReportedOnce)
 {
     zl::CAsyncSocket closedPort;
-    ASSERT_TRUE(closedPort.Create(0, zl::SOCK_STREAM, 0, "127.0.0.1"));
+    ASSERT_TRUE(closedPort.Create(0, zl::kStreamSocket, 0, "127.0.0.1"));
     std::string address;
     unsigned refusing = 0;
     ASSERT_TRUE(closedPort.GetSockName(address, refusing));

@@ -76,6 +76,13 @@ TEST(LocaleInfo, TimeThatCannotBeBrokenDownGivesEmptyTexts)
     const std::time_t never = std::numeric_limits<std::time_t>::max();
     EXPECT_EQ(info.FormatDate(never, true), "");
     EXPECT_EQ(info.FormatTime(never, false), "");
+    // Before 1970, as a failed time call's -1
+    for (const std::time_t before : {std::time_t(-1), std::time_t(-86400 * 365)}) {
+        EXPECT_EQ(info.FormatDate(before, true), "");
+        EXPECT_EQ(info.FormatTime(before, false), "");
+        EXPECT_EQ(info.FormatDateTime(before, true), " ");
+    }
+    EXPECT_EQ(info.FormatDate(0, true), "1/1/70");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "platform/event/message_pump.h"
 
-#include "tests/support/qt_app.h"
+#include "tests/support/core_app.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -13,7 +13,7 @@ namespace {
 
 class MessagePumpTest : public testing::Test {
 protected:
-    void SetUp() override { zl::test::qtApp(); }
+    void SetUp() override { zl::test::coreApp(); }
 };
 
 void post(std::function<void()> call)

@@ -1,7 +1,7 @@
 #include "platform/event/timer.h"
 
 #include "tests/fixtures/spin.h"
-#include "tests/support/qt_app.h"
+#include "tests/support/core_app.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ using zl::test::SpinUntil;
 
 class TimerTest : public testing::Test {
 protected:
-    void SetUp() override { zl::test::qtApp(); }
+    void SetUp() override { zl::test::coreApp(); }
     int owner = 0;
 };
 

@@ -1,7 +1,7 @@
 #include "platform/net/async_socket.h"
 
 #include "tests/fixtures/spin.h"
-#include "tests/support/qt_app.h"
+#include "tests/support/core_app.h"
 
 #include <gtest/gtest.h>
 
@@ -69,7 +69,7 @@ struct Pair {
     {
         std::string address;
         unsigned port = 0;
-        if (!listener.Create(0, zl::SOCK_STREAM, zl::FD_ALL_EVENTS, "127.0.0.1") ||
+        if (!listener.Create(0, zl::kStreamSocket, zl::FD_ALL_EVENTS, "127.0.0.1") ||
             !listener.Listen() || !listener.GetSockName(address, port))
             return false;
         listener.onAccept = [this](Probe& self) {
@@ -87,14 +87,14 @@ struct Pair {
 
 class AsyncSocketTest : public testing::Test {
 protected:
-    void SetUp() override { zl::test::qtApp(); }
+    void SetUp() override { zl::test::coreApp(); }
 };
 
 TEST_F(AsyncSocketTest, RefusedConnectIsReportedOnceAndLater)
 {
     // A bound socket that does not listen refuses connections.
     Probe closedPort;
-    ASSERT_TRUE(closedPort.Create(0, zl::SOCK_STREAM, 0, "127.0.0.1"));
+    ASSERT_TRUE(closedPort.Create(0, zl::kStreamSocket, 0, "127.0.0.1"));
     std::string address;
     unsigned port = 0;
     ASSERT_TRUE(closedPort.GetSockName(address, port));
@@ -226,9 +226,9 @@ TEST_F(AsyncSocketTest, UrgentByteArrivesOutOfBand)
     ASSERT_TRUE(pair.Open());
     const char mark = static_cast<char>(0xF2);
     EXPECT_EQ(pair.client.Send("\xFF", 1), 1);
-    EXPECT_EQ(pair.client.Send(&mark, 1, zl::MSG_OOB), 1);
+    EXPECT_EQ(pair.client.Send(&mark, 1, zl::kOutOfBand), 1);
     char urgent = 0;
-    ASSERT_TRUE(SpinUntil([&] { return pair.server->Receive(&urgent, 1, zl::MSG_OOB) == 1; }));
+    ASSERT_TRUE(SpinUntil([&] { return pair.server->Receive(&urgent, 1, zl::kOutOfBand) == 1; }));
     EXPECT_EQ(urgent, mark);
     char normal = 0;
     EXPECT_EQ(pair.server->Receive(&normal, 1), 1);
@@ -240,7 +240,7 @@ TEST_F(AsyncSocketTest, CallErrorsAreReturnedAtOnce)
     Probe socket;
     EXPECT_FALSE(socket.Connect("127.0.0.1", 21));
     EXPECT_EQ(socket.GetLastError(), zl::WSAENOTSOCK);
-    EXPECT_FALSE(socket.Create(0, zl::SOCK_STREAM, zl::FD_ALL_EVENTS, "not an address"));
+    EXPECT_FALSE(socket.Create(0, zl::kStreamSocket, zl::FD_ALL_EVENTS, "not an address"));
     EXPECT_EQ(socket.GetLastError(), zl::WSAEINVAL);
     ASSERT_TRUE(socket.Create());
     EXPECT_FALSE(socket.Connect("300.1.1.1", 21));

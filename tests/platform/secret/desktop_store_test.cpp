@@ -1,6 +1,6 @@
 #include "platform/secret/password_store.h"
 
-#include "tests/support/qt_app.h"
+#include "tests/support/core_app.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -15,7 +15,7 @@ namespace {
 // and answer every call later, without waiting for anyone.
 TEST(DesktopPasswordStore, WithoutASessionBusNothingIsAvailableAndAnswersStillCome)
 {
-    zl::test::qtApp();
+    zl::test::coreApp();
     QTemporaryDir runtime;
     ASSERT_TRUE(runtime.isValid());
     unsetenv("DBUS_SESSION_BUS_ADDRESS");
