@@ -178,8 +178,11 @@ template <typename Handler>
 void CommBase::Route(CommSocket* socket, int error, Handler handler)
 {
     const DispatchScope scope(*this);
-    // A transfer that moves data is not waiting in vain for its final reply.
-    if (socket != nullptr && (socket == m_data.get() || socket == m_listen.get()))
+    // A transfer that moves data is not waiting in vain for its final reply; once it is
+    // aborted, only the answer to the abort counts, so a server that goes on sending and
+    // never answers still runs into the time-out.
+    if (socket != nullptr && (socket == m_data.get() || socket == m_listen.get()) &&
+        !m_ledger.AbortOwed())
         NoteActivity();
     Command* target = GetCurrent();
     if (target == nullptr)

@@ -247,5 +247,28 @@ TEST_F(ScriptedTransferTest, StalledTransferTimesOutAndEndsTheTransfer)
     ExpectFailedTransferLeftNothing(path);
 }
 
+// A server that ignores the abort and goes on sending: what it still sends does not keep the
+// transfer alive, so the network time-out ends it.
+TEST_F(ScriptedTransferTest, AbortIgnoredByAStreamingServerTimesOut)
+{
+    std::atomic<bool> release{false};
+    DataPort data([&](int fd) {
+        const std::string line = "-rw-r--r-- 1 u g 10 Jan 1 2020 file\r\n";
+        while (!release && ::send(fd, line.data(), line.size(), MSG_NOSIGNAL) > 0)
+            ::usleep(1000);
+    });
+    Server server(loggedOn({Server::Expect("PASV"), Server::Send(data.PasvReply()),
+                            Server::Expect("LIST"), Server::Send("150 Here comes the listing.\r\n")}));
+    notify.settings.passiveMode = true;
+    notify.settings.networkTimeout = 1;
+    ASSERT_TRUE(LogOn(server.Port())) << log.text;
+    notify.onProgress = [](std::int64_t done) { return done > 0; };
+    EXPECT_FALSE(List());
+    release = true;
+    EXPECT_NE(log.text.find("[4]ABOR\r\n"), std::string::npos) << log.text;
+    EXPECT_NE(log.text.find("no answer from the server"), std::string::npos) << log.text;
+    EXPECT_EQ(session.GetDataSocket(), nullptr);
+}
+
 }  // namespace
 }  // namespace zl::engine
