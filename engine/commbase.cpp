@@ -359,8 +359,7 @@ void CommBase::NoteActivity()
 std::uint64_t CommBase::TakeReply(const ReplyLine& line)
 {
     const std::uint64_t creditor = m_ledger.Take(line);
-    if (m_ledger.Outstanding() == 0)
-        m_timeout->stop();
+    StopTimeoutWhenNothingOwed();
     return creditor;
 }
 
@@ -377,14 +376,23 @@ void CommBase::TimedOut()
     CloseControl();
 }
 
+void CommBase::StopTimeoutWhenNothingOwed()
+{
+    // A data connection still open after its final reply owes its end.
+    if (m_ledger.Outstanding() == 0 && m_data == nullptr && m_listen == nullptr)
+        m_timeout->stop();
+}
+
 void CommBase::SetListenSocket(std::unique_ptr<CommSocket> socket)
 {
     m_listen = std::move(socket);
+    StopTimeoutWhenNothingOwed();
 }
 
 void CommBase::SetDataSocket(std::unique_ptr<CommSocket> socket)
 {
     m_data = std::move(socket);
+    StopTimeoutWhenNothingOwed();
 }
 
 char* CommBase::GetDataBuffer()

@@ -270,5 +270,32 @@ TEST_F(ScriptedTransferTest, AbortIgnoredByAStreamingServerTimesOut)
     EXPECT_EQ(session.GetDataSocket(), nullptr);
 }
 
+// The final reply has come but the data connection stays open and silent: the close is still
+// owed, and the network time-out ends the transfer.
+TEST_F(ScriptedTransferTest, DataConnectionLeftOpenAfterTheFinalReplyTimesOut)
+{
+    std::atomic<bool> release{false};
+    DataPort data([&](int fd) {
+        (void)::send(fd, "some", 4, MSG_NOSIGNAL);
+        while (!release)
+            ::usleep(10 * 1000);
+    });
+    Server server(loggedOn({Server::Expect("TYPE I"), Server::Send("200 binary\r\n"),
+                            Server::Expect("PASV"), Server::Send(data.PasvReply()),
+                            Server::Expect("RETR file.bin"),
+                            Server::Send("150 Opening data connection.\r\n"), Server::Pause(200),
+                            Server::Send("226 Transfer complete.\r\n")}));
+    notify.settings.passiveMode = true;
+    notify.settings.networkTimeout = 1;
+    ASSERT_TRUE(LogOn(server.Port())) << log.text;
+    QTemporaryDir local;
+    const std::string path = local.path().toStdString() + "/file.bin";
+    test::WriteFileBytes(path, "the old file");
+    EXPECT_FALSE(Retrieve("file.bin", path)) << log.text;
+    release = true;
+    EXPECT_NE(log.text.find("no answer from the server"), std::string::npos) << log.text;
+    ExpectFailedTransferLeftNothing(path);
+}
+
 }  // namespace
 }  // namespace zl::engine

@@ -209,5 +209,32 @@ TEST_F(PyftpdlibTransferTest, RetrieveOfAMissingFileFailsAndTheNextItemsAreNotTr
               0);
 }
 
+// Without local names a file lands in the download folder under the last part of the
+// server's name, whatever folders that names; a name with no file of its own fetches nothing.
+TEST_F(PyftpdlibTransferTest, RemoteNamesPickNoLocalFolder)
+{
+    std::filesystem::create_directories(Root() + "/sub");
+    for (const char* name : {"/up.bin", "/sub/deep.bin", "/sub\\back.bin"})
+        test::WriteFileBytes(Root() + name, name);
+    const std::string inside = m_local.path().toStdString() + "/inside";
+    std::filesystem::create_directory(inside);
+    notify.settings.downloadFolder = inside;
+    ASSERT_TRUE(Run(test::Group(std::make_unique<RetrCommand>(
+        session, ItemList{"sub/../../up.bin", "/sub/deep.bin", "sub\\back.bin"}, std::nullopt, 1, 0))))
+        << log.text;
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(m_local.path().toStdString()))
+        names.push_back(entry.path().lexically_relative(m_local.path().toStdString()).string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"inside", "inside/back.bin", "inside/deep.bin",
+                                               "inside/up.bin"}));
+    for (const char* name : {"sub/..", "sub/.", "sub/"}) {
+        log.text.clear();
+        EXPECT_FALSE(Run(test::Group(
+            std::make_unique<RetrCommand>(session, ItemList{name}, std::nullopt, 1, 0))));
+        EXPECT_EQ(log.text.find("RETR"), std::string::npos) << log.text;
+    }
+}
+
 }  // namespace
 }  // namespace zl::engine
