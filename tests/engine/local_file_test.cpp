@@ -3,7 +3,11 @@
 
 #include <QTemporaryDir>
 
+#include <chrono>
+#include <fcntl.h>
 #include <filesystem>
+#include <future>
+#include <unistd.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -65,6 +69,24 @@ TEST(LocalFile, ReplacedFileKeepsItsPermissions)
     ASSERT_EQ(::stat(fresh.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0666u & ~mask);
     EXPECT_EQ(test::ReadFileBytes(kept), "new");
+}
+
+// Only a regular file is sent, and asking never waits: a pipe in a folder being uploaded
+// would otherwise hold the program until someone writes to it.
+TEST(LocalFile, ReadsOnlyRegularFilesAndNeverWaits)
+{
+    QTemporaryDir folder;
+    const std::string pipe = folder.path().toStdString() + "/pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& path : {pipe, folder.path().toStdString()}) {
+        auto opened = std::async(std::launch::async, [&] { return LocalFile::OpenForReading(path); });
+        if (opened.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+            ADD_FAILURE() << path << " holds the caller";
+            const int writer = ::open(pipe.c_str(), O_WRONLY);
+            ::close(writer);
+        }
+        EXPECT_EQ(opened.get(), nullptr) << path;
+    }
 }
 
 }  // namespace
