@@ -12,6 +12,8 @@
 #include <QObject>
 #include <QTimer>
 
+#include <algorithm>
+#include <limits>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 
@@ -347,7 +349,9 @@ void CommBase::FlushControl()
 
 void CommBase::ArmTimeout(int seconds)
 {
-    m_timeout->start(std::chrono::seconds(seconds));
+    // The timer counts milliseconds in an int: a longer time-out is the longest it counts.
+    const std::chrono::milliseconds longest(std::numeric_limits<int>::max());
+    m_timeout->start(std::min<std::chrono::milliseconds>(std::chrono::seconds(seconds), longest));
 }
 
 void CommBase::NoteActivity()

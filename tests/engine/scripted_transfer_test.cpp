@@ -297,5 +297,16 @@ TEST_F(ScriptedTransferTest, DataConnectionLeftOpenAfterTheFinalReplyTimesOut)
     ExpectFailedTransferLeftNothing(path);
 }
 
+// A site's time-out beyond what the timer counts in milliseconds is the longest it counts, not
+// what is left of it after a wrap (here 704 ms).
+TEST_F(ScriptedTransferTest, TimeOutTooLongForTheTimerStaysLong)
+{
+    Server server({Server::Pause(1500), Server::Send("220 ready\r\n"),
+                   Server::Expect("USER anonymous"), Server::Send("230 in\r\n")});
+    notify.settings.networkTimeout = 4294968;
+    EXPECT_TRUE(LogOn(server.Port())) << log.text;
+    EXPECT_TRUE(server.Finish().empty());
+}
+
 }  // namespace
 }  // namespace zl::engine
