@@ -1,13 +1,10 @@
 #include "engine/local_file.h"
 #include "tests/engine/transfer_session.h"
+#include "tests/platform/unwaited_pipe.h"
 
 #include <QTemporaryDir>
 
-#include <chrono>
-#include <fcntl.h>
 #include <filesystem>
-#include <future>
-#include <unistd.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -76,16 +73,12 @@ TEST(LocalFile, ReplacedFileKeepsItsPermissions)
 TEST(LocalFile, ReadsOnlyRegularFilesAndNeverWaits)
 {
     QTemporaryDir folder;
-    const std::string pipe = folder.path().toStdString() + "/pipe";
-    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    for (const std::string& path : {pipe, folder.path().toStdString()}) {
-        auto opened = std::async(std::launch::async, [&] { return LocalFile::OpenForReading(path); });
-        if (opened.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
-            ADD_FAILURE() << path << " holds the caller";
-            const int writer = ::open(pipe.c_str(), O_WRONLY);
-            ::close(writer);
-        }
-        EXPECT_EQ(opened.get(), nullptr) << path;
+    const zl::test::UnwaitedPipe pipe(folder.path().toStdString() + "/pipe");
+    ASSERT_TRUE(pipe.Made());
+    for (const std::string& path : {pipe.Path(), folder.path().toStdString()}) {
+        std::unique_ptr<LocalFile> opened;
+        EXPECT_FALSE(pipe.WaitsOn([&] { opened = LocalFile::OpenForReading(path); })) << path;
+        EXPECT_EQ(opened, nullptr) << path;
     }
 }
 
