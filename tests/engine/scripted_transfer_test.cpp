@@ -247,27 +247,38 @@ TEST_F(ScriptedTransferTest, StalledTransferTimesOutAndEndsTheTransfer)
     ExpectFailedTransferLeftNothing(path);
 }
 
-// A server that ignores the abort and goes on sending: what it still sends does not keep the
-// transfer alive, so the network time-out ends it.
-TEST_F(ScriptedTransferTest, AbortIgnoredByAStreamingServerTimesOut)
+// A server that goes on sending after the abort: whether it never answers the abort or
+// answers it and still sends, the transfer ends in bounded time, failed.
+TEST_F(ScriptedTransferTest, AbortedTransferOfAServerThatGoesOnSendingEnds)
 {
-    std::atomic<bool> release{false};
-    DataPort data([&](int fd) {
-        const std::string line = "-rw-r--r-- 1 u g 10 Jan 1 2020 file\r\n";
-        while (!release && ::send(fd, line.data(), line.size(), MSG_NOSIGNAL) > 0)
-            ::usleep(1000);
-    });
-    Server server(loggedOn({Server::Expect("PASV"), Server::Send(data.PasvReply()),
-                            Server::Expect("LIST"), Server::Send("150 Here comes the listing.\r\n")}));
-    notify.settings.passiveMode = true;
-    notify.settings.networkTimeout = 1;
-    ASSERT_TRUE(LogOn(server.Port())) << log.text;
-    notify.onProgress = [](std::int64_t done) { return done > 0; };
-    EXPECT_FALSE(List());
-    release = true;
-    EXPECT_NE(log.text.find("[4]ABOR\r\n"), std::string::npos) << log.text;
-    EXPECT_NE(log.text.find("no answer from the server"), std::string::npos) << log.text;
-    EXPECT_EQ(session.GetDataSocket(), nullptr);
+    for (const bool answers : {false, true}) {
+        SCOPED_TRACE(answers ? "abort answered" : "abort not answered");
+        std::atomic<bool> release{false};
+        DataPort data([&](int fd) {
+            const std::string line = "-rw-r--r-- 1 u g 10 Jan 1 2020 file\r\n";
+            while (!release && ::send(fd, line.data(), line.size(), MSG_NOSIGNAL) > 0)
+                ::usleep(1000);
+        });
+        std::vector<Server::Step> steps = {Server::Expect("PASV"), Server::Send(data.PasvReply()),
+                                           Server::Expect("LIST"),
+                                           Server::Send("150 Here comes the listing.\r\n")};
+        if (answers)
+            steps.insert(steps.end(), {Server::Pause(300),
+                                       Server::Send("426 aborted\r\n226 abort done\r\n")});
+        Server server(loggedOn(steps));
+        notify.settings.passiveMode = true;
+        notify.settings.networkTimeout = 1;
+        ASSERT_TRUE(LogOn(server.Port())) << log.text;
+        notify.onProgress = [](std::int64_t done) { return done > 0; };
+        log.text.clear();
+        EXPECT_FALSE(List());
+        release = true;
+        EXPECT_NE(log.text.find("[4]ABOR\r\n"), std::string::npos) << log.text;
+        EXPECT_EQ(log.text.find("no answer from the server") != std::string::npos, !answers)
+            << log.text;
+        EXPECT_EQ(session.GetDataSocket(), nullptr);
+        notify.onProgress = nullptr;
+    }
 }
 
 // The final reply has come but the data connection stays open and silent: the close is still
