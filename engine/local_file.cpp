@@ -4,9 +4,9 @@
 #include <climits>
 #include <cstdlib>
 #include <fcntl.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <string_view>
 #include <vector>
 
 namespace zl::engine {
@@ -65,7 +65,8 @@ std::unique_ptr<LocalFile> LocalFile::CreateReplacing(const std::string& path)
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     if (name.empty())
         return nullptr;
-    std::string pattern = folder + "." + std::string(TemporaryStem(name)) + std::string(kTemporarySuffix);
+    std::string pattern =
+        folder + "." + std::string(TemporaryStem(name)) + std::string(kTemporarySuffix);
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
     const int fd = ::mkostemp(buffer.data(), O_CLOEXEC);
