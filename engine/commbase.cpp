@@ -12,6 +12,8 @@
 #include <QObject>
 #include <QTimer>
 
+#include <algorithm>
+#include <limits>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 
@@ -178,8 +180,11 @@ template <typename Handler>
 void CommBase::Route(CommSocket* socket, int error, Handler handler)
 {
     const DispatchScope scope(*this);
-    // A transfer that moves data is not waiting in vain for its final reply.
-    if (socket != nullptr && (socket == m_data.get() || socket == m_listen.get()))
+    // A transfer that moves data is not waiting in vain for its final reply; once it is
+    // aborted, only the answer to the abort counts, so a server that goes on sending and
+    // never answers still runs into the time-out.
+    if (socket != nullptr && (socket == m_data.get() || socket == m_listen.get()) &&
+        !m_ledger.AbortOwed())
         NoteActivity();
     Command* target = GetCurrent();
     if (target == nullptr)
@@ -344,7 +349,9 @@ void CommBase::FlushControl()
 
 void CommBase::ArmTimeout(int seconds)
 {
-    m_timeout->start(std::chrono::seconds(seconds));
+    // The timer counts milliseconds in an int: a longer time-out is the longest it counts.
+    const std::chrono::milliseconds longest(std::numeric_limits<int>::max());
+    m_timeout->start(std::min<std::chrono::milliseconds>(std::chrono::seconds(seconds), longest));
 }
 
 void CommBase::NoteActivity()
@@ -356,8 +363,7 @@ void CommBase::NoteActivity()
 std::uint64_t CommBase::TakeReply(const ReplyLine& line)
 {
     const std::uint64_t creditor = m_ledger.Take(line);
-    if (m_ledger.Outstanding() == 0)
-        m_timeout->stop();
+    StopTimeoutWhenNothingOwed();
     return creditor;
 }
 
@@ -374,14 +380,23 @@ void CommBase::TimedOut()
     CloseControl();
 }
 
+void CommBase::StopTimeoutWhenNothingOwed()
+{
+    // A data connection still open after its final reply owes its end.
+    if (m_ledger.Outstanding() == 0 && m_data == nullptr && m_listen == nullptr)
+        m_timeout->stop();
+}
+
 void CommBase::SetListenSocket(std::unique_ptr<CommSocket> socket)
 {
     m_listen = std::move(socket);
+    StopTimeoutWhenNothingOwed();
 }
 
 void CommBase::SetDataSocket(std::unique_ptr<CommSocket> socket)
 {
     m_data = std::move(socket);
+    StopTimeoutWhenNothingOwed();
 }
 
 char* CommBase::GetDataBuffer()

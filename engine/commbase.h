@@ -189,7 +189,8 @@ public:
     [[nodiscard]] int GetDataBufferSize() const { return kDataBufferSize; }
     [[nodiscard]] ReplyFramer& GetFramer() { return m_framer; }
     [[nodiscard]] ReplyLedger& GetLedger() { return m_ledger; }
-    // The command `line` is owed to (0 for none); the time-out ends when nothing more is owed.
+    // The command `line` is owed to (0 for none); the time-out ends when nothing more is owed
+    // (no reply, and no data connection or listening socket).
     [[nodiscard]] std::uint64_t TakeReply(const ReplyLine& line);
 
 private:
@@ -198,6 +199,7 @@ private:
 
     template <typename Handler>
     void Route(CommSocket* socket, int error, Handler handler);
+    void StopTimeoutWhenNothingOwed();
     template <typename Call>
     void CallSink(Call call);
 

@@ -140,11 +140,12 @@ CommBase::Queued CommBase::SendTree(const ItemList& localFolders, OptionalPath f
         std::string prefix = *bare;
         if (prefix.empty() || prefix.back() != separator)
             prefix += separator;
-        // Only the files directly inside each folder; its sub-folders are not entered.
+        // Only the files directly inside each folder; its sub-folders are not entered, and
+        // pipes, sockets and devices are no files to send.
         std::error_code error;
         for (const auto& entry : std::filesystem::directory_iterator(*local, error)) {
             std::error_code typeError;
-            if (entry.is_directory(typeError))
+            if (!entry.is_regular_file(typeError))
                 continue;
             localFiles.push_back(entry.path().string());
             remotePaths.push_back(prefix + entry.path().filename().string());

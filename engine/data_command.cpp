@@ -218,6 +218,9 @@ void DataCommand::EndReply(bool failed)
     m_endReplySeen = true;
     if (m_dataClosed)
         ItemEnded();
+    else if (m_abortSent && GetOwner().GetDataSocket() != nullptr)
+        // Aborted and answered: what still comes is of no use, and a server may go on sending.
+        DataClosed();
 }
 
 void DataCommand::ItemEnded()

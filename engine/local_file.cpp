@@ -1,13 +1,34 @@
 #include "engine/local_file.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <fcntl.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
 namespace zl::engine {
+
+namespace {
+
+constexpr std::string_view kTemporarySuffix = ".part-XXXXXX";
+
+// As much of `name` as fits in a temporary name beside it (a dot before, the suffix after),
+// cut between letters.
+std::string_view TemporaryStem(std::string_view name)
+{
+    const std::size_t room = NAME_MAX - 1 - kTemporarySuffix.size();
+    if (name.size() <= room)
+        return name;
+    std::size_t cut = room;
+    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)
+        --cut;
+    return name.substr(0, cut);
+}
+
+}  // namespace
 
 LocalFile::LocalFile(int fd, std::string path, std::string temporaryPath)
     : m_fd(fd), m_path(std::move(path)), m_temporaryPath(std::move(temporaryPath))
@@ -24,11 +45,13 @@ LocalFile::~LocalFile()
 
 std::unique_ptr<LocalFile> LocalFile::OpenForReading(const std::string& path)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Opened without waiting: a pipe or a device would wait for its other side.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
         return nullptr;
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
         ::close(fd);
         return nullptr;
     }
@@ -42,16 +65,23 @@ std::unique_ptr<LocalFile> LocalFile::CreateReplacing(const std::string& path)
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     if (name.empty())
         return nullptr;
-    std::string pattern = folder + "." + name + ".part-XXXXXX";
+    std::string pattern =
+        folder + "." + std::string(TemporaryStem(name)) + std::string(kTemporarySuffix);
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
     const int fd = ::mkostemp(buffer.data(), O_CLOEXEC);
     if (fd < 0)
         return nullptr;
-    // The new file gets the permissions an ordinary create would give it.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
+    // A file replaced keeps its permissions (a private file stays private); a new one gets
+    // what an ordinary create would give it.
+    struct stat replaced {};
+    if (::stat(path.c_str(), &replaced) == 0 && S_ISREG(replaced.st_mode)) {
+        ::fchmod(fd, replaced.st_mode & 0777);
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(fd, 0666 & ~mask);
+    }
     return std::unique_ptr<LocalFile>(new LocalFile(fd, path, buffer.data()));
 }
 

@@ -20,7 +20,8 @@ public:
 
     // Null when the file cannot be opened.
     [[nodiscard]] static std::unique_ptr<LocalFile> OpenForReading(const std::string& path);
-    // Null when no temporary file can be made in the folder of `path`.
+    // Null when no temporary file can be made in the folder of `path`. A file it replaces
+    // hands on its permissions.
     [[nodiscard]] static std::unique_ptr<LocalFile> CreateReplacing(const std::string& path);
 
     // Bytes read, 0 at the end, -1 on an error.

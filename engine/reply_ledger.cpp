@@ -1,5 +1,7 @@
 #include "engine/reply_ledger.h"
 
+#include <algorithm>
+
 namespace zl::engine {
 
 void ReplyLedger::Reset()
@@ -16,6 +18,11 @@ void ReplyLedger::Owe(std::uint64_t command)
 void ReplyLedger::OweAbort(std::uint64_t command)
 {
     m_owed.push_back({command, true});
+}
+
+bool ReplyLedger::AbortOwed() const
+{
+    return std::any_of(m_owed.begin(), m_owed.end(), [](const Debt& debt) { return debt.abort; });
 }
 
 std::uint64_t ReplyLedger::Take(const ReplyLine& line)

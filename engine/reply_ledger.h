@@ -26,6 +26,8 @@ public:
     // debt, so that a line sent while it is handled is owed after it.
     [[nodiscard]] std::uint64_t Take(const ReplyLine& line);
     [[nodiscard]] std::size_t Outstanding() const { return m_owed.size(); }
+    // An ABOR sent is still unanswered.
+    [[nodiscard]] bool AbortOwed() const;
 
 private:
     struct Debt {

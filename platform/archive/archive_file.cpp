@@ -1,6 +1,7 @@
 #include "platform/archive/archive_file.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace zl {
@@ -19,6 +20,11 @@ bool Fail(std::string* error, const QString& path, const QString& reason)
 std::optional<std::vector<std::uint8_t>> ReadArchiveFile(const std::string& path, std::string* error)
 {
     const QString name = QString::fromStdString(path);
+    // Opening a pipe or a device would wait for its other side.
+    if (const QFileInfo info(name); info.exists() && !info.isFile()) {
+        Fail(error, name, QStringLiteral("not a file"));
+        return std::nullopt;
+    }
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly)) {
         Fail(error, name, file.errorString());

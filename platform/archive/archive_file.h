@@ -10,7 +10,7 @@
 namespace zl {
 
 // The bytes of `path`, for a loading archive; nullopt, with the reason in *error, when the file
-// cannot be read.
+// cannot be read or is no regular file (a pipe is refused, not waited on).
 [[nodiscard]] std::optional<std::vector<std::uint8_t>> ReadArchiveFile(const std::string& path,
                                                                       std::string* error = nullptr);
 

@@ -64,6 +64,12 @@ std::optional<CompoundFile> ReadCompoundFile(const std::string& path, std::strin
         return std::nullopt;
     };
 
+    // Opening a pipe or a device would wait for its other side.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        Fail(error, path, "not a file");
+        return std::nullopt;
+    }
     GError* gerror = nullptr;
     gsf::Ptr<GsfInput> input(gsf_input_stdio_new(path.c_str(), &gerror));
     if (!input) {

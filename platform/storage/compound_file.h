@@ -24,7 +24,7 @@ enum class FilePermissions {
 
 // The class id and the whole of "Contents". A file that is not a compound file, is cut short,
 // has a damaged sector chain or no stream "Contents" gives nullopt, with the reason in *error:
-// nothing of a damaged file is returned.
+// nothing of a damaged file is returned. What is no regular file (a pipe) is refused unopened.
 [[nodiscard]] std::optional<CompoundFile> ReadCompoundFile(const std::string& path,
                                                            std::string* error = nullptr);
 

@@ -249,5 +249,77 @@ TEST_F(ScriptedTransferTest, StalledTransferTimesOutAndEndsTheTransfer)
     ExpectFailedTransferLeftNothing(path);
 }
 
+// A server that goes on sending after the abort: whether it never answers the abort or
+// answers it and still sends, the transfer ends in bounded time, failed.
+TEST_F(ScriptedTransferTest, AbortedTransferOfAServerThatGoesOnSendingEnds)
+{
+    for (const bool answers : {false, true}) {
+        SCOPED_TRACE(answers ? "abort answered" : "abort not answered");
+        std::atomic<bool> release{false};
+        DataPort data([&](int fd) {
+            const std::string line = "-rw-r--r-- 1 u g 10 Jan 1 2020 file\r\n";
+            while (!release && ::send(fd, line.data(), line.size(), MSG_NOSIGNAL) > 0)
+                ::usleep(1000);
+        });
+        std::vector<Server::Step> steps = {Server::Expect("PASV"), Server::Send(data.PasvReply()),
+                                           Server::Expect("LIST"),
+                                           Server::Send("150 Here comes the listing.\r\n")};
+        if (answers)
+            steps.insert(steps.end(), {Server::Pause(300),
+                                       Server::Send("426 aborted\r\n226 abort done\r\n")});
+        Server server(loggedOn(steps));
+        notify.settings.passiveMode = true;
+        notify.settings.networkTimeout = 1;
+        ASSERT_TRUE(LogOn(server.Port())) << log.text;
+        notify.onProgress = [](std::int64_t done) { return done > 0; };
+        log.text.clear();
+        EXPECT_FALSE(List());
+        release = true;
+        EXPECT_NE(log.text.find("[4]ABOR\r\n"), std::string::npos) << log.text;
+        EXPECT_EQ(log.text.find("no answer from the server") != std::string::npos, !answers)
+            << log.text;
+        EXPECT_EQ(session.GetDataSocket(), nullptr);
+        notify.onProgress = nullptr;
+    }
+}
+
+// The final reply has come but the data connection stays open and silent: the close is still
+// owed, and the network time-out ends the transfer.
+TEST_F(ScriptedTransferTest, DataConnectionLeftOpenAfterTheFinalReplyTimesOut)
+{
+    std::atomic<bool> release{false};
+    DataPort data([&](int fd) {
+        (void)::send(fd, "some", 4, MSG_NOSIGNAL);
+        while (!release)
+            ::usleep(10 * 1000);
+    });
+    Server server(loggedOn({Server::Expect("TYPE I"), Server::Send("200 binary\r\n"),
+                            Server::Expect("PASV"), Server::Send(data.PasvReply()),
+                            Server::Expect("RETR file.bin"),
+                            Server::Send("150 Opening data connection.\r\n"), Server::Pause(200),
+                            Server::Send("226 Transfer complete.\r\n")}));
+    notify.settings.passiveMode = true;
+    notify.settings.networkTimeout = 1;
+    ASSERT_TRUE(LogOn(server.Port())) << log.text;
+    QTemporaryDir local;
+    const std::string path = local.path().toStdString() + "/file.bin";
+    test::WriteFileBytes(path, "the old file");
+    EXPECT_FALSE(Retrieve("file.bin", path)) << log.text;
+    release = true;
+    EXPECT_NE(log.text.find("no answer from the server"), std::string::npos) << log.text;
+    ExpectFailedTransferLeftNothing(path);
+}
+
+// A site's time-out beyond what the timer counts in milliseconds is the longest it counts, not
+// what is left of it after a wrap (here 704 ms).
+TEST_F(ScriptedTransferTest, TimeOutTooLongForTheTimerStaysLong)
+{
+    Server server({Server::Pause(1500), Server::Send("220 ready\r\n"),
+                   Server::Expect("USER anonymous"), Server::Send("230 in\r\n")});
+    notify.settings.networkTimeout = 4294968;
+    EXPECT_TRUE(LogOn(server.Port())) << log.text;
+    EXPECT_TRUE(server.Finish().empty());
+}
+
 }  // namespace
 }  // namespace zl::engine

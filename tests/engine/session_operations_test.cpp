@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace zl::engine {
 namespace {
@@ -107,6 +108,8 @@ TEST_F(SessionOperationsTest, SendTreeMakesEachFolderAndStoresOnlyItsOwnFiles)
     test::WriteFileBytes(Local("alpha/a1.bin"), test::PatternBytes(70000, 5));
     test::WriteFileBytes(Local("alpha/a2.txt"), "second");
     test::WriteFileBytes(Local("alpha/sub/inner.txt"), "not sent");
+    // Not a file to send either, and nothing to wait for.
+    ASSERT_EQ(::mkfifo(Local("alpha/pipe").c_str(), 0600), 0);
     // alpha is there already: its MKD is refused, its files still go.
     fs::create_directories(Root() + "/alpha");
 
@@ -120,6 +123,7 @@ TEST_F(SessionOperationsTest, SendTreeMakesEachFolderAndStoresOnlyItsOwnFiles)
     EXPECT_TRUE(test::ReadFileBytes(Root() + "/alpha/a1.bin") == test::PatternBytes(70000, 5));
     EXPECT_EQ(test::ReadFileBytes(Root() + "/alpha/a2.txt"), "second");
     EXPECT_FALSE(fs::exists(Root() + "/alpha/sub"));
+    EXPECT_FALSE(fs::exists(Root() + "/alpha/pipe"));
     EXPECT_TRUE(fs::is_directory(Root() + "/beta"));
     EXPECT_NE(log.text.find("[4]LIST\r\n"), std::string::npos);
 }

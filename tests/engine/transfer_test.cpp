@@ -5,6 +5,7 @@
 #include "tests/engine/transfer_session.h"
 #include "tests/fixtures/py_ftp_server.h"
 #include "tests/fixtures/vsftpd_server.h"
+#include "tests/platform/file_size_limit.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -207,6 +208,53 @@ TEST_F(PyftpdlibTransferTest, RetrieveOfAMissingFileFailsAndTheNextItemsAreNotTr
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_local.path().toStdString()),
                             std::filesystem::directory_iterator()),
               0);
+}
+
+// Without local names a file lands in the download folder under the last part of the
+// server's name, whatever folders that names; a name with no file of its own fetches nothing.
+TEST_F(PyftpdlibTransferTest, RemoteNamesPickNoLocalFolder)
+{
+    std::filesystem::create_directories(Root() + "/sub");
+    for (const char* name : {"/up.bin", "/sub/deep.bin", "/sub\\back.bin"})
+        test::WriteFileBytes(Root() + name, name);
+    const std::string inside = m_local.path().toStdString() + "/inside";
+    std::filesystem::create_directory(inside);
+    notify.settings.downloadFolder = inside;
+    ASSERT_TRUE(Run(test::Group(std::make_unique<RetrCommand>(
+        session, ItemList{"sub/../../up.bin", "/sub/deep.bin", "sub\\back.bin"}, std::nullopt, 1, 0))))
+        << log.text;
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(m_local.path().toStdString()))
+        names.push_back(entry.path().lexically_relative(m_local.path().toStdString()).string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"inside", "inside/back.bin", "inside/deep.bin",
+                                               "inside/up.bin"}));
+    for (const char* name : {"sub/..", "sub/.", "sub/"}) {
+        log.text.clear();
+        EXPECT_FALSE(Run(test::Group(
+            std::make_unique<RetrCommand>(session, ItemList{name}, std::nullopt, 1, 0))));
+        EXPECT_EQ(log.text.find("RETR"), std::string::npos) << log.text;
+    }
+}
+
+// The disk fills up half-way: the retrieve fails, the old file stays as it was, no partial
+// file is left, and the session goes on.
+TEST_F(PyftpdlibTransferTest, RetrieveOntoAFullDiskKeepsTheOldFile)
+{
+    test::WriteFileBytes(Root() + "/big.bin", test::PatternBytes(3 * 1024 * 1024, 5));
+    test::WriteFileBytes(Local("big.bin"), "the old file");
+    {
+        const zl::test::FileSizeLimit full(1024 * 1024);
+        EXPECT_FALSE(Retrieve("big.bin", Local("big.bin"))) << log.text;
+    }
+    EXPECT_NE(log.text.find("Cannot write "), std::string::npos) << log.text;
+    EXPECT_EQ(test::ReadFileBytes(Local("big.bin")), "the old file");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_local.path().toStdString()),
+                            std::filesystem::directory_iterator()),
+              1);
+    EXPECT_FALSE(session.IsFileTransferRunning());
+    ASSERT_TRUE(List()) << log.text;
+    EXPECT_NE(notify.listing.find("big.bin"), std::string::npos);
 }
 
 }  // namespace

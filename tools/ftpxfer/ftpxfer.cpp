@@ -80,18 +80,14 @@ int usage()
     return 2;
 }
 
-// The URL's path after the host, relative to the log-on folder as RFC 1738 has it, without
-// its ";type=" part; empty for the log-on folder itself.
-std::string urlPath(const std::string& url)
+// The URL's path after the host, relative to the log-on folder as RFC 1738 has it, as the
+// URL splitter finds it (without a type, a size, a "!" part or a closing '>'); empty for the
+// log-on folder itself.
+std::string urlPath(const browser::FtpUrl& url)
 {
-    const std::size_t authority = url.find("://");
-    const std::size_t slash =
-        authority == std::string::npos ? std::string::npos : url.find('/', authority + 3);
-    if (slash == std::string::npos)
-        return {};
-    std::string path = url.substr(slash + 1);
-    if (const std::size_t type = path.find(';'); type != std::string::npos)
-        path.erase(type);
+    std::string path = url.folder.value_or("");
+    if (url.file)
+        path += (path.empty() ? "" : "/") + *url.file;
     return path;
 }
 
@@ -154,17 +150,22 @@ int main(int argc, char** argv)
     session.SetNotify(&notify);
     session.SetLog(&log);
 
-    const std::string path = urlPath(words[1]);
+    const std::string path = urlPath(url);
     const bool namesFolder = path.empty() || path.back() == '/';
     if ((mode == "get" && namesFolder) || (mode == "put" && words.size() != 3))
         return usage();
+    // A name the server would pick ("..", ".") gives no file of its own.
+    const std::string local =
+        words.size() == 3 ? words[2] : std::string(fw::LastNameComponent(path));
+    if (mode == "get" && words.size() == 2 && !fw::IsUsableFileName(local)) {
+        std::cerr << "no local file name in " << words[1] << ": give FILE\n";
+        return 2;
+    }
     if (!session.Connect(false, false, false, kNoRequest))
         return 1;
     if (mode == "list") {
         session.List(path.empty() ? nullptr : &path, 0, kNoRequest);
     } else if (mode == "get") {
-        const std::string local =
-            words.size() == 3 ? words[2] : std::string(fw::LastNameComponent(path));
         session.Retrieve(ItemList{path}, ItemList{local}, kNoRequest, 0);
     } else {
         const std::string target =

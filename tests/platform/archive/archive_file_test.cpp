@@ -1,6 +1,7 @@
 #include "platform/archive/archive.h"
 #include "platform/archive/archive_file.h"
 #include "tests/platform/file_size_limit.h"
+#include "tests/platform/unwaited_pipe.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,21 @@ TEST(ArchiveFile, MissingFileGivesAReason)
     std::string error;
     EXPECT_FALSE(zl::ReadArchiveFile(dir.filePath("absent").toStdString(), &error));
     EXPECT_NE(error.find("absent"), std::string::npos) << error;
+}
+
+// A pipe or a folder under an archive's name is refused at once, not waited on.
+TEST(ArchiveFile, WhatIsNoFileIsRefusedWithoutWaiting)
+{
+    QTemporaryDir dir;
+    const zl::test::UnwaitedPipe pipe(dir.filePath("pipe.ftp").toStdString());
+    ASSERT_TRUE(pipe.Made());
+    for (const std::string& path : {pipe.Path(), dir.path().toStdString()}) {
+        std::string error;
+        std::optional<Bytes> read;
+        EXPECT_FALSE(pipe.WaitsOn([&] { read = zl::ReadArchiveFile(path, &error); })) << path;
+        EXPECT_FALSE(read);
+        EXPECT_NE(error.find(path + ": "), std::string::npos) << error;
+    }
 }
 
 TEST(ArchiveFile, FailedSaveLeavesTheOldFileAndNoTemporaryFile)

@@ -2,6 +2,7 @@
 #include "platform/storage/compound_file.h"
 #include "tests/platform/file_size_limit.h"
 #include "tests/platform/storage/compound_file_fixture.h"
+#include "tests/platform/unwaited_pipe.h"
 
 #include <gtest/gtest.h>
 
@@ -220,6 +221,21 @@ TEST(CompoundFile, MissingFileIsRefused)
     std::string error;
     EXPECT_FALSE(zl::ReadCompoundFile(Dir(dir, "absent.ftp"), &error));
     EXPECT_FALSE(error.empty());
+}
+
+// A pipe or a folder under a document's name is refused at once, not waited on.
+TEST(CompoundFile, WhatIsNoFileIsRefusedWithoutWaiting)
+{
+    QTemporaryDir dir;
+    const zl::test::UnwaitedPipe pipe(Dir(dir, "pipe.ftp"));
+    ASSERT_TRUE(pipe.Made());
+    for (const std::string& path : {pipe.Path(), dir.path().toStdString()}) {
+        std::string error;
+        std::optional<zl::CompoundFile> read;
+        EXPECT_FALSE(pipe.WaitsOn([&] { read = zl::ReadCompoundFile(path, &error); })) << path;
+        EXPECT_FALSE(read);
+        EXPECT_NE(error.find(path + ": "), std::string::npos) << error;
+    }
 }
 
 QStringList FilesIn(const QTemporaryDir& dir)

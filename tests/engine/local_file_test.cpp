@@ -1,0 +1,86 @@
+#include "engine/local_file.h"
+#include "tests/engine/transfer_session.h"
+#include "tests/platform/unwaited_pipe.h"
+
+#include <QTemporaryDir>
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace zl::engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> folderNames(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    return names;
+}
+
+// Any name the folder can hold can be received: the temporary file beside it fits too, and
+// a name cut short for it is not cut inside a letter.
+TEST(LocalFile, ReceivesUnderTheLongestNamesAFolderHolds)
+{
+    std::string letters;  // 255 bytes of three-byte letters
+    for (int i = 0; i < 85; ++i)
+        letters += "\xE2\x82\xAC";
+    for (const std::string& name : {std::string(255, 'n'), letters}) {
+        QTemporaryDir folder;
+        const std::string path = folder.path().toStdString() + "/" + name;
+        auto file = LocalFile::CreateReplacing(path);
+        ASSERT_TRUE(file) << name.size();
+        const std::vector<std::string> temporary = folderNames(folder.path().toStdString());
+        ASSERT_EQ(temporary.size(), 1u);
+        EXPECT_EQ(QString::fromStdString(temporary[0]).toStdString(), temporary[0]);
+        ASSERT_TRUE(file->Write("abc", 3));
+        ASSERT_TRUE(file->Commit());
+        EXPECT_EQ(test::ReadFileBytes(path), "abc");
+        EXPECT_EQ(folderNames(folder.path().toStdString()), std::vector<std::string>{name});
+    }
+}
+
+// A file received in place of another keeps the other's permissions: a private file stays
+// private. A new one gets what an ordinary create gives.
+TEST(LocalFile, ReplacedFileKeepsItsPermissions)
+{
+    QTemporaryDir folder;
+    const std::string kept = folder.path().toStdString() + "/private.txt";
+    test::WriteFileBytes(kept, "old");
+    ASSERT_EQ(::chmod(kept.c_str(), 0600), 0);
+    const std::string fresh = folder.path().toStdString() + "/new.txt";
+    for (const std::string& path : {kept, fresh}) {
+        auto file = LocalFile::CreateReplacing(path);
+        ASSERT_TRUE(file);
+        ASSERT_TRUE(file->Write("new", 3));
+        ASSERT_TRUE(file->Commit());
+    }
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    struct stat info {};
+    ASSERT_EQ(::stat(kept.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    ASSERT_EQ(::stat(fresh.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0666u & ~mask);
+    EXPECT_EQ(test::ReadFileBytes(kept), "new");
+}
+
+// Only a regular file is sent, and asking never waits: a pipe in a folder being uploaded
+// would otherwise hold the program until someone writes to it.
+TEST(LocalFile, ReadsOnlyRegularFilesAndNeverWaits)
+{
+    QTemporaryDir folder;
+    const zl::test::UnwaitedPipe pipe(folder.path().toStdString() + "/pipe");
+    ASSERT_TRUE(pipe.Made());
+    for (const std::string& path : {pipe.Path(), folder.path().toStdString()}) {
+        std::unique_ptr<LocalFile> opened;
+        EXPECT_FALSE(pipe.WaitsOn([&] { opened = LocalFile::OpenForReading(path); })) << path;
+        EXPECT_EQ(opened, nullptr) << path;
+    }
+}
+
+}  // namespace
+}  // namespace zl::engine
