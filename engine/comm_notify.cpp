@@ -24,6 +24,7 @@ void CommNotify::SetSystemName(const char*) {}
 void CommNotify::OnListingData(const char*, int, std::uint32_t, Request) {}
 void CommNotify::FreeRequest(bool, Request) {}
 void CommNotify::OnConnectionClosed(const std::string*) {}
+void CommNotify::OnGroupLeft(int, bool) {}
 
 SiteSettings* CommNotify::GetSettings()
 {

@@ -49,6 +49,9 @@ public:
     // The server closed the control connection without error while the session ran.
     virtual void OnConnectionClosed(const std::string* host);
     [[nodiscard]] virtual SiteSettings* GetSettings();
+    // A queued group has left the queue: its last command ended, a command of it failed, or
+    // it was removed before it ran (failed). groupId is the one the operation answered.
+    virtual void OnGroupLeft(int groupId, bool failed);
 };
 
 }  // namespace zl::engine

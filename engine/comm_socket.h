@@ -13,6 +13,12 @@ class CommSocket : public fw::CAsyncDNSSocket {
 public:
     explicit CommSocket(CommBase& owner) : m_owner(owner) {}
 
+    // Queues a write notification, so that a sender that stopped to let the event loop run
+    // goes on from there.
+    void PostSend() { PostNotification(zl::FD_WRITE, 0); }
+    // Queues a read notification, for a reader that was not ready when the last one came.
+    void PostReceive() { PostNotification(zl::FD_READ, 0); }
+
 protected:
     void OnReceive(int error) override;
     void OnSend(int error) override;

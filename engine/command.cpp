@@ -313,7 +313,7 @@ Command::CallbackGuard::~CallbackGuard()
     if (--m_command.m_callbackDepth == 0 && m_command.m_deferredResult) {
         const CommandState result = *m_command.m_deferredResult;
         m_command.m_deferredResult.reset();
-        m_command.Finish(result);
+        m_command.FinishDeferred(result);
     }
 }
 

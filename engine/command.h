@@ -126,6 +126,11 @@ public:
 protected:
     // Running when a subclass starts; Failed from a constructor that cannot build the command.
     void SetState(CommandState state) { m_state = state; }
+    // A guard of this command is alive: a Finish now is only stored.
+    [[nodiscard]] bool IsInCallback() const { return m_callbackDepth > 0; }
+    // Applies a result that Finish stored while a guard was alive. A command with its own
+    // way out (reports, files to close) goes through it here.
+    virtual void FinishDeferred(CommandState result) { Finish(result); }
 
 private:
     friend class CommBase;

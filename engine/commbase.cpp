@@ -77,6 +77,11 @@ void CommBase::CallSink(Call call)
     call(*m_notify);
 }
 
+void CommBase::GroupLeft(int groupId, bool failed)
+{
+    CallSink([=](CommNotify& notify) { notify.OnGroupLeft(groupId, failed); });
+}
+
 SiteSettings* CommBase::GetSettings()
 {
     return m_notify != nullptr ? m_notify->GetSettings() : nullptr;
@@ -377,6 +382,13 @@ void CommBase::SetListenSocket(std::unique_ptr<CommSocket> socket)
 void CommBase::SetDataSocket(std::unique_ptr<CommSocket> socket)
 {
     m_data = std::move(socket);
+}
+
+char* CommBase::GetDataBuffer()
+{
+    if (!m_dataBuffer)
+        m_dataBuffer = std::make_unique_for_overwrite<char[]>(kDataBufferSize);
+    return m_dataBuffer.get();
 }
 
 }  // namespace zl::engine

@@ -12,6 +12,7 @@
 #include "engine/comm_log.h"
 #include "engine/host_type.h"
 #include "engine/command.h"
+#include "engine/item_list.h"
 #include "engine/log_kind.h"
 #include "engine/reply_framer.h"
 #include "engine/reply_ledger.h"
@@ -41,6 +42,9 @@ public:
     static constexpr int kMaxGroups = 256;
     static constexpr int kGroupIdCycle = 257;
     static constexpr int kBufferSize = 1000;
+    // Data connections read and write in large blocks: a system call per 1000 bytes would
+    // cap a transfer far below what the connection carries.
+    static constexpr int kDataBufferSize = 256 * 1024;
 
     CommBase();
     virtual ~CommBase();
@@ -91,6 +95,40 @@ public:
     virtual void SetStatus(SessionStatus state, int value);
     // None without a notify sink.
     [[nodiscard]] virtual std::optional<SessionStatus> GetStatus();
+
+    // The session operations: each queues the commands of one request as a group and starts
+    // the queue. The answer tells whether the group was queued (it then leaves the queue
+    // later through CommNotify::OnGroupLeft with this id) and whether it started at once.
+    struct Queued {
+        bool queued = false;
+        bool started = false;
+        int groupId = -1;
+        explicit operator bool() const { return queued; }
+    };
+    // Null when the path is not given.
+    using OptionalPath = const std::string*;
+    Queued Connect(bool sendSyst, bool sendPwd, bool stepMode, Request request);
+    Queued List(OptionalPath path, std::uint32_t delayMs, Request request);
+    // Not queued when the path is null or the current folder.
+    Queued ChangeDir(OptionalPath path, std::uint32_t delayMs);
+    // localNames none: the remote names serve. promptForName -1: the settings decide.
+    Queued Retrieve(ItemList remoteNames, std::optional<ItemList> localNames, Request request,
+                    int promptForName);
+    // Also queues a PWD that shows the folder, as a group of its own.
+    Queued Send(ItemList localPaths, OptionalPath folder, bool refresh, Request request);
+    // Makes each local folder on the server and stores the plain files directly in it.
+    Queued SendTree(const ItemList& localFolders, OptionalPath folder, bool refresh,
+                    char separator, Request request);
+    Queued MakeDir(const std::string& name, bool refresh, Request request);
+    Queued MakeDirs(const ItemList& names, OptionalPath folder, bool refresh, Request request);
+    Queued Site(const std::string& text, bool hold, Request request);
+    Queued DeleteFiles(ItemList items, OptionalPath folder, bool refresh, Request request);
+    Queued RemoveDirs(ItemList items, OptionalPath folder, bool refresh, Request request);
+    Queued CdUp();
+    Queued Quit(bool dropQueued);
+    // Each path's last component (after its last '/' or '\'; trailing ones ignored), none
+    // when a path has none.
+    [[nodiscard]] static std::optional<ItemList> MakeRemoteNames(const ItemList& paths);
 
     // Socket events, routed to the current command, or to the head while nothing runs.
     virtual void OnSocketAccept(CommSocket* socket, int error);
@@ -146,6 +184,9 @@ public:
     // The receive buffer, shared by the reply reader and the data commands.
     [[nodiscard]] char* GetReceiveBuffer() { return m_buffer.data(); }
     [[nodiscard]] int GetBufferSize() const { return kBufferSize; }
+    // The data connections' own buffer, apart from the replies' (made on first use).
+    [[nodiscard]] char* GetDataBuffer();
+    [[nodiscard]] int GetDataBufferSize() const { return kDataBufferSize; }
     [[nodiscard]] ReplyFramer& GetFramer() { return m_framer; }
     [[nodiscard]] ReplyLedger& GetLedger() { return m_ledger; }
     // The command `line` is owed to (0 for none); the time-out ends when nothing more is owed.
@@ -164,6 +205,14 @@ private:
     void PopCurrent();
     void Retire(std::unique_ptr<Command> command);
     void RemoveWaiting(std::size_t first);
+    void GroupLeft(int groupId, bool failed);
+    // Queues `commands` as one group and starts the queue.
+    Queued Queue(GroupTag tag, std::vector<std::unique_ptr<Command>> commands);
+    // A folder given and not the current one.
+    [[nodiscard]] bool DiffersFromCurrent(OptionalPath folder) const;
+    // What follows a change of the remote contents when refresh asks for it: the folder
+    // (shown when a request was given) and its listing.
+    void AddRefresh(std::vector<std::unique_ptr<Command>>& commands, Request request);
     void ScheduleReplyDrain();
     void DeliverTimer(Command& command, std::uint32_t time);
     void FlushControl();
@@ -182,6 +231,7 @@ private:
     std::unique_ptr<CommSocket> m_listen;
     std::unique_ptr<CommSocket> m_data;
     std::vector<char> m_buffer;
+    std::unique_ptr<char[]> m_dataBuffer;
     ReplyFramer m_framer;
     ReplyLedger m_ledger;
     CommLog m_defaultLog;

@@ -68,6 +68,7 @@ void CommBase::RemoveWaiting(std::size_t first)
     --m_groupCount;
     for (auto& command : removed)
         Retire(std::move(command));
+    GroupLeft(groupId, true);
 }
 
 void CommBase::RemoveGroupsByTag(GroupTag tag)
@@ -140,8 +141,10 @@ void CommBase::PopCurrent()
     Retire(std::move(m_queue.front()));
     m_queue.pop_front();
     const Command* current = GetCurrent();
-    if (current == nullptr || current->GetGroupId() != GetHead().GetGroupId())
+    if (current == nullptr || current->GetGroupId() != GetHead().GetGroupId()) {
         --m_groupCount;
+        GroupLeft(GetHead().GetGroupId(), GetHead().GetState() != CommandState::Done);
+    }
 }
 
 bool CommBase::StartNext()

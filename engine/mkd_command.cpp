@@ -30,7 +30,7 @@ void MkdCommand::OnReply(const ReplyLine& reply)
         LogReplyText(*this, reply);
         return;
     }
-    if (reply.code != 257) {
+    if (reply.code != 257 && !(m_existingCounts && reply.code == 550)) {
         LogError(reply.text);
         if (reply.last)
             Finish(CommandState::Failed);

@@ -10,6 +10,12 @@ namespace zl::engine {
 class MkdCommand : public NameListCommand {
 public:
     using NameListCommand::NameListCommand;
+    // With existingCounts, a 550 (the answer for a folder that exists already) counts as made,
+    // and the names after it are still sent: a folder upload then stores into it.
+    MkdCommand(CommBase& owner, ItemList names, bool existingCounts)
+        : NameListCommand(owner, std::move(names)), m_existingCounts(existingCounts)
+    {
+    }
 
     void Start() override;
     void OnReply(const ReplyLine& reply) override;
@@ -17,6 +23,7 @@ public:
 private:
     void SendNextOrFinish();
 
+    bool m_existingCounts = false;
     bool m_anySent = false;
 };
 

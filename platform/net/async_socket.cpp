@@ -114,6 +114,7 @@ bool CAsyncSocket::Open(int fd, int type, long events)
     m_events = events;
     m_phase = Phase::Open;
     m_closeReported = false;
+    m_endFoundByReceive = false;
     m_resetSeen = 0;
     m_serial = ++g_nextSerial;
     liveSockets()[m_serial] = this;
@@ -269,6 +270,10 @@ int CAsyncSocket::Receive(void* buffer, int length, int flags)
     const int error = errno;
     if (got < 0 && error != EAGAIN)
         m_resetSeen = WinsockErrorFromErrno(error);
+    if (m_endFoundByReceive && m_type == SOCK_STREAM && (got == 0 || m_resetSeen != 0)) {
+        ReportClose(m_resetSeen);
+        return got == 0 ? 0 : SocketError(m_resetSeen);
+    }
     ArmRead();
     if (got >= 0)
         return static_cast<int>(got);
@@ -335,7 +340,7 @@ void CAsyncSocket::OnReadable()
         PostNotification(FD_ACCEPT, 0);
         return;
     }
-    if (m_type == SOCK_DGRAM) {
+    if (m_type == SOCK_DGRAM || m_endFoundByReceive) {
         PostNotification(FD_READ, 0);
         return;
     }

@@ -77,6 +77,10 @@ public:
     [[nodiscard]] bool SetSockOpt(int optionName, const void* value, int length, int level);
     // `length` holds the room of `value` and comes back as the option's size.
     [[nodiscard]] bool GetSockOpt(int optionName, void* value, int* length, int level) const;
+    // For bulk data: a read notification comes without looking at the stream first, and the
+    // end of the stream is found by the Receive that returns 0 (or fails); the close is then
+    // reported after it. Saves a system call per read.
+    void SetEndFoundByReceive(bool on) { m_endFoundByReceive = on; }
 
     [[nodiscard]] static int GetLastError() { return WSAGetLastError(); }
     [[nodiscard]] bool IsOpen() const { return m_fd >= 0; }
@@ -120,6 +124,7 @@ private:
     long m_events = 0;
     Phase m_phase = Phase::Closed;
     bool m_closeReported = false;
+    bool m_endFoundByReceive = false;
     int m_resetSeen = 0;
     std::uint64_t m_serial = 0;
     std::deque<Pending> m_pending;

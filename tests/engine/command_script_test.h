@@ -15,6 +15,10 @@ namespace zl::engine::test {
 using zl::test::ScriptedFtpServer;
 using zl::test::SpinUntil;
 
+// The engine's test helpers moved with the engine into its namespace.
+using namespace zl::engine;
+using namespace zl::engine::test;
+
 class FolderNotify : public RecordingNotify {
 public:
     std::vector<std::string> failedFolders;

@@ -1,0 +1,43 @@
+#pragma once
+
+// LocalFile: the local side of a transfer, read or written in large blocks with plain system
+// calls. A file being received is written to a temporary file in the same folder and takes
+// its name only when the transfer is complete, so a failed or aborted retrieve never
+// destroys a file of that name; an uncommitted temporary file is removed.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace zl::engine {
+
+class LocalFile {
+public:
+    ~LocalFile();
+    LocalFile(const LocalFile&) = delete;
+    LocalFile& operator=(const LocalFile&) = delete;
+
+    // Null when the file cannot be opened.
+    [[nodiscard]] static std::unique_ptr<LocalFile> OpenForReading(const std::string& path);
+    // Null when no temporary file can be made in the folder of `path`.
+    [[nodiscard]] static std::unique_ptr<LocalFile> CreateReplacing(const std::string& path);
+
+    // Bytes read, 0 at the end, -1 on an error.
+    [[nodiscard]] std::int64_t Read(char* buffer, std::size_t length);
+    // False when not every byte could be written.
+    [[nodiscard]] bool Write(const char* data, std::size_t length);
+    [[nodiscard]] std::int64_t Size() const;
+    // Gives a written file its name, replacing what had it; false when that fails (the
+    // temporary file is then removed).
+    [[nodiscard]] bool Commit();
+
+private:
+    LocalFile(int fd, std::string path, std::string temporaryPath);
+
+    int m_fd;
+    std::string m_path;
+    std::string m_temporaryPath;  // empty for a file opened for reading
+};
+
+}  // namespace zl::engine

@@ -1,0 +1,19 @@
+#include "engine/prompts/dialog_transfer_prompt.h"
+
+#include "framework/olebase/download_file_name.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/win_codes.h"
+
+namespace zl::engine {
+
+bool DialogTransferPrompt::AskDownloadName(std::string& name)
+{
+    return fw::GetDownloadFileName(true, &name, {}, {}, {}, nullptr);
+}
+
+void DialogTransferPrompt::ShowOpenFailure(const std::string& text)
+{
+    ui::AfxMessageBox(text, ui::MB_OK);
+}
+
+}  // namespace zl::engine

@@ -1,0 +1,134 @@
+#include "engine/stor_command.h"
+
+#include "engine/comm_socket.h"
+#include "engine/commbase.h"
+#include "engine/line_ends.h"
+#include "engine/local_file.h"
+#include "engine/site_settings.h"
+
+#include <chrono>
+
+namespace zl::engine {
+
+namespace {
+// How long one write notification may keep sending before the event loop runs again.
+constexpr auto kSendSlice = std::chrono::milliseconds(20);
+}  // namespace
+
+StorCommand::StorCommand(CommBase& owner, ItemList localPaths, ItemList remoteNames,
+                         Request request)
+    : FileTransferCommand(owner, request, Kind::Store, std::move(remoteNames), std::move(localPaths))
+{
+}
+
+void StorCommand::Start()
+{
+    m_pending = nullptr;
+    m_pendingLength = 0;
+    m_readFailed = false;
+    FileTransferCommand::Start();
+}
+
+bool StorCommand::SendVerb()
+{
+    const char* remote = GetRemoteName();
+    return remote != nullptr && SendCommand(std::string("STOR ") + remote + "\r\n");
+}
+
+bool StorCommand::OpenLocal()
+{
+    const char* path = GetLocalName();
+    if (path == nullptr)
+        return false;
+    m_localFile = LocalFile::OpenForReading(path);
+    if (!m_localFile) {
+        LogError(std::string("Error opening file ") + path + " for reading.\r\n");
+        return false;
+    }
+    CommBase& session = GetOwner();
+    session.SetLogKind(LogKind::Other);
+    session.GetLog().LogText(std::string("Opened file ") + path + "\r\n");
+    m_size = m_localFile->Size();
+    m_ascii = GetTransferType() == SiteSettings::transferAscii;
+    return true;
+}
+
+void StorCommand::OnSend(CommSocket* socket, int error)
+{
+    FileTransferCommand::OnSend(socket, error);
+    if (socket != nullptr && socket == GetOwner().GetDataSocket() && error == 0 && IsRunning() &&
+        IsDataReady())
+        SendData();
+}
+
+bool StorCommand::Refill()
+{
+    CommBase& session = GetOwner();
+    char* buffer = session.GetDataBuffer();
+    const auto size = static_cast<std::size_t>(session.GetDataBufferSize());
+    // Text grows by its CRs: read half a buffer at a time.
+    const std::int64_t got = m_localFile->Read(buffer, m_ascii ? size / 2 : size);
+    if (got < 0) {
+        LogError(std::string("Error reading file ") + GetLocalName() + "\r\n");
+        m_readFailed = true;
+    }
+    if (got <= 0)
+        return false;
+    if (m_ascii) {
+        m_text.clear();
+        AppendWireLineEnds({buffer, static_cast<std::size_t>(got)}, m_text);
+        m_pending = m_text.data();
+        m_pendingLength = m_text.size();
+    } else {
+        m_pending = buffer;
+        m_pendingLength = static_cast<std::size_t>(got);
+    }
+    return true;
+}
+
+void StorCommand::SendData()
+{
+    // Not while a callback of this command runs: it goes on when the next notice comes.
+    if (IsInCallback() || !m_localFile)
+        return;
+    CommBase& session = GetOwner();
+    if (session.GetStatus() != SessionStatus::CommandSent)
+        session.SetStatus(SessionStatus::CommandSent, 0);
+    CommSocket* const data = session.GetDataSocket();
+    const auto began = std::chrono::steady_clock::now();
+    std::int64_t sent = 0;
+    while (IsRunning() && data != nullptr && data == session.GetDataSocket()) {
+        if (m_pendingLength == 0 && !Refill()) {
+            CountBytes(sent, true);
+            if (!IsRunning())
+                return;
+            if (m_readFailed) {
+                FailItem();
+                Abort();
+                return;
+            }
+            // The whole file is out: closing the data connection ends it for the server.
+            DataClosed();
+            return;
+        }
+        const int piece = data->Send(m_pending, static_cast<int>(m_pendingLength));
+        if (piece <= 0) {
+            if (zl::CAsyncSocket::GetLastError() != zl::WSAEWOULDBLOCK) {
+                LogError("Data connection broken\r\n");
+                EndTransfer(CommandState::Failed);
+            }
+            break;
+        }
+        m_pending += piece;
+        m_pendingLength -= static_cast<std::size_t>(piece);
+        sent += piece;
+        if (std::chrono::steady_clock::now() - began >= kSendSlice) {
+            data->PostSend();
+            break;
+        }
+    }
+    if (IsRunning())
+        CountBytes(sent);
+}
+
+}  // namespace zl::engine

@@ -1,0 +1,223 @@
+#include "engine/comm_notify.h"
+#include "engine/commbase.h"
+#include "tests/engine/transfer_session.h"
+#include "tests/fixtures/ftp_probe.h"
+#include "tests/fixtures/scripted_ftp_server.h"
+
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <filesystem>
+#include <functional>
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+
+namespace zl::engine {
+namespace {
+
+using Server = zl::test::ScriptedFtpServer;
+namespace fs = std::filesystem;
+
+// A passive data port on 127.0.0.1 that plays `serve` on the one connection it accepts.
+class DataPort {
+public:
+    explicit DataPort(std::function<void(int fd)> serve)
+    {
+        m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        if (::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+            ::listen(m_listener, 1) == 0 &&
+            ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &size) == 0)
+            m_port = ntohs(address.sin_port);
+        m_thread = std::thread([this, serve] {
+            const int fd = ::accept(m_listener, nullptr, nullptr);
+            if (fd < 0)
+                return;
+            serve(fd);
+            ::close(fd);
+        });
+    }
+    ~DataPort()
+    {
+        ::shutdown(m_listener, SHUT_RDWR);
+        m_thread.join();
+        ::close(m_listener);
+    }
+    [[nodiscard]] std::string PasvReply() const
+    {
+        return "227 Entering Passive Mode (127,0,0,1," + std::to_string(m_port >> 8) + "," +
+               std::to_string(m_port & 0xFF) + ").\r\n";
+    }
+
+private:
+    int m_listener = -1;
+    unsigned m_port = 0;
+    std::thread m_thread;
+};
+
+// Sends part of a file, then resets the connection.
+void sendPartAndReset(int fd)
+{
+    const std::string part(64 * 1024, 'p');
+    (void)::send(fd, part.data(), part.size(), MSG_NOSIGNAL);
+    ::usleep(100 * 1000);
+    const linger hard{1, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &hard, sizeof hard);
+}
+
+class ScriptedTransferTest : public test::TransferTestBase {
+protected:
+    void ExpectFailedTransferLeftNothing(const std::string& path)
+    {
+        EXPECT_EQ(test::ReadFileBytes(path), "the old file");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(fs::path(path).parent_path()),
+                                std::filesystem::directory_iterator()),
+                  1);
+        EXPECT_EQ(session.GetDataSocket(), nullptr);
+        EXPECT_FALSE(session.IsFileTransferRunning());
+        ASSERT_FALSE(notify.transfers.empty());
+        EXPECT_FALSE(notify.transfers.back().begin);
+    }
+};
+
+TEST_F(ScriptedTransferTest, ResetMidFileFailsKeepsTheOldFileAndTheSessionGoesOn)
+{
+    DataPort data(sendPartAndReset);
+    Server server({Server::Send("220 ready\r\n"), Server::Expect("USER anonymous"),
+                   Server::Send("230 in\r\n"), Server::Expect("TYPE I"),
+                   Server::Send("200 binary\r\n"), Server::Expect("PASV"),
+                   Server::Send(data.PasvReply()), Server::Expect("RETR file.bin"),
+                   Server::Send("150 Opening data connection for file.bin (1000000 bytes).\r\n"),
+                   Server::Pause(400), Server::Send("426 Connection closed; transfer aborted.\r\n"),
+                   Server::Expect("PWD"), Server::Send("257 \"/\" is the current folder\r\n")});
+    notify.settings.passiveMode = true;
+    ASSERT_TRUE(LogOn(server.Port())) << log.text;
+    QTemporaryDir local;
+    const std::string path = local.path().toStdString() + "/file.bin";
+    test::WriteFileBytes(path, "the old file");
+
+    EXPECT_FALSE(Retrieve("file.bin", path)) << log.text;
+    ExpectFailedTransferLeftNothing(path);
+
+    EXPECT_TRUE(SendLine("PWD")) << log.text;
+    EXPECT_TRUE(server.Finish().empty());
+    EXPECT_NE(log.text.find("[3]426 "), std::string::npos) << log.text;
+}
+
+std::vector<Server::Step> loggedOn(std::vector<Server::Step> then)
+{
+    std::vector<Server::Step> steps = {Server::Send("220 ready\r\n"), Server::Expect("USER anonymous"),
+                                       Server::Send("230 in\r\n")};
+    steps.insert(steps.end(), then.begin(), then.end());
+    return steps;
+}
+
+// The listing ends once, after the second of its end reply and its data close, whichever
+// comes first; an empty one is a single delivery flagged first and end.
+TEST_F(ScriptedTransferTest, ListingEndsAfterBothTheReplyAndTheCloseInEitherOrder)
+{
+    for (const bool replyFirst : {true, false}) {
+        SCOPED_TRACE(replyFirst ? "226 first" : "close first");
+        DataPort data([replyFirst](int) { ::usleep(replyFirst ? 300 * 1000 : 0); });
+        Server server(loggedOn(
+            {Server::Expect("PASV"), Server::Send(data.PasvReply()), Server::Expect("LIST"),
+             Server::Send("150 Here comes the listing.\r\n"), Server::Pause(replyFirst ? 0 : 300),
+             Server::Send("226 Directory send OK.\r\n")}));
+        notify.settings.passiveMode = true;
+        ASSERT_TRUE(LogOn(server.Port())) << log.text;
+        EXPECT_TRUE(List()) << log.text;
+        EXPECT_NE(log.text.find("[3]226 "), std::string::npos) << "ended before its reply";
+        EXPECT_EQ(notify.listingFlags, std::vector<std::uint32_t>{kListingFirst | kListingEnd});
+        EXPECT_EQ(std::count(notify.freed.begin(), notify.freed.end(), std::make_pair(false, Request{7})), 1);
+        EXPECT_TRUE(server.Finish().empty());
+        notify.freed.clear();
+    }
+}
+
+// The type option goes out with the type; the size of the 150 reply is reported at the start.
+TEST_F(ScriptedTransferTest, AsciiTypeWithItsOptionAndTheAnnouncedSize)
+{
+    DataPort data([](int fd) { (void)::send(fd, "a\r\nb\r\n", 6, MSG_NOSIGNAL); });
+    Server server(loggedOn({Server::Expect("TYPE A N"), Server::Send("200 ascii\r\n"),
+                            Server::Expect("PASV"), Server::Send(data.PasvReply()),
+                            Server::Expect("RETR t.txt"),
+                            Server::Send("150 Opening ASCII mode data connection for t.txt (6 bytes).\r\n"),
+                            Server::Pause(200), Server::Send("226 done\r\n")}));
+    notify.settings.passiveMode = true;
+    notify.settings.transferType = SiteSettings::transferAscii;
+    notify.settings.typeOption = "N";
+    ASSERT_TRUE(LogOn(server.Port())) << log.text;
+    QTemporaryDir local;
+    const std::string path = local.path().toStdString() + "/t.txt";
+    ASSERT_TRUE(Retrieve("t.txt", path)) << log.text;
+    EXPECT_EQ(test::ReadFileBytes(path), "a\nb\n");
+    ASSERT_FALSE(notify.transfers.empty());
+    EXPECT_TRUE(notify.transfers.front().begin);
+    EXPECT_EQ(notify.transfers.front().size, 6);
+    EXPECT_TRUE(server.Finish().empty());
+}
+
+// Nothing listens where the first 227 points: that retrieve fails, leaves no data socket
+// behind, and the next one gets its file.
+TEST_F(ScriptedTransferTest, RefusedPassiveConnectFailsAndTheNextTransferWorks)
+{
+    const unsigned closed = zl::test::FreeLoopbackPort();
+    DataPort data([](int fd) { (void)::send(fd, "hello", 5, MSG_NOSIGNAL); });
+    Server server({Server::Send("220 ready\r\n"), Server::Expect("USER anonymous"),
+                   Server::Send("230 in\r\n"), Server::Expect("TYPE I"),
+                   Server::Send("200 binary\r\n"), Server::Expect("PASV"),
+                   Server::Send("227 Entering Passive Mode (127,0,0,1," + std::to_string(closed >> 8) +
+                                "," + std::to_string(closed & 0xFF) + ").\r\n"),
+                   Server::Expect("RETR gone.bin"),
+                   Server::Send("425 Can't open data connection.\r\n"), Server::Expect("TYPE I"),
+                   Server::Send("200 binary\r\n"), Server::Expect("PASV"),
+                   Server::Send(data.PasvReply()), Server::Expect("RETR here.bin"),
+                   Server::Send("150 Opening data connection.\r\n"), Server::Pause(300),
+                   Server::Send("226 Transfer complete.\r\n")});
+    notify.settings.passiveMode = true;
+    ASSERT_TRUE(LogOn(server.Port())) << log.text;
+    QTemporaryDir local;
+    EXPECT_FALSE(Retrieve("gone.bin", local.path().toStdString() + "/gone.bin")) << log.text;
+    EXPECT_EQ(session.GetDataSocket(), nullptr);
+    ASSERT_TRUE(Retrieve("here.bin", local.path().toStdString() + "/here.bin")) << log.text;
+    EXPECT_EQ(test::ReadFileBytes(local.path().toStdString() + "/here.bin"), "hello");
+    EXPECT_FALSE(fs::exists(local.path().toStdString() + "/gone.bin"));
+    EXPECT_TRUE(server.Finish().empty());
+}
+
+// A server that stops sending on both connections: the network time-out ends the transfer.
+TEST_F(ScriptedTransferTest, StalledTransferTimesOutAndEndsTheTransfer)
+{
+    std::atomic<bool> release{false};
+    DataPort data([&](int fd) {
+        (void)::send(fd, "some", 4, MSG_NOSIGNAL);
+        while (!release)
+            ::usleep(10 * 1000);
+    });
+    Server server({Server::Send("220 ready\r\n"), Server::Expect("USER anonymous"),
+                   Server::Send("230 in\r\n"), Server::Expect("TYPE I"),
+                   Server::Send("200 binary\r\n"), Server::Expect("PASV"),
+                   Server::Send(data.PasvReply()), Server::Expect("RETR file.bin"),
+                   Server::Send("150 Opening data connection.\r\n")});
+    notify.settings.passiveMode = true;
+    notify.settings.networkTimeout = 1;
+    ASSERT_TRUE(LogOn(server.Port())) << log.text;
+    QTemporaryDir local;
+    const std::string path = local.path().toStdString() + "/file.bin";
+    test::WriteFileBytes(path, "the old file");
+    EXPECT_FALSE(Retrieve("file.bin", path)) << log.text;
+    release = true;
+    EXPECT_NE(log.text.find("no answer from the server"), std::string::npos) << log.text;
+    ExpectFailedTransferLeftNothing(path);
+}
+
+}  // namespace
+}  // namespace zl::engine
