@@ -2,7 +2,9 @@
 
 #include "platform/app/app_context.h"
 #include "platform/module/module.h"
+#include "platform/ui/file_dialog.h"
 #include "platform/ui/help_service.h"
+#include "platform/ui/single_doc_template.h"
 #include "platform/ui/qt_text.h"
 #include "platform/ui/win_codes.h"
 
@@ -49,6 +51,7 @@ WinApp::WinApp(std::string_view appName)
 WinApp::~WinApp()
 {
     QObject::disconnect(m_mainWndDestroyed);
+    m_pDocTemplate.reset();
     if (TheApp() == this)
         TheApp() = nullptr;
 }
@@ -120,6 +123,52 @@ void WinApp::AddToRecentFileList(std::string_view path)
         m_pRecentFileList->Add(path);
 }
 
+void WinApp::AddDocTemplate(std::unique_ptr<CSingleDocTemplate> docTemplate)
+{
+    m_pDocTemplate = std::move(docTemplate);
+}
+
+void WinApp::OnFileNew()
+{
+    if (m_pDocTemplate)
+        m_pDocTemplate->OpenDocumentFile({});
+}
+
+void WinApp::OnFileOpen()
+{
+    std::string path;
+    if (DoPromptFileName(path, "Open", true, m_pDocTemplate.get()))
+        OpenDocumentFile(path);
+}
+
+CDocument* WinApp::OpenDocumentFile(std::string_view path)
+{
+    return m_pDocTemplate ? m_pDocTemplate->OpenDocumentFile(path) : nullptr;
+}
+
+bool WinApp::DoPromptFileName(std::string& fileName, std::string_view title, bool openDialog,
+                              const CSingleDocTemplate* docTemplate)
+{
+    FileDialogRequest request;
+    request.kind = openDialog ? FileDialogRequest::Kind::Open : FileDialogRequest::Kind::SaveAs;
+    request.parent = AfxGetMainWnd();
+    request.title = std::string(title);
+    request.fileName = fileName;
+    std::string extension;
+    if (docTemplate != nullptr) {
+        request.filter = docTemplate->GetFilter();
+        if (docTemplate->GetDocString(extension, CSingleDocTemplate::filterExt) &&
+            extension.size() > 1 && extension.front() == '.')
+            request.defaultExtension = extension.substr(1);
+    }
+    request.filter += "All Files (*.*)|*.*||";
+    const FileDialogResult result = FileDialogs().Run(request);
+    if (!result.accepted || result.paths.empty())
+        return false;
+    fileName = result.paths.front();
+    return true;
+}
+
 WinApp* AfxGetApp()
 {
     return TheApp();
@@ -127,7 +176,11 @@ WinApp* AfxGetApp()
 
 QWidget* AfxGetMainWnd()
 {
-    return TheApp() != nullptr ? TheApp()->GetMainWnd() : nullptr;
+    if (TheApp() == nullptr)
+        return nullptr;
+    if (QWidget* active = TheApp()->GetActiveWnd())
+        return active;
+    return TheApp()->GetMainWnd();
 }
 
 QWidget* OwnerOrMainWnd(QWidget* parent)

@@ -23,6 +23,9 @@
 
 namespace zl::ui {
 
+class CDocument;
+class CSingleDocTemplate;
+
 // The program's string with the application's name, as MFC's AFX_IDS_APP_TITLE.
 inline constexpr unsigned AFX_IDS_APP_TITLE = 0xE000;
 
@@ -74,6 +77,24 @@ public:
     // Adds a document's path to the recent-file list, when there is one.
     void AddToRecentFileList(std::string_view path);
 
+    // The document template (owned): New, Open and the recent files open documents through it.
+    void AddDocTemplate(std::unique_ptr<CSingleDocTemplate> docTemplate);
+    [[nodiscard]] CSingleDocTemplate* GetDocTemplate() const { return m_pDocTemplate.get(); }
+    // ID_FILE_NEW and ID_FILE_OPEN, as MFC's handlers: a new document, or the file the user
+    // chooses, through the template.
+    void OnFileNew();
+    void OnFileOpen();
+    virtual CDocument* OpenDocumentFile(std::string_view path);
+    // The file dialog for Open (`openDialog`) or Save As with the template's filter and
+    // `fileName` proposed; false when the user cancels, else the path is in `fileName`.
+    bool DoPromptFileName(std::string& fileName, std::string_view title, bool openDialog,
+                          const CSingleDocTemplate* docTemplate);
+
+    // The window that stands in for the main window for a while (the in-place frame while a
+    // container has the document active in place); nullptr when none does.
+    void SetActiveWnd(QWidget* window) { m_pActiveWnd = window; }
+    [[nodiscard]] QWidget* GetActiveWnd() const { return m_pActiveWnd.data(); }
+
     // The event loop's exit code, for ExitInstance.
     [[nodiscard]] int ExitCode() const { return m_nExitCode; }
 
@@ -84,12 +105,15 @@ private:
     QPointer<QWidget> m_pMainWnd;
     QMetaObject::Connection m_mainWndDestroyed;
     std::unique_ptr<RecentFileList> m_pRecentFileList;
+    std::unique_ptr<CSingleDocTemplate> m_pDocTemplate;
+    QPointer<QWidget> m_pActiveWnd;
     int m_nExitCode = 0;
 };
 
 // The one application object, or nullptr.
 [[nodiscard]] WinApp* AfxGetApp();
-// The application's main window, or nullptr.
+// The application's main window, or the window that stands in for it (SetActiveWnd); nullptr
+// when there is neither.
 [[nodiscard]] QWidget* AfxGetMainWnd();
 // `parent`, or the main window when `parent` is null: the owner of a sheet, dialog or box.
 [[nodiscard]] QWidget* OwnerOrMainWnd(QWidget* parent);

@@ -1,0 +1,99 @@
+#pragma once
+
+// A frame window in MFC's manner over QMainWindow: it is created for a document (LoadFrame
+// with a create context runs OnCreate, which builds the client area in OnCreateClient), holds
+// the active view, shows messages in its status bar, and routes commands: the active view,
+// then its document, then the frame, then the application. Closing asks the document
+// (CanCloseFrame); DestroyWindow runs OnDestroy and then PostNcDestroy, which deletes the
+// object once control returns to the event loop.
+
+#include "platform/ui/command.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zl::ui {
+
+struct CCreateContext;
+class CDocument;
+class CView;
+
+class CFrameWnd : public QMainWindow, public CommandTarget {
+    Q_OBJECT
+public:
+    explicit CFrameWnd(QWidget* parent = nullptr);
+    ~CFrameWnd() override;
+
+    // OnCreate with `context`; false when it answered -1 (the caller then deletes the frame).
+    bool LoadFrame(CCreateContext* context = nullptr);
+    // Shows the frame and gives every view of `document` its OnInitialUpdate.
+    void InitialUpdateFrame(CDocument* document, bool makeVisible = true);
+    // `show` as in ShowWindow; -1 the normal show.
+    virtual void ActivateFrame(int show = -1);
+    void DestroyWindow();
+    [[nodiscard]] bool IsDestroyed() const { return m_bDestroyed; }
+
+    // The active view's document, or the frame's own document.
+    [[nodiscard]] CDocument* GetActiveDocument() const;
+    [[nodiscard]] CView* GetActiveView() const;
+    void SetActiveView(CView* view);
+
+    // Lays out the frame's bars and client area again.
+    virtual void RecalcLayout();
+    // The text of the message pane (pane 0) of the status bar.
+    virtual void SetMessageText(std::string_view text);
+    // The caption from the document's title.
+    virtual void OnUpdateFrameTitle();
+    // The tip of tool-bar button `id`; the base takes the command's text. False: no tip.
+    virtual bool OnToolTipText(unsigned id, std::string& text);
+
+    // The command route: the active view, its document, this frame, the application.
+    [[nodiscard]] std::vector<CommandTarget*> CommandRoute() const;
+    // Runs command `id` along the route; false when no target handled it.
+    bool RouteCommand(unsigned id);
+    void RouteUpdate(CmdUI& ui);
+    // Updates every tool-bar button and menu item of the frame that carries a command id,
+    // as MFC does when the program is idle.
+    void UpdateCommandActions();
+    // Runs `action`'s command along the route when it is triggered.
+    void RouteAction(QAction* action);
+
+    // Timers by id: setting an id that runs restarts it with the new period.
+    bool SetTimer(unsigned id, unsigned milliseconds);
+    bool KillTimer(unsigned id);
+
+protected:
+    // Creation: the client area (OnCreateClient) and the layout. -1 refuses the frame.
+    virtual int OnCreate(CCreateContext* context);
+    // The base makes the context's view, when it has one, as the central widget.
+    virtual bool OnCreateClient(CCreateContext* context);
+    virtual void OnDestroy();
+    // Deletes the object (later, from the event loop).
+    virtual void PostNcDestroy();
+    // The user closes the frame: the document decides, then the document is closed (or the
+    // frame destroyed when it shows none).
+    virtual void OnClose();
+    virtual void OnSize(int cx, int cy);
+    virtual void OnTimer(unsigned id);
+
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    friend class CDocument;
+
+    CDocument* m_pDocument = nullptr;
+    CView* m_pActiveView = nullptr;
+    QPointer<QWidget> m_activeViewWidget;  // the active view is gone with it
+    bool m_bDestroyed = false;
+    std::map<unsigned, int> m_timers;  // our id -> Qt's timer id
+    QMetaObject::Connection m_idle;
+};
+
+}  // namespace zl::ui

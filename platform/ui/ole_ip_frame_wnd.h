@@ -1,0 +1,22 @@
+#pragma once
+
+// The frame a container gets when it activates a server document in place. The frame lives
+// in the container's site window; its bars go on the container's frames, which it is handed
+// once it is created.
+
+#include "platform/ui/frame_wnd.h"
+
+namespace zl::ui {
+
+class COleIPFrameWnd : public CFrameWnd {
+    Q_OBJECT
+public:
+    explicit COleIPFrameWnd(QWidget* parent = nullptr);
+    ~COleIPFrameWnd() override;
+
+    // Puts the frame's bars on the container's frames; false when they could not be made
+    // (the frame then works without them). The base has no bars.
+    virtual bool OnCreateControlBars(QMainWindow* containerFrame, QMainWindow* containerDocFrame);
+};
+
+}  // namespace zl::ui
