@@ -1,0 +1,93 @@
+#include "browser/app/ftp_app.h"
+
+#include "browser/app/demo_shot.h"
+#include "browser/app/ftp_class_id.h"
+#include "browser/app/ftp_doc.h"
+#include "browser/app/main_frame.h"
+#include "browser/app/ole_frame.h"
+#include "browser/url/ftp_url.h"
+#include "browser/url/ftp_url_patterns.h"
+#include "platform/module/module_table.h"
+#include "platform/ui/document.h"
+#include "platform/ui/frame_wnd.h"
+#include "platform/ui/single_doc_template.h"
+#include "platform/ui/win_codes.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+#include <array>
+#include <cstdlib>
+
+namespace zl::browser {
+
+namespace {
+
+const ModuleStrings kStrings{
+    {CFtpApp::kDocResourceId,
+     "Quillon FTP\n\nSite\nSites (*.ftp)\n.FTP\nQuillonFTP\nFTP Site"},
+    {ui::AFX_IDS_APP_TITLE, "FTP"},
+};
+
+// The tool-bar bitmap's buttons, in bitmap order.
+constexpr std::array<unsigned, 19> kToolBarButtons = {
+    57600, 57601, 57603, 32782, 57634, 57637, 57632, 57636, 57640, 32774,
+    40032, 40033, 40034, 40035, 32771, 57668, 57611, 106,   57642,
+};
+
+}  // namespace
+
+CFtpApp::CFtpApp()
+{
+    m_nFirstTipId = kFirstTipId;
+    m_nTipCount = kTipCount;
+    m_clsid = kFtpClassId;
+    AddFtpUrlPatterns(m_urlPatterns);
+}
+
+CFtpApp::~CFtpApp() = default;
+
+bool CFtpApp::InitInstance()
+{
+    LoadStdProfileSettings(4);
+    AddOleDocTemplate(std::make_unique<ui::CSingleDocTemplate>(
+                          kDocResourceId, [] { return new CFtpDoc; },
+                          [] { return new CMainFrame; }),
+                      [] { return new COleFrame; }, "&Browse");
+    if (m_bNoUI)
+        return true;
+    if (!m_strArgument.empty() && !m_bOpenFile && GetFtpUrlKind(m_strArgument) == FtpUrlKind::File)
+        m_nCmdShow = ui::SW_HIDE;
+    OnFileNew();
+    if (!m_strArgument.empty()) {
+        if (m_bOpenFile) {
+            OpenDocumentFile(m_strArgument);
+        } else if (auto* frame = dynamic_cast<ui::CFrameWnd*>(GetMainWnd())) {
+            if (auto* doc = dynamic_cast<CFtpDoc*>(frame->GetActiveDocument()))
+                doc->OpenURL(m_strArgument);
+        }
+    }
+    if (const char* shot = std::getenv(kDemoShotVariable); shot != nullptr && *shot != '\0')
+        StartDemoShot(shot);
+    return true;
+}
+
+int CFtpApp::ExitInstance()
+{
+    const int result = COleBaseApp::ExitInstance();
+    ui::CSingleDocTemplate* docTemplate = GetDocTemplate();
+    if (ui::CDocument* doc = docTemplate != nullptr ? docTemplate->GetDocument() : nullptr)
+        doc->OnCloseDocument();
+    delete GetMainWnd();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return result;
+}
+
+void CFtpApp::GetToolBarInfo(int* bitmapId, const unsigned** buttonIds, int* count)
+{
+    *bitmapId = static_cast<int>(kDocResourceId);
+    *buttonIds = kToolBarButtons.data();
+    *count = static_cast<int>(kToolBarButtons.size());
+}
+
+}  // namespace zl::browser
