@@ -7,11 +7,11 @@
 #include "platform/ui/animation.h"
 #include "platform/ui/dialog_builder.h"
 #include "platform/ui/edit.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/static_text.h"
 #include "platform/ui/win_codes.h"
 #include "platform/ui/window_text.h"
 
-#include <QApplication>
 #include <QLayout>
 
 namespace zl::browser {
@@ -65,7 +65,7 @@ BkTrnDlg::BkTrnDlg(QWidget* parent, unsigned captionId, const engine::SiteSettin
 
 BkTrnDlg::~BkTrnDlg()
 {
-    QApplication::beep();
+    ui::MessageBeep(0xFFFFFFFF);
     m_session->SetNotify(nullptr);
     m_session->SetLog(nullptr);
     engine::CommBase::Dispose(std::move(m_session));
@@ -185,12 +185,15 @@ void BkTrnDlg::FreeRequest(bool failed, engine::Request)
     if (m_session->GetGroupCount() > 1)
         m_session->RemoveLastGroup();
     m_bFinished = true;
+    // The window stays, shown, for its log to be read.
+    if (QWidget* window = GetSafeHwnd())
+        window->show();
     ShowStatus(kFailedStatus);
     if (auto* animation = GetDlgItem<ui::Animation>(kTransferAnimationId))
         animation->Stop();
     if (QWidget* cancel = GetDlgItem(ui::IDCANCEL))
         ui::SetWindowText(cancel, "Close");
-    QApplication::beep();
+    ui::MessageBeep(ui::MB_ICONEXCLAMATION);
 }
 
 void BkTrnDlg::OnCancel()

@@ -56,6 +56,8 @@ bool CFtpApp::InitInstance()
                       [] { return new COleFrame; }, "&Browse");
     if (m_bNoUI)
         return true;
+    engine::SetLoginPrompt(&m_loginPrompt);
+    engine::SetTransferPrompt(&m_transferPrompt);
     if (!m_strArgument.empty() && !m_bOpenFile && GetFtpUrlKind(m_strArgument) == FtpUrlKind::File)
         m_nCmdShow = ui::SW_HIDE;
     OnFileNew();
@@ -80,6 +82,8 @@ int CFtpApp::ExitInstance()
         doc->OnCloseDocument();
     delete GetMainWnd();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    engine::SetLoginPrompt(nullptr);
+    engine::SetTransferPrompt(nullptr);
     return result;
 }
 

@@ -5,6 +5,8 @@
 // command line asks for: an empty window, a site file, a site or folder URL, or a file URL
 // that downloads in a background window while the main window stays hidden.
 
+#include "engine/prompts/dialog_login_prompt.h"
+#include "engine/prompts/dialog_transfer_prompt.h"
 #include "framework/app/ole_base_app.h"
 
 namespace zl::browser {
@@ -22,6 +24,10 @@ public:
     // The site and its windows go while the event loop's objects still exist.
     int ExitInstance() override;
     void GetToolBarInfo(int* bitmapId, const unsigned** buttonIds, int* count) override;
+
+private:
+    engine::DialogLoginPrompt m_loginPrompt;
+    engine::DialogTransferPrompt m_transferPrompt;
 };
 
 }  // namespace zl::browser

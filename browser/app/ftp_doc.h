@@ -17,6 +17,7 @@
 #include <QObject>
 
 #include <cstdint>
+#include <iterator>
 #include <list>
 #include <memory>
 #include <string>
@@ -49,6 +50,12 @@ public:
     void SetSystemName(std::string_view name);
     void RemoveTransfer(BkTrnDlg* window);
     [[nodiscard]] std::size_t TransferCount() const { return m_transfers.size(); }
+    // The running background window `index`, or null.
+    [[nodiscard]] BkTrnDlg* TransferWindow(std::size_t index) const
+    {
+        return index < m_transfers.size() ? *std::next(m_transfers.begin(), static_cast<long>(index))
+                                          : nullptr;
+    }
 
     [[nodiscard]] ViewBase* GetSplitter() const;
     [[nodiscard]] CMainSplit* GetMainSplitter() const;

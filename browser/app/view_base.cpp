@@ -141,7 +141,7 @@ void ViewBase::EndOfTransferActions()
         main->isMinimized())
         main->showNormal();
     if ((settings->completionFlags & engine::OptionsPart::makeSound) != 0)
-        QApplication::beep();
+        ui::MessageBeep(0);
 }
 
 void ViewBase::ShowMessage(std::string_view text)

@@ -151,8 +151,11 @@ void COleBaseApp::RegisterShellFileTypes(CSingleDocTemplate* docTemplate, std::s
     if (typeId.empty())
         return;
     // Quoted, so that a program path or a file name with blanks stays one argument.
-    const std::string command = "\"" + ProgramPath() + "\" /" +
-                                LoadResString(g_hResources, IDS_RES_SWITCH_OPEN) + " \"%1\"";
+    std::string command = "\"";
+    command += ProgramPath();
+    command += "\" /";
+    command += LoadResString(g_hResources, IDS_RES_SWITCH_OPEN);
+    command += " \"%1\"";
     CRegistryKey(HKEY_CLASSES_ROOT, typeId).SetString(typeName);
     CRegistryKey(HKEY_CLASSES_ROOT, typeId + "\\shell\\open").SetString(verb);
     CRegistryKey(HKEY_CLASSES_ROOT, typeId + "\\shell\\open\\command").SetString(command);
