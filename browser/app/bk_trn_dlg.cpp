@@ -79,6 +79,13 @@ bool BkTrnDlg::OnInitDialog()
     m_log = new BkTrnLog(window);
     m_log->setObjectName(QStringLiteral("BkTrnLog"));
     ui::setControlId(m_log, kLogViewId);
+    // The log view takes the place of its holder in the dialog's layout.
+    if (QWidget* holder = GetDlgItem(kLogPlaceId)) {
+        m_log->setFixedSize(kLogWidth, kLogHeight);
+        if (QLayout* layout = holder->parentWidget()->layout())
+            delete layout->replaceWidget(holder, m_log);
+        holder->hide();
+    }
     ShowStatus(static_cast<int>(engine::SessionStatus::Disconnected));
     return true;
 }
@@ -88,14 +95,6 @@ bool BkTrnDlg::Layout()
     QWidget* window = GetSafeHwnd();
     if (window == nullptr || m_log == nullptr)
         return false;
-    // The log view takes the place of its holder in the dialog's layout.
-    if (QWidget* holder = GetDlgItem(kLogPlaceId)) {
-        m_log->setFixedSize(holder->size().isEmpty() ? QSize(kLogWidth, kLogHeight) : holder->size());
-        if (QLayout* layout = holder->parentWidget()->layout())
-            delete layout->replaceWidget(holder, m_log);
-        holder->hide();
-    }
-    m_log->show();
     m_session->SetNotify(this);
     m_session->SetLog(m_log);
     m_session->SetPathConversion(m_parser.get());
