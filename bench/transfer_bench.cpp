@@ -29,7 +29,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::uintmax_t kFileSize = 512ull * 1024 * 1024;
-constexpr int kRounds = 3;
+constexpr int kRounds = 5;
 const char* const kCurl = "/usr/bin/curl";
 
 pid_t spawn(const std::vector<std::string>& args, bool quiet)

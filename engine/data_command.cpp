@@ -105,14 +105,11 @@ bool DataCommand::OnSetupReply(const ReplyLine& reply)
 {
     if (m_setupDone)
         return true;
-    if (reply.code == 0) {
-        GetOwner().SetLogKind(LogKind::ReplyText);
-        GetOwner().GetLog().LogText(reply.text);
+    if (!reply.last) {
+        LogContinuation(reply);
         return false;
     }
     LogReply(reply.text);
-    if (!reply.last)
-        return false;
     switch (reply.code) {
     case 200:
         if (m_passive) {
@@ -148,13 +145,8 @@ void DataCommand::OnReply(const ReplyLine& reply)
 {
     if (!OnSetupReply(reply) || !IsRunning())
         return;
-    if (reply.code == 0) {
-        GetOwner().SetLogKind(LogKind::ReplyText);
-        GetOwner().GetLog().LogText(reply.text);
-        return;
-    }
     if (!reply.last) {
-        LogReply(reply.text);
+        LogContinuation(reply);
         return;
     }
     switch (reply.code) {

@@ -28,6 +28,8 @@ public:
     // False when not every byte could be written.
     [[nodiscard]] bool Write(const char* data, std::size_t length);
     [[nodiscard]] std::int64_t Size() const;
+    // For sending the file without reading it into the program.
+    [[nodiscard]] int Descriptor() const { return m_fd; }
     // Gives a written file its name, replacing what had it; false when that fails (the
     // temporary file is then removed).
     [[nodiscard]] bool Commit();

@@ -13,6 +13,8 @@ namespace zl::engine {
 namespace {
 // How long one write notification may keep sending before the event loop runs again.
 constexpr auto kSendSlice = std::chrono::milliseconds(20);
+// The most one send of a binary file hands to the system.
+constexpr int kFileChunk = 4 * 1024 * 1024;
 }  // namespace
 
 StorCommand::StorCommand(CommBase& owner, ItemList localPaths, ItemList remoteNames,
@@ -25,6 +27,7 @@ void StorCommand::Start()
 {
     m_pending = nullptr;
     m_pendingLength = 0;
+    m_fileOffset = 0;
     m_readFailed = false;
     FileTransferCommand::Start();
 }
@@ -67,22 +70,17 @@ bool StorCommand::Refill()
     char* buffer = session.GetDataBuffer();
     const auto size = static_cast<std::size_t>(session.GetDataBufferSize());
     // Text grows by its CRs: read half a buffer at a time.
-    const std::int64_t got = m_localFile->Read(buffer, m_ascii ? size / 2 : size);
+    const std::int64_t got = m_localFile->Read(buffer, size / 2);
     if (got < 0) {
         LogError(std::string("Error reading file ") + GetLocalName() + "\r\n");
         m_readFailed = true;
     }
     if (got <= 0)
         return false;
-    if (m_ascii) {
-        m_text.clear();
-        AppendWireLineEnds({buffer, static_cast<std::size_t>(got)}, m_text);
-        m_pending = m_text.data();
-        m_pendingLength = m_text.size();
-    } else {
-        m_pending = buffer;
-        m_pendingLength = static_cast<std::size_t>(got);
-    }
+    m_text.clear();
+    AppendWireLineEnds({buffer, static_cast<std::size_t>(got)}, m_text);
+    m_pending = m_text.data();
+    m_pendingLength = m_text.size();
     return true;
 }
 
@@ -98,29 +96,32 @@ void StorCommand::SendData()
     const auto began = std::chrono::steady_clock::now();
     std::int64_t sent = 0;
     while (IsRunning() && data != nullptr && data == session.GetDataSocket()) {
-        if (m_pendingLength == 0 && !Refill()) {
-            CountBytes(sent, true);
-            if (!IsRunning())
-                return;
-            if (m_readFailed) {
-                FailItem();
-                Abort();
+        int piece = 0;
+        if (m_ascii) {
+            if (m_pendingLength == 0 && !Refill()) {
+                AllSent(sent);
                 return;
             }
-            // The whole file is out: closing the data connection ends it for the server.
-            DataClosed();
-            return;
+            piece = data->Send(m_pending, static_cast<int>(m_pendingLength));
+            if (piece > 0) {
+                m_pending += piece;
+                m_pendingLength -= static_cast<std::size_t>(piece);
+            }
+        } else {
+            // Straight from the file to the connection: no byte passes through a buffer here.
+            piece = data->SendFile(m_localFile->Descriptor(), &m_fileOffset, kFileChunk);
+            if (piece == 0) {
+                AllSent(sent);
+                return;
+            }
         }
-        const int piece = data->Send(m_pending, static_cast<int>(m_pendingLength));
-        if (piece <= 0) {
+        if (piece < 0) {
             if (zl::CAsyncSocket::GetLastError() != zl::WSAEWOULDBLOCK) {
-                LogError("Data connection broken\r\n");
+                LogError(std::string("Error sending file ") + GetLocalName() + "\r\n");
                 EndTransfer(CommandState::Failed);
             }
             break;
         }
-        m_pending += piece;
-        m_pendingLength -= static_cast<std::size_t>(piece);
         sent += piece;
         if (std::chrono::steady_clock::now() - began >= kSendSlice) {
             data->PostSend();
@@ -129,6 +130,20 @@ void StorCommand::SendData()
     }
     if (IsRunning())
         CountBytes(sent);
+}
+
+void StorCommand::AllSent(std::int64_t sent)
+{
+    CountBytes(sent, true);
+    if (!IsRunning())
+        return;
+    if (m_readFailed) {
+        FailItem();
+        Abort();
+        return;
+    }
+    // The whole file is out: closing the data connection ends it for the server.
+    DataClosed();
 }
 
 }  // namespace zl::engine

@@ -1,8 +1,9 @@
 #pragma once
 
-// StorCommand: stores a list of local files under remote names (STOR). Each file is sent
-// from the data buffer as fast as the connection takes it; what a send leaves over is kept
-// and goes out on the next write notification. ASCII transfers send every LF as CR LF.
+// StorCommand: stores a list of local files under remote names (STOR). A binary file goes
+// from the file to the connection by the system (sendfile) as fast as the connection takes
+// it; an ASCII one is read in blocks and sent with every LF as CR LF. What a send leaves over
+// goes out on the next write notification.
 
 #include "engine/file_transfer_command.h"
 
@@ -21,13 +22,16 @@ public:
 
 private:
     void SendData();
-    // Reads the next block of the file; false at its end or on an error.
+    // Reads and converts the next block of a text file; false at its end or on an error.
     [[nodiscard]] bool Refill();
+    // The file's end has been reached: the data connection is closed, unless reading failed.
+    void AllSent(std::int64_t sent);
 
     bool m_ascii = false;
     bool m_readFailed = false;
     const char* m_pending = nullptr;
     std::size_t m_pendingLength = 0;
+    std::int64_t m_fileOffset = 0;
     std::string m_text;
 };
 

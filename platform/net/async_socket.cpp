@@ -7,7 +7,10 @@
 #include <arpa/inet.h>
 #include <cerrno>
 #include <cstring>
+#include <csignal>
 #include <netinet/in.h>
+#include <pthread.h>
+#include <sys/sendfile.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <unordered_map>
@@ -256,6 +259,35 @@ int CAsyncSocket::Send(const void* buffer, int length, int flags)
     if (sent >= 0)
         return static_cast<int>(sent);
     const int error = errno;
+    if (error == EAGAIN)
+        ArmWrite(true);
+    return SocketError(WinsockErrorFromErrno(error));
+}
+
+int CAsyncSocket::SendFile(int fileFd, std::int64_t* offset, int length)
+{
+    if (const int error = TransferError(offset, length); error != 0)
+        return SocketError(error);
+    // sendfile knows no MSG_NOSIGNAL: SIGPIPE is held back for the call, and one it raised is
+    // taken off again.
+    sigset_t pipe;
+    sigset_t old;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe, &old);
+    off_t position = static_cast<off_t>(*offset);
+    const ssize_t sent = ::sendfile(m_fd, fileFd, &position, static_cast<size_t>(length));
+    const int error = errno;
+    if (sent < 0 && error == EPIPE && !sigismember(&old, SIGPIPE)) {
+        const timespec now{};
+        while (sigtimedwait(&pipe, nullptr, &now) > 0) {
+        }
+    }
+    pthread_sigmask(SIG_SETMASK, &old, nullptr);
+    if (sent >= 0) {
+        *offset = position;
+        return static_cast<int>(sent);
+    }
     if (error == EAGAIN)
         ArmWrite(true);
     return SocketError(WinsockErrorFromErrno(error));

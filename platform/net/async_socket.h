@@ -67,6 +67,9 @@ public:
 
     // Bytes sent (possibly fewer than asked), or SOCKET_ERROR. Never raises SIGPIPE.
     [[nodiscard]] int Send(const void* buffer, int length, int flags = 0);
+    // Sends up to `length` bytes of the open file `fileFd` from `*offset` (advanced by what
+    // went out) without copying them through the program. As Send otherwise; 0 at the file's end.
+    [[nodiscard]] int SendFile(int fileFd, std::int64_t* offset, int length);
     // Bytes read, 0 at the end of the stream, or SOCKET_ERROR (WSAEWOULDBLOCK when none wait).
     [[nodiscard]] int Receive(void* buffer, int length, int flags = 0);
 

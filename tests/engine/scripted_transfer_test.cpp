@@ -193,6 +193,33 @@ TEST_F(ScriptedTransferTest, RefusedPassiveConnectFailsAndTheNextTransferWorks)
     EXPECT_TRUE(server.Finish().empty());
 }
 
+// The server's side of a store goes away mid-file: the store fails and the program lives on
+// (no SIGPIPE), and the session is usable.
+TEST_F(ScriptedTransferTest, StoreToAConnectionThatResetsFails)
+{
+    DataPort data([](int fd) {
+        char buffer[1000];
+        (void)::recv(fd, buffer, sizeof buffer, MSG_WAITALL);
+        const linger hard{1, 0};
+        ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &hard, sizeof hard);
+    });
+    Server server(loggedOn({Server::Expect("TYPE I"), Server::Send("200 binary\r\n"),
+                            Server::Expect("PASV"), Server::Send(data.PasvReply()),
+                            Server::Expect("STOR up.bin"), Server::Send("150 Ok to send data.\r\n"),
+                            Server::Pause(400), Server::Send("426 Failure reading network stream.\r\n"),
+                            Server::Expect("PWD"), Server::Send("257 \"/\"\r\n")}));
+    notify.settings.passiveMode = true;
+    ASSERT_TRUE(LogOn(server.Port())) << log.text;
+    QTemporaryDir local;
+    const std::string path = local.path().toStdString() + "/up.bin";
+    test::WriteFileBytes(path, test::PatternBytes(8 * 1024 * 1024, 9));
+    EXPECT_FALSE(Store(path, "up.bin")) << log.text;
+    EXPECT_EQ(session.GetDataSocket(), nullptr);
+    EXPECT_FALSE(session.IsFileTransferRunning());
+    EXPECT_TRUE(SendLine("PWD")) << log.text;
+    EXPECT_TRUE(server.Finish().empty());
+}
+
 // A server that stops sending on both connections: the network time-out ends the transfer.
 TEST_F(ScriptedTransferTest, StalledTransferTimesOutAndEndsTheTransfer)
 {

@@ -66,6 +66,20 @@ TEST_F(SessionOperationsTest, ConnectAsksSystAndPwdAndTheCurrentFolderIsNotChang
     EXPECT_NE(log.text.find("[4]LIST\r\n"), std::string::npos) << log.text;
 }
 
+TEST_F(SessionOperationsTest, ConnectWithAnInitialFolderChangesToItAndShowsItAgain)
+{
+    fs::create_directories(Root() + "/start");
+    notify.settings.initialFolder = "start";
+    ConnectAndWait();
+    EXPECT_NE(log.text.find("[4]CWD start\r\n"), std::string::npos) << log.text;
+    EXPECT_EQ(Count("[4]PWD\r\n"), 2u) << log.text;
+    ASSERT_NE(session.GetCurrentFolder(), nullptr);
+    EXPECT_EQ(*session.GetCurrentFolder(), "/start");
+    EXPECT_TRUE(session.CdUp().queued);
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(*session.GetCurrentFolder(), "/");
+}
+
 // A retrieve queued behind a running listing is queued, not failed, and both groups report
 // when they leave the queue.
 TEST_F(SessionOperationsTest, QueuedOperationsSayQueuedAndLeaveTheQueueOnce)
@@ -120,6 +134,25 @@ TEST_F(SessionOperationsTest, SendWithRefreshStoresListsAndShowsTheFolderTwice)
     EXPECT_EQ(test::ReadFileBytes(Root() + "/sent.txt"), "sent");
     EXPECT_NE(notify.listing.find("sent.txt"), std::string::npos);
     EXPECT_EQ(Count("[3]257 "), 2u) << log.text;
+}
+
+TEST_F(SessionOperationsTest, MakeDeleteRemoveAndSite)
+{
+    ConnectAndWait();
+    test::WriteFileBytes(Root() + "/old.txt", "old");
+    EXPECT_TRUE(session.MakeDir("made", true, 9).queued);
+    EXPECT_TRUE(session.DeleteFiles(ItemList{"old.txt"}, nullptr, true, 10).queued);
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_TRUE(fs::is_directory(Root() + "/made"));
+    EXPECT_FALSE(fs::exists(Root() + "/old.txt"));
+    EXPECT_EQ(notify.listing.find("old.txt"), std::string::npos) << notify.listing;
+    EXPECT_NE(notify.listing.find("made"), std::string::npos) << notify.listing;
+
+    EXPECT_TRUE(session.RemoveDirs(ItemList{"made"}, nullptr, false, kNoRequest).queued);
+    EXPECT_TRUE(session.Site("HELP", false, kNoRequest).queued);
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_FALSE(fs::exists(Root() + "/made"));
+    EXPECT_NE(log.text.find("[4]SITE HELP\r\n"), std::string::npos) << log.text;
 }
 
 TEST(MakeRemoteNames, LastComponentOfEveryPath)

@@ -25,7 +25,7 @@ public:
     };
 
     SiteSettings settings;
-    std::string listing;
+    std::string listing;  // the last listing
     std::vector<std::uint32_t> listingFlags;
     std::vector<TransferReport> transfers;
     std::int64_t lastDone = 0;
@@ -36,6 +36,8 @@ public:
     SiteSettings* GetSettings() override { return &settings; }
     void OnListingData(const char* buffer, int length, std::uint32_t flags, Request) override
     {
+        if ((flags & kListingFirst) != 0)
+            listing.clear();
         listing.append(buffer, static_cast<std::size_t>(length));
         listingFlags.push_back(flags);
     }

@@ -131,7 +131,10 @@ TEST_P(RealTransferTest, AbortedRetrieveFailsKeepsTheOldFileAndLeavesTheSessionU
     notify.onProgress = [](std::int64_t done) { return done > 0; };
     EXPECT_FALSE(Retrieve("long.bin", Local("long.bin"))) << log.text;
     notify.onProgress = nullptr;
-    EXPECT_NE(log.text.find("[4]ABOR\r\n"), std::string::npos) << log.text;
+    // Asked on every progress report, the abort goes out once.
+    const std::size_t abor = log.text.find("[4]ABOR\r\n");
+    EXPECT_NE(abor, std::string::npos) << log.text;
+    EXPECT_EQ(log.text.find("[4]ABOR\r\n", abor + 1), std::string::npos) << log.text;
     EXPECT_EQ(test::ReadFileBytes(Local("long.bin")), "the old file");
     EXPECT_EQ(LocalFolder(), std::vector<std::string>{"long.bin"});
     EXPECT_FALSE(session.IsFileTransferRunning());
