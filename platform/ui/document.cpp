@@ -215,18 +215,8 @@ bool CDocument::DoSave(std::string_view path, bool replace)
     std::string name(path);
     if (name.empty()) {
         name = m_strPathName;
-        if (replace && name.empty()) {
-            name = m_strTitle;
-            // The title up to the first character a file name should not have.
-            const std::size_t bad = name.find_first_of(" #%;/\\");
-            if (bad != std::string::npos)
-                name.resize(bad);
-            std::string extension;
-            if (m_pDocTemplate != nullptr &&
-                m_pDocTemplate->GetDocString(extension, CSingleDocTemplate::filterExt) &&
-                !extension.empty())
-                name += extension;
-        }
+        if (replace && name.empty())
+            name = ProposeFileName();
         WinApp* app = AfxGetApp();
         if (app == nullptr || !app->DoPromptFileName(name, replace ? "Save As" : "Save Copy As",
                                                       false, m_pDocTemplate))
@@ -237,6 +227,25 @@ bool CDocument::DoSave(std::string_view path, bool replace)
     if (replace)
         SetPathName(name);
     return true;
+}
+
+std::string CDocument::TemplateExtension() const
+{
+    std::string extension;
+    if (m_pDocTemplate == nullptr ||
+        !m_pDocTemplate->GetDocString(extension, CSingleDocTemplate::filterExt) ||
+        extension.empty() || extension.front() != '.')
+        return {};
+    return extension;
+}
+
+std::string CDocument::ProposeFileName() const
+{
+    std::string name = m_strTitle;
+    const std::size_t bad = name.find_first_of(" #%;/\\");
+    if (bad != std::string::npos)
+        name.resize(bad);
+    return name + TemplateExtension();
 }
 
 bool CDocument::DoFileSave()

@@ -92,6 +92,13 @@ public:
     // Whether OnCloseDocument deletes the object (a template's document: yes).
     bool m_bAutoDelete = true;
 
+protected:
+    // The name Save As proposes for a document that has no file: the title up to the first
+    // character a file name should not have, and the template's extension.
+    [[nodiscard]] virtual std::string ProposeFileName() const;
+    // The template's extension with its ".", or "".
+    [[nodiscard]] std::string TemplateExtension() const;
+
 private:
     friend class CFrameWnd;
     friend class CSingleDocTemplate;

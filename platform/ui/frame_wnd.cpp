@@ -73,9 +73,12 @@ bool CFrameWnd::OnCreateClient(CCreateContext* context)
 
 void CFrameWnd::InitialUpdateFrame(CDocument* document, bool makeVisible)
 {
+    // The views of this frame only: the document's other frames had theirs.
     if (document != nullptr) {
-        for (CView* view : std::vector<CView*>(document->GetViews()))
-            view->OnInitialUpdate();
+        for (CView* view : std::vector<CView*>(document->GetViews())) {
+            if (isAncestorOf(view->Widget()))
+                view->OnInitialUpdate();
+        }
     }
     OnUpdateFrameTitle();
     if (makeVisible)
@@ -202,14 +205,18 @@ void CFrameWnd::UpdateCommandActions()
 {
     if (m_bDestroyed)
         return;
+    std::erase_if(m_routedActions, [](const QPointer<QAction>& action) { return !action; });
+    std::vector<QAction*> actions;
+    for (const QPointer<QAction>& action : m_routedActions)
+        actions.push_back(action.data());
     CommandRouter router;
     router.SetRoute(CommandRoute());
-    const QList<QAction*> actions = findChildren<QAction*>();
-    router.UpdateActions(std::vector<QAction*>(actions.begin(), actions.end()));
+    router.UpdateActions(actions);
 }
 
 void CFrameWnd::RouteAction(QAction* action)
 {
+    m_routedActions.emplace_back(action);
     connect(action, &QAction::triggered, this, [this, action] { RouteCommand(CommandIdOf(action)); });
 }
 

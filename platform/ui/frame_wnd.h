@@ -31,7 +31,7 @@ public:
 
     // OnCreate with `context`; false when it answered -1 (the caller then deletes the frame).
     bool LoadFrame(CCreateContext* context = nullptr);
-    // Shows the frame and gives every view of `document` its OnInitialUpdate.
+    // Shows the frame and gives each of its views of `document` its OnInitialUpdate.
     void InitialUpdateFrame(CDocument* document, bool makeVisible = true);
     // `show` as in ShowWindow; -1 the normal show.
     virtual void ActivateFrame(int show = -1);
@@ -57,8 +57,8 @@ public:
     // Runs command `id` along the route; false when no target handled it.
     bool RouteCommand(unsigned id);
     void RouteUpdate(CmdUI& ui);
-    // Updates every tool-bar button and menu item of the frame that carries a command id,
-    // as MFC does when the program is idle.
+    // Updates the buttons whose commands go along this frame's route (RouteAction), as MFC
+    // updates its tool bars when the program is idle. Menus update themselves as they open.
     void UpdateCommandActions();
     // Runs `action`'s command along the route when it is triggered.
     void RouteAction(QAction* action);
@@ -93,6 +93,7 @@ private:
     QPointer<QWidget> m_activeViewWidget;  // the active view is gone with it
     bool m_bDestroyed = false;
     std::map<unsigned, int> m_timers;  // our id -> Qt's timer id
+    std::vector<QPointer<QAction>> m_routedActions;
     QMetaObject::Connection m_idle;
 };
 

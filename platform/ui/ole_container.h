@@ -4,6 +4,8 @@
 // Linux activates a document; this is the interface the document is written against, and
 // the one a test container implements to drive it.
 
+#include <string_view>
+
 class QMainWindow;
 class QWidget;
 
@@ -22,6 +24,8 @@ public:
     [[nodiscard]] virtual QMainWindow* InPlaceDocFrame() = 0;
     // The container stores the object again (it changed).
     virtual void SaveObject() = 0;
+    // The container's status line shows `text` for the object active in place.
+    virtual void SetStatusText(std::string_view text) = 0;
 };
 
 }  // namespace zl::ui

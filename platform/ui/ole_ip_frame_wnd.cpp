@@ -1,5 +1,7 @@
 #include "platform/ui/ole_ip_frame_wnd.h"
 
+#include "platform/ui/ole_container.h"
+
 namespace zl::ui {
 
 COleIPFrameWnd::COleIPFrameWnd(QWidget* parent) : CFrameWnd(parent) {}
@@ -9,6 +11,12 @@ COleIPFrameWnd::~COleIPFrameWnd() = default;
 bool COleIPFrameWnd::OnCreateControlBars(QMainWindow*, QMainWindow*)
 {
     return true;
+}
+
+void COleIPFrameWnd::SetMessageText(std::string_view text)
+{
+    if (m_pContainer != nullptr)
+        m_pContainer->SetStatusText(text);
 }
 
 }  // namespace zl::ui

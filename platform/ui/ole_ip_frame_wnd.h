@@ -8,6 +8,8 @@
 
 namespace zl::ui {
 
+class OleContainer;
+
 class COleIPFrameWnd : public CFrameWnd {
     Q_OBJECT
 public:
@@ -17,6 +19,14 @@ public:
     // Puts the frame's bars on the container's frames; false when they could not be made
     // (the frame then works without them). The base has no bars.
     virtual bool OnCreateControlBars(QMainWindow* containerFrame, QMainWindow* containerDocFrame);
+
+    // The container the frame is active in; messages go to its status line.
+    void SetContainer(OleContainer* container) { m_pContainer = container; }
+    [[nodiscard]] OleContainer* GetContainer() const { return m_pContainer; }
+    void SetMessageText(std::string_view text) override;
+
+private:
+    OleContainer* m_pContainer = nullptr;
 };
 
 }  // namespace zl::ui

@@ -8,6 +8,8 @@
 #include "platform/ui/win_app.h"
 #include "platform/ui/win_codes.h"
 
+#include <QVBoxLayout>
+
 namespace zl::ui {
 
 COleServerDoc::COleServerDoc() = default;
@@ -61,6 +63,7 @@ bool COleServerDoc::ActivateInPlace()
     COleIPFrameWnd* frame = GetDocTemplate()->CreateInPlaceFrame();
     if (frame == nullptr)
         return false;
+    frame->SetContainer(m_pClientSite);
     CCreateContext context;
     context.m_pCurrentDoc = this;
     context.m_newView = GetDocTemplate()->GetViewFactory();
@@ -73,8 +76,14 @@ bool COleServerDoc::ActivateInPlace()
     // Without its bars the frame still works: the container simply shows none of ours.
     frame->OnCreateControlBars(m_pClientSite->InPlaceFrame(), m_pClientSite->InPlaceDocFrame());
     if (QWidget* site = m_pClientSite->InPlaceSiteWindow()) {
+        // The frame fills the container's site and follows its size.
         frame->setParent(site, Qt::Widget);
-        frame->setGeometry(site->rect());
+        QLayout* fill = site->layout();
+        if (fill == nullptr) {
+            fill = new QVBoxLayout(site);
+            fill->setContentsMargins(0, 0, 0, 0);
+        }
+        fill->addWidget(frame);
     }
     frame->InitialUpdateFrame(this, true);
     if (WinApp* app = AfxGetApp())

@@ -87,12 +87,16 @@ bool CSplitterWnd::SetPane(int row, int column, QWidget* pane, QSize size)
         return false;
     // Sizes are the splitter's to give: the pane's own hint sets no floor.
     pane->setMinimumSize(1, 1);
-    while (count() < index)
-        addWidget(new QWidget);
-    if (index < count())
-        replaceWidget(index, pane)->deleteLater();
-    else
-        addWidget(pane);
+    // A pane made as the splitter's child is in it already.
+    const int at = indexOf(pane);
+    if (at != index) {
+        while (count() < index)
+            addWidget(new QWidget);
+        if (at < 0 && index < count())
+            replaceWidget(index, pane)->deleteLater();
+        else
+            insertWidget(index, pane);
+    }
     SplitInfo()[static_cast<std::size_t>(index)].ideal = SplitsRows() ? size.height() : size.width();
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/app/app_context.h"
 #include "platform/module/module.h"
+#include "platform/ui/command_ids.h"
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/help_service.h"
 #include "platform/ui/single_doc_template.h"
@@ -46,6 +47,11 @@ WinApp::WinApp(std::string_view appName)
     appContext().setAppName(m_strAppName);
     const std::string& folder = appContext().programFolder();
     m_pszHelpFilePath = (folder.empty() ? std::string() : folder + "/") + m_strAppName + ".hlp";
+    // Exit closes the main window, which asks its document and ends the program.
+    OnCommandId(ID_APP_EXIT, [this] {
+        if (QWidget* main = GetMainWnd())
+            main->close();
+    });
 }
 
 WinApp::~WinApp()

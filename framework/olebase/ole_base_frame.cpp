@@ -1,0 +1,161 @@
+#include "framework/olebase/ole_base_frame.h"
+
+#include "framework/app/ole_base_app.h"
+#include "framework/bars/dc_tool_bar.h"
+#include "framework/olebase/base_frame.h"
+#include "framework/olebase/ole_base_doc.h"
+#include "platform/ui/command_ids.h"
+#include "platform/ui/create_context.h"
+#include "platform/ui/view.h"
+#include "platform/ui/win_app.h"
+
+#include <QDebug>
+#include <QMainWindow>
+#include <QSizeGrip>
+
+namespace zl::fw {
+
+namespace {
+
+COleBaseApp* App()
+{
+    return dynamic_cast<COleBaseApp*>(zl::ui::AfxGetApp());
+}
+
+// File buttons make no sense inside a container.
+constexpr unsigned kFileCommands[] = {zl::ui::ID_FILE_NEW, zl::ui::ID_FILE_OPEN, zl::ui::ID_FILE_SAVE,
+                                      zl::ui::ID_FILE_SAVE_AS, zl::ui::ID_FILE_CLOSE};
+
+}  // namespace
+
+COleBaseFrame::COleBaseFrame(QWidget* parent) : COleIPFrameWnd(parent) {}
+
+COleBaseFrame::~COleBaseFrame()
+{
+    for (QPointer<QToolBar>& bar : m_extraBars)
+        delete bar.data();
+}
+
+int COleBaseFrame::OnCreate(zl::ui::CCreateContext* context)
+{
+    if (COleIPFrameWnd::OnCreate(context) == -1)
+        return -1;
+    m_wndResizeBar = new QSizeGrip(this);
+    setAcceptDrops(true);
+    return 0;
+}
+
+bool COleBaseFrame::OnCreateControlBars(QMainWindow* containerFrame, QMainWindow*)
+{
+    if (containerFrame != nullptr)
+        containerFrame->setDockOptions(AnimatedDocks | AllowNestedDocks | AllowTabbedDocks);
+    COleBaseApp* app = App();
+    int bitmapId = 0;
+    const unsigned* buttonIds = nullptr;
+    int count = 0;
+    if (app != nullptr)
+        app->GetToolBarInfo(&bitmapId, &buttonIds, &count);
+    if (!m_toolBars.Create(containerFrame, bitmapId, buttonIds, count, this)) {
+        qDebug("Failed to create toolbars\n");
+        return false;
+    }
+    if (app != nullptr)
+        app->SetFrameInfo(this, containerFrame, &m_toolBars, nullptr);
+    if (!m_toolBars.Load() && app != nullptr)
+        app->CreateDefaultBars();
+    if (app != nullptr)
+        app->OnBarsCreated();
+    for (int i = 0; i < m_toolBars.GetCount(); ++i) {
+        DCToolBar* bar = m_toolBars.GetToolBar(i);
+        for (unsigned id : kFileCommands) {
+            const int index = bar->CommandToIndex(id);
+            if (index != -1)
+                bar->RemoveButton(index);
+        }
+    }
+    for (QPointer<QToolBar>& bar : m_extraBars) {
+        if (bar)
+            containerFrame->addToolBar(Qt::TopToolBarArea, bar);
+    }
+    return true;
+}
+
+int COleBaseFrame::AddToolBar(QMainWindow* frame, const unsigned* ids, unsigned count,
+                              const char* name, unsigned dockBarId)
+{
+    const int index = m_toolBars.AddToolBar(name, ids, count);
+    if (index == -1 || frame == nullptr) {
+        qDebug("Failed to create toolbar\n");
+        return -1;
+    }
+    DCToolBar* bar = m_toolBars.GetToolBar(index);
+    bar->setAllowedAreas(Qt::AllToolBarAreas);
+    frame->addToolBar(DockArea(dockBarId), bar);
+    return index;
+}
+
+void COleBaseFrame::AddControlBar(QToolBar* bar)
+{
+    if (bar == nullptr)
+        return;
+    m_extraBars.emplace_back(bar);
+    bar->setAllowedAreas(Qt::AllToolBarAreas);
+    for (QAction* action : bar->actions())
+        RouteAction(action);
+}
+
+bool COleBaseFrame::OnCreateClient(zl::ui::CCreateContext* context)
+{
+    m_pDoc = context != nullptr ? dynamic_cast<COleBaseDoc*>(context->m_pCurrentDoc) : nullptr;
+    if (m_pDoc != nullptr && !m_pDoc->m_bKeepViews)
+        ShowDocumentViews(false);
+    const bool created = COleIPFrameWnd::OnCreateClient(context);
+    if (m_pDoc != nullptr)
+        m_pDoc->StartDocument();
+    return created;
+}
+
+void COleBaseFrame::OnDestroy()
+{
+    if (m_pDoc != nullptr)
+        m_pDoc->StopDocument();
+    COleIPFrameWnd::OnDestroy();
+    m_toolBars.Destroy();
+}
+
+void COleBaseFrame::OnClose()
+{
+    if (isVisible())
+        m_toolBars.Save();
+    COleIPFrameWnd::OnClose();
+}
+
+void COleBaseFrame::PostNcDestroy()
+{
+    if (m_pDoc != nullptr && !m_pDoc->m_bKeepViews)
+        ShowDocumentViews(true);
+    m_pDoc = nullptr;
+    COleIPFrameWnd::PostNcDestroy();
+}
+
+void COleBaseFrame::OnSize(int cx, int cy)
+{
+    COleIPFrameWnd::OnSize(cx, cy);
+    // The handles sit in the corner of the in-place window.
+    if (m_wndResizeBar != nullptr) {
+        m_wndResizeBar->resize(m_wndResizeBar->sizeHint());
+        m_wndResizeBar->move(cx - m_wndResizeBar->width(), cy - m_wndResizeBar->height());
+        m_wndResizeBar->raise();
+    }
+}
+
+void COleBaseFrame::ShowDocumentViews(bool show)
+{
+    for (zl::ui::CView* view : m_pDoc->GetViews()) {
+        QWidget* widget = view->Widget();
+        if (widget != nullptr && !isAncestorOf(widget))
+            widget->setVisible(show);
+    }
+}
+
+}  // namespace zl::fw
