@@ -15,6 +15,7 @@ LineSent SendCommandLine(Command& command, std::string_view verb, std::string_vi
         command.LogError(why);
         return LineSent::Refused;
     }
+    // The line is logged once, whole, when its CR LF goes out.
     if (!command.SendCommand(verb) || !command.SendCommand(argument) || !command.SendCRLF())
         return LineSent::Failed;
     return LineSent::Sent;

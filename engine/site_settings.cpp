@@ -194,6 +194,15 @@ bool SiteSettings::SaveToProfile(std::string_view section, std::string_view entr
 
 bool SiteSettings::LoadFromProfile(std::string_view section, std::string_view entry)
 {
+    if (!ReadFromProfile(section, entry))
+        return false;
+    m_secrets.site.remembered = rememberPassword;
+    FetchPasswords();
+    return true;
+}
+
+bool SiteSettings::ReadFromProfile(std::string_view section, std::string_view entry)
+{
     std::vector<std::uint8_t> bytes = profileBytes(section, entry);
     if (bytes.empty())
         return false;
@@ -206,8 +215,6 @@ bool SiteSettings::LoadFromProfile(std::string_view section, std::string_view en
         return false;
     }
     CopySitePart(loaded);
-    m_secrets.site.remembered = rememberPassword;
-    FetchPasswords();
     return true;
 }
 

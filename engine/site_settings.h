@@ -98,6 +98,9 @@ public:
     // False when the value is missing, not binary, empty or unreadable; the record is then
     // unchanged.
     [[nodiscard]] bool LoadFromProfile(std::string_view section, std::string_view entry);
+    // The same without asking the secret store for the password: for showing what a stored
+    // site is (its host name) rather than for using it.
+    [[nodiscard]] bool ReadFromProfile(std::string_view section, std::string_view entry);
     void SaveOptions();
     void LoadOptions();
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// Data-exchange check for a text that goes onto the control connection.
+// Data-exchange checks for texts that go onto the control connection.
 
 #include "platform/ui/data_exchange.h"
 
@@ -9,6 +9,10 @@
 namespace zl::engine {
 
 // Refuses, when saving, a text with CR, LF or NUL: it would start a second command line.
+// DDV_LineText speaks of the log-on's user name and password, DDV_SingleLine of any field.
 void DDV_LineText(zl::ui::DataExchange* dx, const std::string& value);
+void DDV_SingleLine(zl::ui::DataExchange* dx, const std::string& value);
+// DDX_Text of a field that holds one line, then DDV_SingleLine.
+void DDX_SingleLine(zl::ui::DataExchange* dx, int id, std::string& value);
 
 }  // namespace zl::engine

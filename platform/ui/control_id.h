@@ -19,15 +19,32 @@ inline int controlId(const QWidget* control)
     return id.isValid() ? id.toInt() : 0;
 }
 
-// The first descendant of `dialog` with control id `id`, or nullptr.
+namespace detail {
+
+// Depth first through `parent`'s children, not entering windows of their own: a dialog or
+// sheet opened on `parent` keeps its controls to itself.
+inline QWidget* findControlIn(const QObject* parent, int id, const QMetaObject& type)
+{
+    for (QObject* child : parent->children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget == nullptr || widget->isWindow())
+            continue;
+        if (controlId(widget) == id && type.cast(widget) != nullptr)
+            return widget;
+        if (QWidget* found = findControlIn(widget, id, type))
+            return found;
+    }
+    return nullptr;
+}
+
+}  // namespace detail
+
+// The first control with id `id` among `dialog`'s descendants, leaving out those in windows
+// of their own, or nullptr.
 template <typename T = QWidget>
 T* findControl(const QWidget* dialog, int id)
 {
-    for (T* child : dialog->findChildren<T*>()) {
-        if (controlId(child) == id)
-            return child;
-    }
-    return nullptr;
+    return static_cast<T*>(detail::findControlIn(dialog, id, T::staticMetaObject));
 }
 
 }  // namespace zl::ui

@@ -250,5 +250,28 @@ TEST_F(DialogTest, MissingTemplateFailsTheRun)
     EXPECT_EQ(dialog.DoModal(), -1);
 }
 
+
+// A dialog or sheet opened on a window is a window of its own: lookups by id from either side
+// stay within their own window.
+TEST(ControlLookupTest, StopsAtChildWindows)
+{
+    zl::test::qtApp();
+    QWidget dialog;
+    auto* group = new QWidget(&dialog);
+    auto* port = new QWidget(group);
+    setControlId(port, kPort);
+    auto* sheet = new QDialog(&dialog);
+    auto* page = new QWidget(sheet);
+    auto* retries = new QWidget(page);
+    setControlId(retries, 1032);
+    auto* pagePort = new QWidget(page);
+    setControlId(pagePort, kPort);
+
+    EXPECT_EQ(findControl(&dialog, kPort), port) << "found through a group";
+    EXPECT_EQ(findControl(&dialog, 1032), nullptr) << "found in the sheet";
+    EXPECT_EQ(findControl(sheet, kPort), pagePort);
+    EXPECT_EQ(findControl<QDialog>(&dialog, kPort), nullptr) << "type not checked";
+}
+
 }  // namespace
 }  // namespace zl::ui
