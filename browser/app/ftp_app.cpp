@@ -5,8 +5,11 @@
 #include "browser/app/ftp_doc.h"
 #include "browser/app/main_frame.h"
 #include "browser/app/ole_frame.h"
+#include "browser/app/tool_bar_bitmap.h"
 #include "browser/url/ftp_url.h"
 #include "browser/url/ftp_url_patterns.h"
+#include "framework/olebase/base_frame.h"
+#include "framework/olebase/ole_base_frame.h"
 #include "platform/module/module_table.h"
 #include "platform/ui/document.h"
 #include "platform/ui/frame_wnd.h"
@@ -35,6 +38,12 @@ constexpr std::array<unsigned, 19> kToolBarButtons = {
     40032, 40033, 40034, 40035, 32771, 57668, 57611, 106,   57642,
 };
 
+// The default tool bar "Main"; 0 is a separator.
+constexpr std::array<unsigned, 23> kMainBar = {
+    57600, 57601, 57603, 32782, 0,     57634, 57637, 57632, 57636, 57640, 32774, 0,
+    40032, 40033, 40034, 40035, 0,     32771, 57642, 0,     57668, 0,     106,
+};
+
 }  // namespace
 
 CFtpApp::CFtpApp()
@@ -56,6 +65,7 @@ bool CFtpApp::InitInstance()
                       [] { return new COleFrame; }, "&Browse");
     if (m_bNoUI)
         return true;
+    RegisterToolBarBitmap(kDocResourceId);
     engine::SetLoginPrompt(&m_loginPrompt);
     engine::SetTransferPrompt(&m_transferPrompt);
     if (!m_strArgument.empty() && !m_bOpenFile && GetFtpUrlKind(m_strArgument) == FtpUrlKind::File)
@@ -85,6 +95,15 @@ int CFtpApp::ExitInstance()
     engine::SetLoginPrompt(nullptr);
     engine::SetTransferPrompt(nullptr);
     return result;
+}
+
+void CFtpApp::CreateDefaultBars()
+{
+    if (auto* frame = dynamic_cast<fw::CBaseFrame*>(m_pFrame.data()))
+        frame->AddToolBar(kMainBar.data(), kMainBar.size(), "Main", 0);
+    else if (auto* inPlace = dynamic_cast<fw::COleBaseFrame*>(m_pFrame.data()))
+        inPlace->AddToolBar(dynamic_cast<QMainWindow*>(m_pContainerFrame.data()), kMainBar.data(),
+                            kMainBar.size(), "Main", 0);
 }
 
 void CFtpApp::GetToolBarInfo(int* bitmapId, const unsigned** buttonIds, int* count)

@@ -10,11 +10,13 @@
 #include "browser/panes/dlist.h"
 #include "browser/panes/flist.h"
 #include "browser/ui/main_comm_log.h"
+#include "browser/ui/new_site_dlg.h"
 #include "browser/ui/transfer_dlg.h"
 #include "browser/url/ftp_url.h"
 #include "engine/item_details.h"
 #include "framework/registry/registry_key.h"
 #include "platform/event/message_pump.h"
+#include "platform/ui/command_ids.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/win_app.h"
 #include "platform/ui/win_codes.h"
@@ -49,8 +51,9 @@ std::string LastComponent(const std::string& name)
 
 CFtpDoc::CFtpDoc()
 {
-    EnableCompoundFile();
     SetStorageClassId(kFtpClassId);
+    SetItemExtent(12000, 6000);
+    OnCommandId(ui::ID_FILE_NEW, [this] { OnFileNew(); });
 }
 
 CFtpDoc::~CFtpDoc()
@@ -67,14 +70,31 @@ CFtpDoc::~CFtpDoc()
 
 bool CFtpDoc::OnNewDocument()
 {
-    return COleServerDoc::OnNewDocument();
+    return COleBaseDoc::OnNewDocument();
 }
 
-bool CFtpDoc::OnOpenDocument(const std::string& path)
+void CFtpDoc::OnFileNew()
 {
-    if (!COleServerDoc::OnOpenDocument(path))
+    std::unique_ptr<engine::SiteSettings> result;
+    NewSiteDlg dialog(ui::AfxGetMainWnd(), &result);
+    if (dialog.DoModal() != ui::IDOK || !result)
+        return;
+    if (!SaveModified())
+        return;
+    m_settings = *result;
+    CreateListingParser();
+    SiteChanged(true);
+}
+
+bool CFtpDoc::PromptNewItem(QWidget*)
+{
+    std::unique_ptr<engine::SiteSettings> result;
+    NewSiteDlg dialog(ui::AfxGetMainWnd(), &result);
+    if (dialog.DoModal() != ui::IDOK || !result)
         return false;
-    // The framework names the document after its file once it has read it.
+    m_settings = *result;
+    CreateListingParser();
+    SiteChanged(false);
     return true;
 }
 
@@ -141,26 +161,22 @@ void CFtpDoc::DeleteEndedTransfers()
     });
 }
 
-void CFtpDoc::SetModified(int mode)
+void CFtpDoc::SetStatus(engine::SessionStatus state, int value)
 {
-    if (mode == 0)
-        SetModifiedFlag(false);
-    else if (mode == 1 || mode == 2)
-        SetModifiedFlag(true);
+    ShowStatusState(static_cast<int>(state), value);
 }
 
-void CFtpDoc::SetStatus(engine::SessionStatus state, int)
+engine::SessionStatus CFtpDoc::GetStatusState() const
 {
-    m_status = state;
+    return static_cast<engine::SessionStatus>(m_nStatusState);
 }
 
-void CFtpDoc::ShowProgress(int, int total)
+void CFtpDoc::ShowProgress(int value, int total)
 {
-    if (total >= 0)
-        m_nProgressTotal = total;
+    ShowStatusProgress(value, total);
 }
 
-void CFtpDoc::GetItemURL(std::string& url) const
+void CFtpDoc::GetItemURL(std::string& url)
 {
     const std::string& user = m_settings.anonymous ? m_settings.anonymousUser : m_settings.userName;
     // The password never goes into the URL.
@@ -170,14 +186,8 @@ void CFtpDoc::GetItemURL(std::string& url) const
 
 void CFtpDoc::Serialize(CArchive& ar)
 {
+    COleBaseDoc::Serialize(ar);
     if (ar.IsStoring()) {
-        std::string url;
-        std::string description;
-        std::string name;
-        GetItemURL(url);
-        GetItemDescription(description);
-        GetItemName(name);
-        ar << std::int32_t{0} << url << description << name;
         m_settings.Serialize(ar);
         ViewBase* view = GetSplitter();
         DList* tree = view != nullptr ? view->GetTree() : nullptr;
@@ -187,13 +197,8 @@ void CFtpDoc::Serialize(CArchive& ar)
                                                                 : FilePermissions::standard);
         return;
     }
-    std::int32_t linkOnly = 0;
-    std::string url;
-    std::string description;
-    std::string name;
-    ar >> linkOnly >> url >> description >> name;
-    if (linkOnly != 0) {
-        OpenURL(url);
+    if (m_bLinkOnly != 0) {
+        OpenURL(m_strItemURL);
         return;
     }
     // The previous site's passwords must never reach this site's host.
@@ -216,7 +221,7 @@ void CFtpDoc::Serialize(CArchive& ar)
 void CFtpDoc::SiteChanged(bool connect)
 {
     ClearPathName();
-    SetTitle(m_settings.hostName);
+    SetTitle({});
     SetModified(1);
     if (connect)
         StartSession();
@@ -224,7 +229,8 @@ void CFtpDoc::SiteChanged(bool connect)
 
 void CFtpDoc::StartSession()
 {
-    if (!MainWindowVisible())
+    // Nothing to connect to before a site is chosen.
+    if (!MainWindowVisible() || !HasName())
         return;
     ViewBase* view = GetSplitter();
     CMainSplit* split = GetMainSplitter();

@@ -12,7 +12,7 @@
 #include "engine/host_type.h"
 #include "engine/session_status.h"
 #include "engine/site_settings.h"
-#include "platform/ui/ole_server_doc.h"
+#include "framework/olebase/ole_base_doc.h"
 
 #include <QObject>
 
@@ -30,14 +30,21 @@ class BkTrnDlg;
 class CMainSplit;
 class ViewBase;
 
-class CFtpDoc : public ui::COleServerDoc {
+class CFtpDoc : public fw::COleBaseDoc {
 public:
     CFtpDoc();
     ~CFtpDoc() override;
 
     void Serialize(CArchive& ar) override;
     bool OnNewDocument() override;
-    bool OnOpenDocument(const std::string& path) override;
+
+    // The document base's hooks.
+    void OnStartDocument() override { StartSession(); }
+    bool PromptNewItem(QWidget* parent) override;
+    bool HasName() override { return !m_settings.hostName.empty(); }
+    void GetItemName(std::string& name) override { name = m_settings.hostName; }
+    void GetItemDescription(std::string& text) override { text = m_settings.hostName; }
+    void GetItemURL(std::string& url) override;
 
     // Plugs the session's sinks into the panes and queues the log-on (once the site's
     // remembered password has been looked up).
@@ -45,6 +52,8 @@ public:
     // Opens an ftp:// URL: a site or a folder in the window, a file in a background transfer
     // window. Anything else is taken as a host name.
     bool OpenURL(std::string_view url);
+    // The New command: the New Site dialog, then the new site in place of this one.
+    void OnFileNew();
     void CreateListingParser();
     void SetHostType(engine::HostType type);
     void SetSystemName(std::string_view name);
@@ -64,16 +73,9 @@ public:
     [[nodiscard]] static std::string UrlEscapeChar(std::string_view text, char c);
     [[nodiscard]] static std::string UrlEscape(std::string_view text);
 
-    [[nodiscard]] bool HasName() const { return !m_settings.hostName.empty(); }
-    void GetItemName(std::string& name) const { name = m_settings.hostName; }
-    void GetItemDescription(std::string& text) const { text = m_settings.hostName; }
-    void GetItemURL(std::string& url) const;
-
-    // 0 clears the modified flag, 1 marks a content change, 2 only the modified flag.
-    void SetModified(int mode);
-    // The session's status, and the status bar's progress (-1 keeps the total).
+    // The session's status in the status bar, and the bar's progress (-1 keeps the total).
     void SetStatus(engine::SessionStatus state, int value);
-    [[nodiscard]] engine::SessionStatus GetStatusState() const { return m_status; }
+    [[nodiscard]] engine::SessionStatus GetStatusState() const;
     void ShowProgress(int value, int total);
 
     [[nodiscard]] ListingParser* GetParser() const { return m_pParser.get(); }
@@ -99,8 +101,6 @@ private:
     // Carries the deletion of ended windows; it goes with the document.
     QObject m_reaper;
     bool m_bQuitWhenDone = false;
-    engine::SessionStatus m_status = engine::SessionStatus::Disconnected;
-    int m_nProgressTotal = 0;
     // Grows with each start of a session, so that a password look-up that answers late
     // starts only the latest one.
     std::uint64_t m_nSessionSerial = 0;

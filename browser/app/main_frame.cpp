@@ -60,12 +60,12 @@ std::optional<QRect> CMainFrame::SavedRect()
 void CMainFrame::ActivateFrame(int show)
 {
     const ui::WinApp* app = ui::AfxGetApp();
-    CFrameWnd::ActivateFrame(show == -1 && app != nullptr ? app->m_nCmdShow : show);
+    CBaseFrame::ActivateFrame(show == -1 && app != nullptr ? app->m_nCmdShow : show);
 }
 
 int CMainFrame::OnCreate(ui::CCreateContext* context)
 {
-    return CFrameWnd::OnCreate(context) == -1 ? -1 : 0;
+    return CBaseFrame::OnCreate(context) == -1 ? -1 : 0;
 }
 
 bool CMainFrame::OnCreateClient(ui::CCreateContext*)
@@ -86,7 +86,7 @@ void CMainFrame::OnDestroy()
         std::memcpy(bytes.data(), words.data(), kAppWinSize);
         WriteProfileBinaryStatic(kSettingsSection, kAppWinEntry, bytes.data(), kAppWinSize);
     }
-    CFrameWnd::OnDestroy();
+    CBaseFrame::OnDestroy();
 }
 
 }  // namespace zl::browser

@@ -5,7 +5,7 @@
 
 #include "browser/app/main_split.h"
 #include "browser/app/view_base.h"
-#include "platform/ui/frame_wnd.h"
+#include "framework/olebase/base_frame.h"
 
 #include <QRect>
 
@@ -13,7 +13,7 @@
 
 namespace zl::browser {
 
-class CMainFrame : public ui::CFrameWnd {
+class CMainFrame : public fw::CBaseFrame {
     Q_OBJECT
 public:
     CMainFrame();

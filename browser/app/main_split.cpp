@@ -14,7 +14,7 @@ constexpr const char* kYSplitEntry = "YSplit";
 
 }  // namespace
 
-CMainSplit::CMainSplit(QWidget* parent) : CSplitterWnd(parent)
+CMainSplit::CMainSplit(QWidget* parent) : CMarginSplitterWnd(parent)
 {
 }
 
@@ -35,7 +35,7 @@ MainCommLog* CMainSplit::GetLog() const
 
 void CMainSplit::OnSize(int cx, int cy)
 {
-    CSplitterWnd::OnSize(cx, cy);
+    CMarginSplitterWnd::OnSize(cx, cy);
     if (!m_bSized && GetRowCount() == 2 && cy > 0) {
         const int percent = static_cast<int>(
             appContext().GetProfileInt(kSettingsSection, kYSplitEntry, kDefaultYSplit));

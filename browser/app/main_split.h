@@ -3,13 +3,13 @@
 // CMainSplit: the site window's horizontal splitter, the browser panes above and the session
 // log below. The browser row's share of the height is kept in the profile ("YSplit").
 
-#include "platform/ui/splitter_wnd.h"
+#include "framework/olebase/margin_splitter_wnd.h"
 
 namespace zl::browser {
 
 class MainCommLog;
 
-class CMainSplit : public ui::CSplitterWnd {
+class CMainSplit : public fw::CMarginSplitterWnd {
     Q_OBJECT
 public:
     // The browser row's share of the height when the profile has none, in percent.

@@ -10,7 +10,7 @@ COleFrame::~COleFrame() = default;
 
 bool COleFrame::OnCreateClient(ui::CCreateContext* context)
 {
-    if (!COleIPFrameWnd::OnCreateClient(context))
+    if (!COleBaseFrame::OnCreateClient(context))
         return false;
     // The container's site decides the height: the views start flat.
     if (!BuildSitePanes(this, m_wndSplitter, m_wndView, 0))

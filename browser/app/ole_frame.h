@@ -5,11 +5,11 @@
 
 #include "browser/app/main_split.h"
 #include "browser/app/view_base.h"
-#include "platform/ui/ole_ip_frame_wnd.h"
+#include "framework/olebase/ole_base_frame.h"
 
 namespace zl::browser {
 
-class COleFrame : public ui::COleIPFrameWnd {
+class COleFrame : public fw::COleBaseFrame {
     Q_OBJECT
 public:
     COleFrame();

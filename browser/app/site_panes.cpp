@@ -16,10 +16,8 @@ bool BuildSitePanes(QWidget* frame, CMainSplit& split, ViewBase& view, int viewH
         return false;
     // The browser row becomes the splitter's pane below, which makes it the splitter's child.
     const bool columns = view.CreateStatic(nullptr, 1, 2);
-    split.SetRowInfo(0, 0, kSitePaneMinimum);
-    split.SetRowInfo(1, 0, kSitePaneMinimum);
-    view.SetColumnInfo(0, 0, kSitePaneMinimum);
-    view.SetColumnInfo(1, 0, kSitePaneMinimum);
+    split.SetRowMargins(kSitePaneMinimum, kSitePaneMinimum);
+    view.SetColumnMargins(kSitePaneMinimum, kSitePaneMinimum);
     if (!columns)
         return false;
     view.setFrameShape(QFrame::Box);

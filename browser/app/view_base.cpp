@@ -57,7 +57,7 @@ ui::CFrameWnd* MainFrame()
 
 }  // namespace
 
-ViewBase::ViewBase(QWidget* parent) : CSplitterWnd(parent)
+ViewBase::ViewBase(QWidget* parent) : CMarginSplitterWnd(parent)
 {
     Attach(this);
 }
@@ -79,7 +79,7 @@ ViewBase::~ViewBase()
 
 void ViewBase::OnSize(int cx, int cy)
 {
-    CSplitterWnd::OnSize(cx, cy);
+    CMarginSplitterWnd::OnSize(cx, cy);
     if (!m_bSized && GetColumnCount() == 2 && cx > 0) {
         const int percent = static_cast<int>(
             appContext().GetProfileInt(kSettingsSection, kXSplitEntry, kDefaultXSplit));

@@ -8,7 +8,7 @@
 #include "browser/app/request_context.h"
 #include "browser/tree/folder_tree.h"
 #include "engine/comm_notify.h"
-#include "platform/ui/splitter_wnd.h"
+#include "framework/olebase/margin_splitter_wnd.h"
 #include "platform/ui/window.h"
 
 #include <cstdint>
@@ -22,7 +22,7 @@ class DList;
 class FList;
 struct NMTREEVIEW;
 
-class ViewBase : public ui::CSplitterWnd, public ui::Window, public engine::CommNotify {
+class ViewBase : public fw::CMarginSplitterWnd, public ui::Window, public engine::CommNotify {
     Q_OBJECT
 public:
     // The tree column's share of the width when the profile has none, in percent.
