@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QTimer>
 
+#include <cstdio>
 #include <memory>
 
 namespace zl::browser {
@@ -17,6 +18,7 @@ namespace zl::browser {
 namespace {
 
 constexpr int kPollMs = 200;
+constexpr int kReadyPollMs = 2;
 constexpr int kSettleMs = 600;
 constexpr int kTimeoutMs = 20000;
 
@@ -50,6 +52,20 @@ void StartDemoShot(const std::string& path)
         PostQuitMessage(saved && !timedOut ? 0 : 1);
     });
     timer->start(kPollMs);
+}
+
+void StartReadyReport()
+{
+    auto* timer = new QTimer(ui::AfxGetMainWnd());
+    QObject::connect(timer, &QTimer::timeout, [timer] {
+        if (!SiteShown())
+            return;
+        timer->stop();
+        std::fputs("ready\n", stdout);
+        std::fflush(stdout);
+        PostQuitMessage(0);
+    });
+    timer->start(kReadyPollMs);
 }
 
 }  // namespace zl::browser

@@ -81,6 +81,8 @@ bool CFtpApp::InitInstance()
     }
     if (const char* shot = std::getenv(kDemoShotVariable); shot != nullptr && *shot != '\0')
         StartDemoShot(shot);
+    else if (std::getenv(kReadyVariable) != nullptr)
+        StartReadyReport();
     return true;
 }
 
