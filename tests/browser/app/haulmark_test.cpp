@@ -137,6 +137,17 @@ TEST_F(HaulmarkTest, FileUrlDownloadsByteForByteAndQuits)
     EXPECT_FALSE(run.Doc()->Session().IsConnected());
 }
 
+TEST_F(HaulmarkTest, AFolderNamedByTheUrlIsUsedOnlyWhenTheUserAgrees)
+{
+    QTemporaryDir elsewhere;
+    HaulmarkRun run;
+    run.boxes.Expect(elsewhere.path().toStdString(), ui::IDNO);
+    ASSERT_TRUE(run.Start(SiteUrl() + "readme.txt!" + elsewhere.path().toStdString(), UseDownloads()));
+    ASSERT_TRUE(SpinUntil([] { return IsQuitPending(); }));
+    EXPECT_EQ(ReadFile(downloads.path() + "/readme.txt"), "Welcome\r\n");
+    EXPECT_TRUE(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
 TEST_F(HaulmarkTest, MissingFileLeavesTheWindowToCloseAndClosingQuits)
 {
     HaulmarkRun run;
