@@ -8,15 +8,20 @@
 #include "browser/app/tool_bar_bitmap.h"
 #include "browser/url/ftp_url.h"
 #include "browser/url/ftp_url_patterns.h"
+#include "browser/ui/transfer_dlg.h"
+#include "framework/about/about_dlg.h"
 #include "framework/olebase/base_frame.h"
 #include "framework/olebase/ole_base_frame.h"
 #include "platform/module/module_table.h"
+#include "platform/ui/command_ids.h"
 #include "platform/ui/document.h"
 #include "platform/ui/frame_wnd.h"
 #include "platform/ui/single_doc_template.h"
 #include "platform/ui/win_codes.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QStyle>
 #include <QEvent>
 
 #include <array>
@@ -52,6 +57,9 @@ CFtpApp::CFtpApp()
     m_nTipCount = kTipCount;
     m_clsid = kFtpClassId;
     AddFtpUrlPatterns(m_urlPatterns);
+    OnCommandId(ui::ID_APP_ABOUT, [this] { OnAppAbout(); });
+    OnCommandId(ui::ID_FILE_NEW, [this] { OnFileNew(); });
+    OnCommandId(ui::ID_FILE_OPEN, [this] { OnFileOpen(); });
 }
 
 CFtpApp::~CFtpApp() = default;
@@ -97,6 +105,16 @@ int CFtpApp::ExitInstance()
     engine::SetLoginPrompt(nullptr);
     engine::SetTransferPrompt(nullptr);
     return result;
+}
+
+void CFtpApp::OnAppAbout()
+{
+    std::string title;
+    if (GetDocTemplate() != nullptr)
+        GetDocTemplate()->GetDocString(title, ui::CSingleDocTemplate::windowTitle);
+    fw::CAboutDlg about(QApplication::style()->standardIcon(QStyle::SP_DriveNetIcon),
+                        TransferDlg::kAnimationClip, __TIME__, __DATE__, title);
+    about.DoModal();
 }
 
 void CFtpApp::CreateDefaultBars()

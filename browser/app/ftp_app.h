@@ -24,6 +24,8 @@ public:
     // The site and its windows go while the event loop's objects still exist.
     int ExitInstance() override;
     void GetToolBarInfo(int* bitmapId, const unsigned** buttonIds, int* count) override;
+    // The About box, with the build's time and date.
+    void OnAppAbout();
     // The tool bar "Main", when no saved layout loads.
     void CreateDefaultBars() override;
 
