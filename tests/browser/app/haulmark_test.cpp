@@ -122,6 +122,20 @@ TEST_F(HaulmarkTest, SiteUrlLogsOnAndShowsTreeListAndLog)
     }));
 }
 
+TEST_F(HaulmarkTest, FolderUrlOpensThatFolder)
+{
+    HaulmarkRun run;
+    ASSERT_TRUE(run.Start(SiteUrl() + "pub/"));
+    EXPECT_TRUE(run.Frame()->isVisible());
+    ASSERT_TRUE(SpinUntil([&] {
+        return SiteListed(run) && run.ListNames() == std::vector<std::string>{"data.bin"};
+    }));
+    browser::DList* tree = run.Frame()->m_wndView.GetTree();
+    std::string path;
+    ASSERT_TRUE(tree->GetPath(tree->GetSelectedItem(), path));
+    EXPECT_EQ(path, "/pub");
+}
+
 TEST_F(HaulmarkTest, FileUrlDownloadsByteForByteAndQuits)
 {
     HaulmarkRun run;
@@ -245,6 +259,25 @@ TEST_F(HaulmarkTest, OpeningAnotherSiteFileKeepsNoPassword)
     ASSERT_TRUE(run.Doc()->OnOpenDocument(second));
     EXPECT_EQ(run.Doc()->m_settings.userName, PyFtpServer::kUser);
     EXPECT_EQ(run.Doc()->m_settings.password, "");
+}
+
+TEST_F(HaulmarkTest, ASiteFileWithoutItsTreePieceOpensWithoutATree)
+{
+    QTemporaryDir folder;
+    const std::string path = folder.path().toStdString() + "/site.ftp";
+    HaulmarkRun run;
+    ASSERT_TRUE(run.Start(""));
+    CFtpDoc* doc = run.Doc();
+    doc->m_settings.hostName = "127.0.0.1";
+    doc->m_settings.port = static_cast<std::int32_t>(server.Port());
+    ASSERT_TRUE(doc->m_settings.saveDirectoryInfo);
+    // Saved while the window is hidden, the file ends after the site part.
+    run.Frame()->hide();
+    ASSERT_TRUE(doc->OnSaveDocument(path));
+    run.Frame()->show();
+    ASSERT_TRUE(doc->OnOpenDocument(path));
+    ASSERT_TRUE(SpinUntil([&] { return SiteListed(run); }));
+    EXPECT_EQ(run.ListNames(), (std::vector<std::string>{"docs", "pub", "readme.txt"}));
 }
 
 TEST_F(HaulmarkTest, EmptyCommandLineShowsAnEmptyWindowAndConnectsNothing)
