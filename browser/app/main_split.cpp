@@ -18,9 +18,11 @@ CMainSplit::CMainSplit(QWidget* parent) : CMarginSplitterWnd(parent)
 {
 }
 
-CMainSplit::~CMainSplit()
+CMainSplit::~CMainSplit() = default;
+
+void CMainSplit::OnDestroy()
 {
-    // As on WM_DESTROY; a splitter never laid out has no share to keep.
+    // A splitter never laid out has no share to keep.
     int current = 0;
     int minimum = 0;
     const int height = this->height();

@@ -18,6 +18,9 @@ public:
     explicit CMainSplit(QWidget* parent = nullptr);
     ~CMainSplit() override;
 
+    // As the window is destroyed (its frame's OnDestroy), while both rows are still there: the
+    // browser row's share is kept.
+    void OnDestroy();
     // The log pane in row 1, or null.
     [[nodiscard]] MainCommLog* GetLog() const;
 

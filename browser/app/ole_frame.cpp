@@ -19,4 +19,11 @@ bool COleFrame::OnCreateClient(ui::CCreateContext* context)
     return true;
 }
 
+void COleFrame::OnDestroy()
+{
+    m_wndView.OnDestroy();
+    m_wndSplitter.OnDestroy();
+    COleBaseFrame::OnDestroy();
+}
+
 }  // namespace zl::browser

@@ -20,6 +20,7 @@ public:
 
 protected:
     bool OnCreateClient(ui::CCreateContext* context) override;
+    void OnDestroy() override;
 };
 
 }  // namespace zl::browser

@@ -64,7 +64,16 @@ ViewBase::ViewBase(QWidget* parent) : CMarginSplitterWnd(parent)
 
 ViewBase::~ViewBase()
 {
-    // As on WM_DESTROY: the cached listings go with the tree, and the tree's share is kept.
+    OnDestroy();
+    m_requests.clear();
+    Detach();
+}
+
+void ViewBase::OnDestroy()
+{
+    if (m_bDestroyed)
+        return;
+    m_bDestroyed = true;
     if (GetTree() != nullptr)
         ClearTree();
     int current = 0;
@@ -73,8 +82,6 @@ ViewBase::~ViewBase()
     // A window never laid out has no share to keep.
     if (m_bSized && width > 0 && GetColumnInfo(0, current, minimum))
         appContext().WriteProfileInt(kSettingsSection, kXSplitEntry, current * 100 / width);
-    m_requests.clear();
-    Detach();
 }
 
 void ViewBase::OnSize(int cx, int cy)

@@ -52,6 +52,10 @@ public:
     [[nodiscard]] engine::SiteSettings* GetSettings() override;
     void OnGroupLeft(int groupId, bool failed) override;
 
+    // As the window is destroyed: the cached listings go and the tree's share is kept. Once;
+    // the destructor does it when the frame did not.
+    void OnDestroy();
+
     // Shows the cached folder of `item` in the file list (the root shows its first child).
     void ShowFolder(TreeItem item, bool followSelection);
     // Deletes every tree item with its cached listing, and forgets the records' folders.
@@ -98,6 +102,7 @@ private:
     // messages can tell that what it walks has been replaced.
     std::uint64_t m_nShowSerial = 0;
     bool m_bAskingReconnect = false;
+    bool m_bDestroyed = false;
     std::map<RequestContext*, std::unique_ptr<RequestContext>> m_requests;
 };
 

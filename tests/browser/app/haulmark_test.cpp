@@ -294,6 +294,7 @@ TEST_F(HaulmarkTest, EmptyCommandLineShowsAnEmptyWindowAndConnectsNothing)
 TEST(MainFrameTest, GeometryIsSavedAndRestored)
 {
     QRect saved;
+    int expectedYSplit = 0;
     {
         HaulmarkRun run;
         ASSERT_TRUE(run.Start(""));
@@ -301,6 +302,10 @@ TEST(MainFrameTest, GeometryIsSavedAndRestored)
         run.Frame()->m_wndSplitter.SetRowInfo(0, 300, 0);
         run.Frame()->m_wndSplitter.RecalcLayout();
         saved = run.Frame()->geometry();
+        int row = 0;
+        int minimum = 0;
+        ASSERT_TRUE(run.Frame()->m_wndSplitter.GetRowInfo(0, row, minimum));
+        expectedYSplit = row * 100 / run.Frame()->m_wndSplitter.height();
     }
     std::array<std::uint8_t, 16> bytes{};
     std::uint32_t size = 16;
@@ -310,8 +315,8 @@ TEST(MainFrameTest, GeometryIsSavedAndRestored)
     ASSERT_TRUE(restored.has_value());
     EXPECT_EQ(restored->size(), saved.size());
     const int ySplit = static_cast<int>(appContext().GetProfileInt("Settings", "YSplit", 0));
-    EXPECT_GT(ySplit, 0);
-    EXPECT_LT(ySplit, 100);
+    EXPECT_EQ(ySplit, expectedYSplit);
+    EXPECT_GT(ySplit, 50);
 
     // A value shorter than a rectangle is not one.
     const std::uint8_t shortValue[8] = {1, 2, 3, 4, 5, 6, 7, 8};

@@ -5,7 +5,10 @@
 #include "browser/listing/listing_parser.h"
 #include "browser/panes/dlist.h"
 #include "browser/panes/flist.h"
+#include "browser/app/ole_frame.h"
+#include "platform/ui/screenshot.h"
 #include "tests/browser/app/haulmark_run.h"
+#include "tests/framework/olebase/test_container.h"
 
 #include <gtest/gtest.h>
 
@@ -114,6 +117,28 @@ TEST(ViewBaseTest, TheRootIsRefusedWhileItHasAFolder)
     // Showing the root shows its first folder.
     view.ShowFolder(tree->GetRootItem(), true);
     EXPECT_EQ(view.CurrentItem(), tree->Store().FirstChild(tree->GetRootItem()));
+}
+
+TEST(InPlaceFrameTest, ShowsTheSameThreePanesAndStandsInForTheMainWindow)
+{
+    HaulmarkRun run;
+    ASSERT_TRUE(run.Start(""));
+    browser::CFtpDoc* doc = run.Doc();
+    fw::TestContainer container;
+    container.Frame()->show();
+    doc->SetClientSite(&container, true);
+    ASSERT_TRUE(doc->ActivateInPlace());
+    auto* frame = dynamic_cast<browser::COleFrame*>(doc->GetInPlaceFrame());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(doc->GetMainSplitter(), &frame->m_wndSplitter);
+    EXPECT_EQ(doc->GetSplitter(), &frame->m_wndView);
+    EXPECT_NE(frame->m_wndSplitter.GetLog(), nullptr);
+    EXPECT_NE(frame->m_wndView.GetTree(), nullptr);
+    EXPECT_NE(frame->m_wndView.GetFileList(), nullptr);
+    ui::SaveShot(container.Frame(), "container");
+    doc->DeactivateInPlace();
+    EXPECT_EQ(doc->GetSplitter(), &run.Frame()->m_wndView);
+    doc->SetClientSite(nullptr, false);
 }
 
 }  // namespace
