@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QStyle>
+#include <QUrl>
 #include <QEvent>
 
 #include <array>
@@ -73,6 +74,11 @@ bool CFtpApp::InitInstance()
                       [] { return new COleFrame; }, "&Browse");
     if (m_bNoUI)
         return true;
+    // The desktop hands a site file over as a file: URL.
+    if (const QUrl url(QString::fromStdString(m_strArgument)); url.isLocalFile()) {
+        m_strArgument = url.toLocalFile().toStdString();
+        m_bOpenFile = true;
+    }
     RegisterToolBarBitmap(kDocResourceId);
     engine::SetLoginPrompt(&m_loginPrompt);
     engine::SetTransferPrompt(&m_transferPrompt);

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <array>
 #include <cstring>
@@ -223,7 +224,8 @@ TEST_F(HaulmarkTest, SiteFileSavedAndOpenedAgainGivesTheSameBytesAndView)
         EXPECT_LT(bare->contents.size() + 20, saved.size());
     }
     HaulmarkRun run;
-    ASSERT_TRUE(run.Start("/open " + path));
+    // As the desktop hands a site file over.
+    ASSERT_TRUE(run.Start(QUrl::fromLocalFile(QString::fromStdString(path)).toString().toStdString()));
     ASSERT_TRUE(SpinUntil([&] { return SiteListed(run); }));
     EXPECT_EQ(run.ListNames(), (std::vector<std::string>{"docs", "pub", "readme.txt"}));
     const std::string again = folder.path().toStdString() + "/again.ftp";
