@@ -35,7 +35,6 @@ namespace {
 const ModuleStrings kStrings{
     {CFtpApp::kDocResourceId,
      "Quillon FTP\n\nSite\nSites (*.ftp)\n.FTP\nQuillonFTP\nFTP Site"},
-    {ui::AFX_IDS_APP_TITLE, "FTP"},
 };
 
 // The tool-bar bitmap's buttons, in bitmap order.
@@ -52,7 +51,9 @@ constexpr std::array<unsigned, 23> kMainBar = {
 
 }  // namespace
 
-CFtpApp::CFtpApp()
+// The application's name: its profile's key and its name in the registration. Given here, as
+// the object is made before the program's string table is filled.
+CFtpApp::CFtpApp() : COleBaseApp("FTP")
 {
     m_nFirstTipId = kFirstTipId;
     m_nTipCount = kTipCount;
