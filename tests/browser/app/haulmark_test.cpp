@@ -17,7 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -121,6 +123,32 @@ TEST_F(HaulmarkTest, SiteUrlLogsOnAndShowsTreeListAndLog)
     ASSERT_TRUE(SpinUntil([&] {
         return run.ListNames() == std::vector<std::string>{"data.bin"} && SiteListed(run);
     }));
+}
+
+TEST_F(HaulmarkTest, AKeyboardSelectionWaitsItsDelayAndANewerOneReplacesIt)
+{
+    HaulmarkRun run;
+    ASSERT_TRUE(run.Start(SiteUrl()));
+    ASSERT_TRUE(SpinUntil([&] { return SiteListed(run); }));
+    run.Doc()->m_settings.keyboardSelectDelay = 60000;
+    browser::DList* tree = run.Frame()->m_wndView.GetTree();
+    const browser::TreeItem top = tree->GetSelectedItem();
+    tree->Expand(tree->GetRootItem());
+    tree->Expand(top);
+    tree->setFocus();
+    // Down from "/" goes to "docs": its listing waits for the delay.
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(tree, &down);
+    ASSERT_EQ(tree->Store().Text(tree->GetSelectedItem()), "docs");
+    SpinUntil([] { return false; }, 300);
+    EXPECT_EQ(run.Doc()->Session().GetGroupCount(), 1);
+    EXPECT_TRUE(run.ListNames().empty());
+    // A selection by the program goes at once and takes the waiting one's place.
+    tree->SelectItem(tree->Store().FindChild(top, "pub"));
+    ASSERT_TRUE(SpinUntil([&] {
+        return SiteListed(run) && run.ListNames() == std::vector<std::string>{"data.bin"};
+    }));
+    EXPECT_EQ(run.LogText().find("CWD /docs"), std::string::npos);
 }
 
 TEST_F(HaulmarkTest, FolderUrlOpensThatFolder)
