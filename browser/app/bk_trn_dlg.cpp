@@ -105,6 +105,11 @@ bool BkTrnDlg::StartRetrieve(engine::ItemList remoteNames, engine::ItemList loca
 {
     if (!Layout())
         return false;
+    // The name shows at once, also when the file never begins to come.
+    if (const std::string* first = localNames.GetNext(false)) {
+        std::string name = *first;
+        SetFileName(name);
+    }
     return m_session->Retrieve(std::move(remoteNames), std::move(localNames), engine::kNoRequest, prompt)
         .queued;
 }
