@@ -13,6 +13,7 @@
 #include "platform/ui/window_text.h"
 #include "tests/browser/app/haulmark_run.h"
 #include "tests/fixtures/py_ftp_server.h"
+#include "tests/fixtures/scripted_ftp_server.h"
 #include "tests/fixtures/spin.h"
 
 #include <gtest/gtest.h>
@@ -319,6 +320,20 @@ TEST_F(HaulmarkTest, EmptyCommandLineShowsAnEmptyWindowAndConnectsNothing)
     EXPECT_TRUE(run.Doc()->m_settings.hostName.empty());
     EXPECT_EQ(run.Doc()->Session().GetGroupCount(), 0);
     EXPECT_TRUE(run.ListNames().empty());
+}
+
+TEST(ConnectionClosedTest, AServerThatHangsUpDuringTheLogOnAsksNothing)
+{
+    ScriptedFtpServer server({ScriptedFtpServer::Send("220 ready\r\n"),
+                              ScriptedFtpServer::Expect("USER anonymous"),
+                              ScriptedFtpServer::Close()});
+    HaulmarkRun run;
+    // Any question would be an unexpected message box.
+    ASSERT_TRUE(run.Start("ftp://127.0.0.1:" + std::to_string(server.Port()) + "/"));
+    ASSERT_TRUE(SpinUntil([&] { return server.ScriptDone() && run.Doc()->Session().GetGroupCount() == 0; }));
+    EXPECT_FALSE(run.Doc()->Session().IsConnected());
+    EXPECT_EQ(run.Frame()->m_wndView.GetTree()->GetRootItem(), 0u);
+    EXPECT_TRUE(server.Finish().empty());
 }
 
 TEST(MainFrameTest, GeometryIsSavedAndRestored)
