@@ -17,12 +17,16 @@
 //   CFtpApp theApp;
 //   int main(int argc, char** argv) { return zl::ui::AfxWinMain(argc, argv); }
 
+#include "framework/url/url_pattern_table.h"
+#include "platform/storage/clsid.h"
+#include "platform/ui/single_doc_template.h"
 #include "platform/ui/win_app.h"
 
 #include <QPointer>
 #include <QWidget>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -65,6 +69,19 @@ public:
     [[nodiscard]] CToolBarArray* GetToolBarArray() const { return m_pToolBars; }
     [[nodiscard]] CWSStatusBar* GetStatusBar() const { return m_pStatusBar; }
 
+    // Takes the program's document template: registers the program with the shell, the
+    // desktop and the suite's URL-handler registry, and decides the run mode from the
+    // command line (register, unregister, serve a container, or an ordinary start, which
+    // refreshes the server registration). m_bNoUI tells the caller whether to go on.
+    void AddOleDocTemplate(std::unique_ptr<zl::ui::CSingleDocTemplate> docTemplate,
+                           zl::ui::CSingleDocTemplate::InPlaceFrameFactory inPlaceFrame,
+                           std::string_view verb);
+    void RegisterShellFileTypes(zl::ui::CSingleDocTemplate* docTemplate, std::string_view verb);
+    void RegisterServer(zl::ui::CSingleDocTemplate* docTemplate, std::string_view verb);
+    void UnregisterServer(zl::ui::CSingleDocTemplate* docTemplate);
+    // A container started the program ("-Embedding" or "-Automation" on the command line).
+    [[nodiscard]] bool RunEmbedded() const;
+
     // Makes sure the suite's General key holds every value the suite reads, creates the
     // suite's folders and registers the sound events (once per start, from InitApplication).
     void SeedDefaultSettings();
@@ -89,6 +106,10 @@ public:
     int m_nFirstTipId = -1;         // help context id of the first tip; -1: no tips
     int m_nTipCount = 0;
     bool m_bNoUI = false;           // this run registers and ends, or has no window of its own
+    // The URLs the program handles; the program fills it in its constructor.
+    CUrlPatternTable m_urlPatterns;
+    // The class id of the program's document (the program sets its own).
+    CLSID m_clsid;
 
 private:
     void ShowTipOfTheDay();

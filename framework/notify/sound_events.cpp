@@ -9,7 +9,7 @@
 
 namespace zl::fw {
 
-std::string g_strEventApp;
+constinit std::string g_strEventApp;
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 namespace zl::fw {
 
-std::string g_strCompany;
-std::string g_strProduct;
+constinit std::string g_strCompany;
+constinit std::string g_strProduct;
 
 void InitRegistryNames()
 {

@@ -31,6 +31,8 @@ public:
 
     // Everything written so far (storing), or the whole input (loading).
     [[nodiscard]] const std::vector<std::uint8_t>& Bytes() const { return m_bytes; }
+    // Loading: every byte has been read (an optional piece at the end is absent).
+    [[nodiscard]] bool IsAtEnd() const { return m_position >= m_bytes.size(); }
 
     CArchive& operator<<(std::uint8_t value);   // BYTE
     CArchive& operator<<(std::uint16_t value);  // WORD

@@ -39,6 +39,8 @@ int main(int argc, char** argv)
     if (!home.isValid())
         return 1;
     setenv("XDG_CONFIG_HOME", home.path().toUtf8().constData(), 1);
+    // Programs register themselves with the desktop at every start: in tests, into this home.
+    setenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8().constData(), 1);
     testing::UnitTest::GetInstance()->listeners().Append(new FreshStatePerTest(home.path()));
     return RUN_ALL_TESTS();
 }

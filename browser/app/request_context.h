@@ -1,0 +1,46 @@
+#pragma once
+
+// The record a window request carries through the engine and gets back with each report of
+// the commands that carry it. The engine holds it only as a number; the pane that made it owns
+// it and deletes it once, at the report of the last command that carries it.
+
+#include "engine/item_list.h"
+#include "engine/request.h"
+
+#include <cstdint>
+
+namespace zl::browser {
+
+class TransferDlg;
+struct FolderNode;
+
+// The drag-out data source of a retrieve: told when its transfer has ended.
+class FetchSource {
+public:
+    virtual ~FetchSource() = default;
+    virtual void SetFetchRunning(bool running) = 0;
+};
+
+struct RequestContext {
+    enum Kind : std::int32_t { transfer = 1, linkFolder = 2, plain = 3 };
+
+    std::int32_t kind;
+    // A transfer: the progress dialog (made at the first file, deleted at the end of the
+    // transfer), the lists the engine's commands took, the data source and whether the folder
+    // is listed again afterwards. The record owns none of them.
+    TransferDlg* dialog = nullptr;
+    engine::ItemList* remoteNames = nullptr;
+    engine::ItemList* localNames = nullptr;
+    FetchSource* fetchSource = nullptr;
+    bool refreshAfter = false;
+    // A link folder: the node of the folder being listed; cleared when the tree is cleared.
+    FolderNode* folder = nullptr;
+    // How many queued commands carry the record (a store with a refresh carries it twice).
+    int carriers = 1;
+    // The group that carries it, once queued; -1 before.
+    int groupId = -1;
+
+    [[nodiscard]] engine::Request AsRequest() { return reinterpret_cast<engine::Request>(this); }
+};
+
+}  // namespace zl::browser

@@ -1,0 +1,109 @@
+#pragma once
+
+// ViewBase: the splitter that holds a site window's folder tree (left) and file list (right),
+// and the window side of the site's FTP session: it is the session's notify sink, turns its
+// reports into tree, list, status and progress updates, owns the request records that window
+// requests carry through the session, and turns tree selections into changes of folder.
+
+#include "browser/app/request_context.h"
+#include "browser/tree/folder_tree.h"
+#include "engine/comm_notify.h"
+#include "framework/olebase/margin_splitter_wnd.h"
+#include "platform/ui/window.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+
+namespace zl::browser {
+
+class CFtpDoc;
+class DList;
+class FList;
+struct NMTREEVIEW;
+
+class ViewBase : public fw::CMarginSplitterWnd, public ui::Window, public engine::CommNotify {
+    Q_OBJECT
+public:
+    // The tree column's share of the width when the profile has none, in percent.
+    static constexpr int kDefaultXSplit = 30;
+    // The keyboard's selection delay without settings, in milliseconds.
+    static constexpr int kDefaultKeyboardDelay = 500;
+
+    explicit ViewBase(QWidget* parent = nullptr);
+    ~ViewBase() override;
+
+    // The session's reports.
+    void SetStatus(engine::SessionStatus state, int value) override;
+    [[nodiscard]] engine::SessionStatus GetStatusState() override;
+    void OnShowFolder(const std::string* folder) override;
+    void OnFolderFailed(const char* path) override;
+    void OnConnectState(bool connected, const std::string* host) override;
+    void OnTransferState(bool begin, int index, const char* localName, const char* remoteName,
+                         std::int64_t size, engine::Request request) override;
+    [[nodiscard]] bool OnProgress(std::int64_t total, std::int64_t done, engine::Request request,
+                                  const char* localName, const char* remoteName) override;
+    void SetSystemType(engine::HostType type) override;
+    void SetSystemName(const char* word) override;
+    void OnListingData(const char* buffer, int length, std::uint32_t flags,
+                       engine::Request request) override;
+    void FreeRequest(bool failed, engine::Request request) override;
+    void OnConnectionClosed(const std::string* host) override;
+    [[nodiscard]] engine::SiteSettings* GetSettings() override;
+    void OnGroupLeft(int groupId, bool failed) override;
+
+    // As the window is destroyed: the cached listings go and the tree's share is kept. Once;
+    // the destructor does it when the frame did not.
+    void OnDestroy();
+
+    // Shows the cached folder of `item` in the file list (the root shows its first child).
+    void ShowFolder(TreeItem item, bool followSelection);
+    // Deletes every tree item with its cached listing, and forgets the records' folders.
+    void ClearTree();
+    // The tree's notifications, from its view.
+    bool OnTreeNotify(ui::NMHDR& header, std::intptr_t* result);
+    bool OnNotify(ui::NMHDR& header, std::intptr_t* result) override;
+
+    [[nodiscard]] bool WantsHostRefresh();
+    [[nodiscard]] bool WantsAutoRefresh();
+    void EndOfTransferActions();
+
+    // The site document of the application's main window.
+    [[nodiscard]] CFtpDoc* GetDocument() const;
+    [[nodiscard]] DList* GetTree() const;
+    [[nodiscard]] FList* GetFileList() const;
+    [[nodiscard]] char GetSeparator() const;
+    [[nodiscard]] TreeItem CurrentItem() const { return m_hCurrentItem; }
+
+    // The request records; the pane owns each until the last report of the commands that
+    // carry it. Null when no record can be made.
+    RequestContext* MakeTransferRequest(TransferDlg* dialog, engine::ItemList* remoteNames,
+                                        engine::ItemList* localNames, FetchSource* fetchSource,
+                                        bool refreshAfter);
+    RequestContext* MakeFolderRequest(FolderNode* folder);
+    RequestContext* MakePlainRequest();
+    // The live record of `request`, or null (a request of another kind, or one already freed).
+    [[nodiscard]] RequestContext* FindRequest(engine::Request request) const;
+
+protected:
+    void OnSize(int cx, int cy) override;
+
+private:
+    RequestContext* AddRequest(std::unique_ptr<RequestContext> record);
+    void DeleteRequest(RequestContext* record);
+    void ClearFileList();
+    void ShowMessage(std::string_view text);
+    void OnSelectionChanged(const NMTREEVIEW& change);
+
+    TreeItem m_hCurrentItem = 0;
+    bool m_bFollowSelection = true;
+    bool m_bSized = false;
+    // Grows with each ShowFolder and each change of the tree, so that a fill that pumps
+    // messages can tell that what it walks has been replaced.
+    std::uint64_t m_nShowSerial = 0;
+    bool m_bAskingReconnect = false;
+    bool m_bDestroyed = false;
+    std::map<RequestContext*, std::unique_ptr<RequestContext>> m_requests;
+};
+
+}  // namespace zl::browser

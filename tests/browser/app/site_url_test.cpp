@@ -1,0 +1,63 @@
+// The site's own URL and the escapes of user names and passwords.
+
+#include "browser/app/ftp_doc.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
+
+namespace zl::browser {
+namespace {
+
+TEST(SiteUrlTest, EscapesAndUnescapes)
+{
+    struct Case {
+        const char* text;
+        const char* escaped;
+    };
+    for (const Case& c : {Case{"joe", "joe"}, Case{"a:b@c", "a%3ab%40c"}, Case{"50%", "50%25"},
+                          Case{"x/y?z#1", "x%2fy%3fz%231"}, Case{"", ""}}) {
+        EXPECT_EQ(CFtpDoc::UrlEscape(c.text), c.escaped) << c.text;
+        EXPECT_EQ(CFtpDoc::UrlUnescape(c.escaped), c.text) << c.escaped;
+    }
+    EXPECT_EQ(CFtpDoc::UrlUnescape("a%3Ab%3ac"), "a:b:c");
+    // A decoded character is not decoded again, and a lone '%' stands for itself.
+    EXPECT_EQ(CFtpDoc::UrlUnescape("%2541"), "%41");
+    EXPECT_EQ(CFtpDoc::UrlUnescape("100%"), "100%");
+    EXPECT_EQ(CFtpDoc::UrlUnescape("%zz%4"), "%zz%4");
+}
+
+TEST(SiteUrlTest, TheSiteUrlNeverHoldsThePassword)
+{
+    CFtpDoc doc;
+    doc.m_settings.hostName = "127.0.0.1";
+    doc.m_settings.port = 2121;
+    doc.m_settings.password = "secret";
+    std::string url;
+    doc.m_settings.anonymous = true;
+    doc.GetItemURL(url);
+    EXPECT_EQ(url, "ftp://anonymous:@127.0.0.1:2121");
+    doc.m_settings.anonymous = false;
+    doc.m_settings.userName = "me@home:1";
+    doc.GetItemURL(url);
+    EXPECT_EQ(url, "ftp://me%40home%3a1:@127.0.0.1:2121");
+}
+
+// The fuzz target's inputs that once mattered, replayed under the sanitizers of the test build.
+TEST(SiteUrlTest, ReplaysTheFuzzTarget)
+{
+    const std::vector<std::string> inputs = {"%", "%%", "%4", "%41%", "a%zzb", std::string(3, '\0'),
+                                             "%25%3a%3A", "\xff%ff"};
+    for (const std::string& input : inputs)
+        EXPECT_EQ(LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(input.data()),
+                                         input.size()),
+                  0);
+}
+
+}  // namespace
+}  // namespace zl::browser
