@@ -564,9 +564,12 @@ TEST_F(LoginTest, SendFailureIsLoggedWithItsCode)
     Server server(withSteps(anonymousLogon(), {Server::Reset()}));
     notify.settings.port = static_cast<std::int32_t>(server.Port());
     ASSERT_TRUE(LogOn()) << log.text;
-    ASSERT_TRUE(zl::test::SpinUntil([&] { return server.ScriptDone(); }));
-    // The reset has reached this side, its notice not yet: the next send fails.
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // Waited for without running the event loop, so that the reset reaches this side and its
+    // notice does not: the next send fails.
+    for (int i = 0; i < 500 && !server.ScriptDone(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(server.ScriptDone());
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
     log.text.clear();
     EXPECT_FALSE(session.SendControl("NOOP\r\n"));
     EXPECT_EQ(log.text.rfind("[0]Log: send() failed 100", 0), 0u) << log.text;
