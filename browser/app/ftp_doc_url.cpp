@@ -2,22 +2,9 @@
 
 #include "browser/app/ftp_doc.h"
 
+#include "platform/text/hex_digit.h"
+
 namespace zl::browser {
-
-namespace {
-
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-}  // namespace
 
 std::string CFtpDoc::UrlEscapeChar(std::string_view text, char c)
 {
@@ -49,8 +36,8 @@ std::string CFtpDoc::UrlUnescape(std::string_view text)
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '%' && i + 2 < text.size() &&
-            HexValue(text[i + 1]) >= 0 && HexValue(text[i + 2]) >= 0) {
-            out += static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2]));
+            zl::HexDigitValue(text[i + 1]) >= 0 && zl::HexDigitValue(text[i + 2]) >= 0) {
+            out += static_cast<char>(zl::HexDigitValue(text[i + 1]) * 16 + zl::HexDigitValue(text[i + 2]));
             i += 2;
         } else {
             out += text[i];

@@ -1,5 +1,7 @@
 #include "platform/storage/clsid.h"
 
+#include "platform/text/hex_digit.h"
+
 #include <algorithm>
 
 namespace zl {
@@ -11,17 +13,6 @@ using Bytes16 = std::array<std::uint8_t, 16>;
 // Where each of the sixteen bytes, in text order, starts in "{00112233-4455-6677-8899-AABBCCDDEEFF}".
 constexpr std::array<std::size_t, 16> kTextOffsets = {1, 3, 5, 7, 10, 12, 15, 17, 20, 22, 25, 27, 29, 31, 33, 35};
 constexpr std::size_t kTextLength = 38;
-
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 // The bytes in the order the text shows them: Data1, Data2 and Data3 most significant first.
 Bytes16 TextOrder(const CLSID& clsid)
@@ -66,8 +57,8 @@ std::optional<CLSID> CLSIDFromString(std::string_view text)
         return std::nullopt;
     Bytes16 bytes{};
     for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const int high = HexDigit(text[kTextOffsets[i]]);
-        const int low = HexDigit(text[kTextOffsets[i] + 1]);
+        const int high = zl::HexDigitValue(text[kTextOffsets[i]]);
+        const int low = zl::HexDigitValue(text[kTextOffsets[i] + 1]);
         if (high < 0 || low < 0)
             return std::nullopt;
         bytes[i] = static_cast<std::uint8_t>(high << 4 | low);
