@@ -55,7 +55,11 @@ endfunction()
 function(zl_add_module name)
   cmake_parse_arguments(ARG "" "OUTPUT" "SOURCES;LINKS" ${ARGN})
   add_library(${name} MODULE ${ARG_SOURCES})
-  target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  # clang links the sanitizer and fuzzer run-times into programs only: in the fuzz build a
+  # module finds them in the program that loads it.
+  if(NOT ZEPHLINE_FUZZ)
+    target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  endif()
   zl_apply_settings(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LINKS})
   if(ARG_OUTPUT)

@@ -483,7 +483,7 @@ void FolderTree::Serialize(CArchive& archive)
         const TreeItem root = Root();
         archive << (root ? Text(root) : std::string());
         if (root)
-            StoreLevel(archive, At(root));
+            StoreLevel(archive, At(root), 0);
         else
             archive << std::uint16_t(0) << std::uint16_t(0);
         return;
@@ -496,11 +496,12 @@ void FolderTree::Serialize(CArchive& archive)
     SetExpanded(root.Handle(), true);
 }
 
-void FolderTree::StoreLevel(CArchive& archive, const Item& item) const
+void FolderTree::StoreLevel(CArchive& archive, const Item& item, int depth) const
 {
-    // The counts are 16-bit: a level that holds more stores its first 65,535, so that the
-    // file stays whole and readable.
-    const std::size_t children = std::min(item.children.size(), kMaxStoredCount);
+    // The counts are 16-bit: a level that holds more stores its first 65,535, and a level as
+    // deep as loading reads stores no children, so that the file stays whole and readable.
+    const std::size_t children =
+        depth < kMaxLoadDepth ? std::min(item.children.size(), kMaxStoredCount) : 0;
     archive << std::uint16_t(children);
     for (std::size_t i = 0; i < children; ++i) {
         const Item& child = *item.children[i];
@@ -511,7 +512,7 @@ void FolderTree::StoreLevel(CArchive& archive, const Item& item) const
         archive << (node && node->linkTarget ? *node->linkTarget : std::string());
         archive << std::uint16_t(node ? std::uint16_t(node->kind) : 0);
         archive << std::uint32_t(child.expanded ? kExpandedState : 0);
-        StoreLevel(archive, child);
+        StoreLevel(archive, child, depth + 1);
     }
     const bool isRoot = item.parent == m_top.get();
     const FolderNode* node = isRoot ? nullptr : item.node.get();

@@ -108,7 +108,8 @@ public:
     [[nodiscard]] TreeItem Find(std::string_view text, TreeItem start, unsigned flags) const;
 
     // The folder-tree piece of the site file. Loading throws ArchiveError for a piece that ends
-    // early or nests deeper than any host's folders (the tree keeps what was read so far).
+    // early or nests deeper than any host's folders (the tree keeps what was read so far);
+    // storing leaves out the folders below that depth.
     void Serialize(CArchive& archive);
 
     // The listing parsers' sink.
@@ -128,7 +129,7 @@ private:
     Item& Add(Item& parent, std::string_view name, std::unique_ptr<FolderNode> node);
     [[nodiscard]] bool MatchItem(const Item& item, std::string_view text, unsigned flags,
                                  const Item*& hit) const;
-    void StoreLevel(CArchive& archive, const Item& item) const;
+    void StoreLevel(CArchive& archive, const Item& item, int depth) const;
     void LoadLevel(CArchive& archive, Item& item, int depth);
 
     std::unique_ptr<Item> m_top;  // the invisible parent of the root

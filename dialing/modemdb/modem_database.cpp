@@ -142,12 +142,12 @@ struct CModemDatabase::Contents {
         }
     }
 
-    static std::unique_ptr<Contents> Read(const std::string& path)
+    static std::shared_ptr<const Contents> Read(const std::string& path)
     {
         std::ifstream in(path);
         if (!in)
             return nullptr;
-        auto contents = std::make_unique<Contents>();
+        auto contents = std::make_shared<Contents>();
         std::string line;
         while (std::getline(in, line)) {
             if (line.size() > kLongestLine)
@@ -162,24 +162,32 @@ struct CModemDatabase::Contents {
     }
 };
 
+// Each file is read once and kept, until it is set again; databases open on it keep their copy.
+std::map<std::string, std::shared_ptr<const CModemDatabase::Contents>>& CModemDatabase::ReadFiles()
+{
+    static std::map<std::string, std::shared_ptr<const Contents>> read;
+    return read;
+}
+
 void CModemDatabase::SetFilePath(std::string path)
 {
+    if (!path.empty())
+        ReadFiles().erase(path);
     FilePathOverride() = std::move(path);
 }
 
 bool CModemDatabase::Open()
 {
-    // Each file is read once and kept for the process's life.
-    static std::map<std::string, std::unique_ptr<Contents>> read;
+    auto& read = ReadFiles();
     const std::string path = FilePathOverride().empty() ? DefaultFilePath() : FilePathOverride();
     auto it = read.find(path);
     if (it == read.end()) {
-        std::unique_ptr<Contents> contents = Contents::Read(path);
+        std::shared_ptr<const Contents> contents = Contents::Read(path);
         if (!contents)
             return false;
         it = read.emplace(path, std::move(contents)).first;
     }
-    m_contents = it->second.get();
+    m_contents = it->second;
     return true;
 }
 

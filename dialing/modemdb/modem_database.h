@@ -6,6 +6,8 @@
 // dialing pages know them; a value the model does not have is reported missing.
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -51,12 +53,15 @@ public:
     // The model with the hardware id (case ignored), 0 when none.
     [[nodiscard]] std::uint16_t MatchHardwareID(std::string_view hardwareId);
 
-    // The file read, in place of the one beside the library; for tests. "" restores it.
+    // The file read, in place of the one beside the library, read anew at the next Open; for
+    // tests. "" restores it.
     static void SetFilePath(std::string path);
 
 private:
     struct Contents;
-    const Contents* m_contents = nullptr;
+    static std::map<std::string, std::shared_ptr<const Contents>>& ReadFiles();
+
+    std::shared_ptr<const Contents> m_contents;
     std::size_t m_vendor = 0;
     std::uint16_t m_listedVendor = 0;
     std::size_t m_model = 0;

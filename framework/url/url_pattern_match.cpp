@@ -7,6 +7,10 @@ namespace zl::fw {
 
 namespace {
 
+// Far beyond any real pattern; the match recurses once per level, so a deeper one from the
+// registry would run out of stack.
+constexpr std::size_t kMaxGroupDepth = 100;
+
 struct WildcardDef {
     int minimum = 0;
     int maximum = 0;
@@ -145,6 +149,8 @@ bool IsWellFormedPattern(std::string_view pattern)
             if (++i == pattern.size() || pattern[i] == '\0')
                 return false;
         } else if (c == '[' || c == '{') {
+            if (open.size() == kMaxGroupDepth)
+                return false;
             open.push_back(c == '[' ? ']' : '}');
         } else if (c == ']' || c == '}') {
             if (open.empty() || open.back() != c)

@@ -31,7 +31,8 @@ namespace zl::fw {
                                 std::string_view wildcardChars,
                                 const std::vector<std::string>& wildcardDefs);
 
-// Every bracket closed in order and every backslash followed by a character.
+// Every bracket closed in order, groups nested at most 100 deep, and every backslash followed
+// by a character.
 [[nodiscard]] bool IsWellFormedPattern(std::string_view pattern);
 
 // True when `pattern` accepts the whole of `text`, both compared in upper case.

@@ -11,6 +11,8 @@
 
 #include <QApplication>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 namespace zl::ui {
@@ -32,9 +34,13 @@ std::string NameFromResources()
     return std::filesystem::read_symlink("/proc/self/exe", error).stem().string();
 }
 
+// Blanks end an argument and a leading quote begins a quoted one: such an argument is quoted,
+// with the kind of quote it does not hold, so that the application's parser reads it back.
 bool NeedsQuotes(std::string_view argument)
 {
-    return argument.empty() || argument.find_first_of(" \t") != std::string_view::npos;
+    return argument.empty() || argument.front() == '"' || argument.front() == '\'' ||
+           std::any_of(argument.begin(), argument.end(),
+                       [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
 }  // namespace
@@ -201,10 +207,12 @@ std::string BuildCommandLine(int argc, const char* const* argv)
         const std::string_view argument(argv[i]);
         if (!line.empty())
             line += ' ';
-        if (NeedsQuotes(argument))
-            line += '"' + std::string(argument) + '"';
-        else
+        if (NeedsQuotes(argument)) {
+            const char quote = argument.find('"') == std::string_view::npos ? '"' : '\'';
+            line += quote + std::string(argument) + quote;
+        } else {
             line += argument;
+        }
     }
     return line;
 }

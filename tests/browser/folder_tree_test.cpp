@@ -174,4 +174,20 @@ TEST_F(Tree, ADamagedPieceNestedWithoutEndIsRefused)
     EXPECT_THROW(tree.Serialize(load), zl::ArchiveError);
 }
 
+// A path typed or reported deeper than loading reads is stored cut at that depth, so that the
+// site file still opens.
+TEST_F(Tree, ATreeDeeperThanLoadingReadsStoresAPieceThatLoads)
+{
+    std::string path;
+    for (int level = 0; level < 600; ++level)
+        path += "/d";
+    ASSERT_NE(tree.FindPath(path), 0u);
+    zl::CArchive store(zl::CArchive::store);
+    tree.Serialize(store);
+    FolderTree loaded;
+    zl::CArchive load(zl::CArchive::load, store.Bytes());
+    ASSERT_NO_THROW(loaded.Serialize(load));
+    EXPECT_EQ(loaded.Count(), 513u);  // the host, "/" and the 511 folders below it
+}
+
 }  // namespace

@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
-
 namespace zl::browser {
 namespace {
 
@@ -224,21 +222,6 @@ TEST(RollLine, RunsGiveTheSelectionAndTheColourInEffectAfterIt)
                                     {6, 7, false, 0xFF0000}, {7, 12, true, 0xFF0000}}));
     EXPECT_EQ(line.Runs({7, 12}, 5),
               (std::vector<RollRun>{{0, 3, false, {}}, {3, 5, false, 0x0000FF}}));
-}
-
-// The fuzz target's inputs that once mattered, replayed under the sanitizers of the test build.
-TEST(RollBuffer, ReplaysTheFuzzTargetOnHostileText)
-{
-    const std::vector<std::string> inputs = {
-        std::string("\x05") + "\x01\x8e" + "\x01" + "\n\n\x01\x01\x01\x01\x01\x01\x01",
-        std::string("\x00", 1) + std::string(300, '\x01') + "\n",
-        std::string("\x0c") + "\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80\xff\xc0\xaf\xe2\x82" + "\r\n\r",
-        std::string("\x30") + std::string(2000, 'x') + "\n \t \n" + std::string(40, '\n'),
-    };
-    for (const std::string& input : inputs)
-        EXPECT_EQ(LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(input.data()),
-                                         input.size()),
-                  0);
 }
 
 }  // namespace

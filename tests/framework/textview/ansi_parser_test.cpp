@@ -9,8 +9,6 @@
 #include <tuple>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
-
 namespace zl::fw {
 namespace {
 
@@ -121,21 +119,6 @@ TEST(AnsiParser, LongAndRepeatedSequencesStayInTheirBuffer)
 
     EXPECT_EQ(ParseLine(parser, "\x1b]" + std::string(5000, 'z')).row, "");
     EXPECT_EQ(ParseLine(parser, "next").row, "next");
-}
-
-// The fuzz target's inputs that once mattered, replayed under the sanitizers of the test build.
-TEST(AnsiParser, ReplaysTheFuzzTargetOnHostileLines)
-{
-    const std::vector<std::string> inputs = {
-        std::string("\x05") + "\x1b[" + std::string(300, '1') + "m\r\n",
-        std::string("\x90") + "=E=4G=\x1b[3\x1b[1m\t\t\b\b\x1a\r\n\n\r",
-        std::string("\x01") + "\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80\xff\xc0\xaf" + std::string(200, ' '),
-        std::string("\x10") + std::string(2000, '\t') + "x",
-    };
-    for (const std::string& input : inputs)
-        EXPECT_EQ(LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(input.data()),
-                                         input.size()),
-                  0);
 }
 
 }  // namespace

@@ -112,6 +112,18 @@ TEST(UrlPattern, FailedMatchSetsTheTextBackAndLeavesThePatternOnItsTerminator)
     EXPECT_STREQ(pattern, "]rest");
 }
 
+// The match recurses once per group: a registry pattern nested deeper than any real one is
+// refused instead of running out of stack.
+TEST(UrlPattern, GroupsNestedTooDeepMatchNothing)
+{
+    const auto nested = [](std::size_t depth) {
+        return std::string(depth, '{') + "a" + std::string(depth, '}');
+    };
+    EXPECT_TRUE(MatchWholeText("aaa", nested(100), {}, {}));
+    EXPECT_FALSE(IsWellFormedPattern(nested(101)));
+    EXPECT_FALSE(MatchWholeText("a", nested(200000), {}, {}));
+}
+
 TEST(UrlPattern, WildcardWithoutADefinitionFails)
 {
     EXPECT_FALSE(MatchWholeText("abc", "*", "*", {}));

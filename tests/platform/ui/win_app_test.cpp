@@ -85,6 +85,10 @@ TEST_F(WinAppTest, CommandLineIsRebuiltAsWindowsHandsItOver)
         {{"haulmark", "-open", "/home/u/a.ftp"}, "-open /home/u/a.ftp"},
         {{"haulmark", "/home/u/My Sites/a.ftp"}, "\"/home/u/My Sites/a.ftp\""},
         {{"haulmark", "a\tb", "", "c"}, "\"a\tb\" \"\" c"},
+        // What the parser would take for a quote or a blank is quoted too.
+        {{"haulmark", "'98.ftp"}, "\"'98.ftp\""},
+        {{"haulmark", "a\nb"}, "\"a\nb\""},
+        {{"haulmark", "My \"best\" site.ftp"}, "'My \"best\" site.ftp'"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(BuildCommandLine(static_cast<int>(c.argv.size()), c.argv.data()), c.line);
