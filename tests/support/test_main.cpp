@@ -1,4 +1,5 @@
 #include "platform/app/app_context.h"
+#include "platform/event/message_pump.h"
 #include "platform/registry/registry.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,10 @@ public:
         const QString path = m_folder + "/registry-" + QString::number(++m_count) + ".db";
         setenv("ZEPHLINE_REGISTRY", path.toUtf8().constData(), 1);
         zl::appContext() = zl::AppContext();
+        // A quit an earlier test left pending would end this one's first pump: the main loop
+        // takes it now, as it would have in the program.
+        if (zl::IsQuitPending())
+            (void)zl::RunMessageLoop();
     }
 
 private:
