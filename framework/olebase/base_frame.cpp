@@ -3,6 +3,7 @@
 #include "framework/app/ole_base_app.h"
 #include "framework/bars/dc_tool_bar.h"
 #include "framework/bars/ws_status_bar.h"
+#include "framework/olebase/application_bars.h"
 #include "framework/registry/registry_key.h"
 #include "platform/ui/win_app.h"
 
@@ -66,21 +67,13 @@ int CBaseFrame::OnCreate(zl::ui::CCreateContext* context)
     setDockOptions(AnimatedDocks | AllowNestedDocks | AllowTabbedDocks);
 
     COleBaseApp* app = App();
-    int bitmapId = 0;
-    const unsigned* buttonIds = nullptr;
-    int count = 0;
-    if (app != nullptr)
-        app->GetToolBarInfo(&bitmapId, &buttonIds, &count);
-    if (!m_toolBars.Create(this, bitmapId, buttonIds, count, nullptr)) {
+    if (!CreateApplicationBars(app, m_toolBars, this, nullptr)) {
         qDebug("Failed to create toolbar array\n");
         return -1;
     }
     if (app != nullptr)
         app->SetFrameInfo(this, nullptr, &m_toolBars, m_wndStatusBar);
-    if (!m_toolBars.Load() && app != nullptr)
-        app->CreateDefaultBars();
-    if (app != nullptr)
-        app->OnBarsCreated();
+    LoadApplicationBars(app, m_toolBars);
     if (m_bSwissCheese)
         SetTimer(kHoleTimer, 5000);
     return 0;

@@ -2,6 +2,7 @@
 
 #include "framework/app/ole_base_app.h"
 #include "framework/bars/dc_tool_bar.h"
+#include "framework/olebase/application_bars.h"
 #include "framework/olebase/base_frame.h"
 #include "framework/olebase/ole_base_doc.h"
 #include "platform/ui/command_ids.h"
@@ -50,21 +51,13 @@ bool COleBaseFrame::OnCreateControlBars(QMainWindow* containerFrame, QMainWindow
     if (containerFrame != nullptr)
         containerFrame->setDockOptions(AnimatedDocks | AllowNestedDocks | AllowTabbedDocks);
     COleBaseApp* app = App();
-    int bitmapId = 0;
-    const unsigned* buttonIds = nullptr;
-    int count = 0;
-    if (app != nullptr)
-        app->GetToolBarInfo(&bitmapId, &buttonIds, &count);
-    if (!m_toolBars.Create(containerFrame, bitmapId, buttonIds, count, this)) {
+    if (!CreateApplicationBars(app, m_toolBars, containerFrame, this)) {
         qDebug("Failed to create toolbars\n");
         return false;
     }
     if (app != nullptr)
         app->SetFrameInfo(this, containerFrame, &m_toolBars, nullptr);
-    if (!m_toolBars.Load() && app != nullptr)
-        app->CreateDefaultBars();
-    if (app != nullptr)
-        app->OnBarsCreated();
+    LoadApplicationBars(app, m_toolBars);
     for (int i = 0; i < m_toolBars.GetCount(); ++i) {
         DCToolBar* bar = m_toolBars.GetToolBar(i);
         for (unsigned id : kFileCommands) {
