@@ -8,6 +8,8 @@ zl::HINSTANCE g_hResources = nullptr;
 
 bool LoadResourceLibrary()
 {
+    // Loading again replaces the module, never keeps the old one loaded beside it.
+    FreeResourceLibrary();
     g_hResources = zl::LoadLibrary("Resources.dll");
     InitRegistryNames();
     return g_hResources != nullptr;
