@@ -39,11 +39,16 @@ void storeLocation(CLocationData* location)
         }
         return;
     }
-    location->id = GetNextLocationId();
+    // Nothing is stored when the count or the next id cannot grow.
+    int next = GetNextLocationId();
+    const int id = TakeId(next);
+    if (id == 0 || Following(count) == 0)
+        return;
+    location->id = id;
     StoreLocation(count, location);
-    SetCurrentLocationId(location->id);
+    SetCurrentLocationId(id);
     SetLocationCount(count + 1);
-    SetNextLocationId(location->id + 1);
+    SetNextLocationId(next);
 }
 
 }  // namespace zl::dialing

@@ -26,7 +26,7 @@ constexpr int kCardControls[] = {IDC_CARD_REMOVE, IDC_CARD_RENAME, IDC_CARD_ADVA
 
 }  // namespace
 
-CPPCardSetup::CPPCardSetup() : CVrelPropertyPage(IDD_CARD_SETUP, LinkedLibraryModule())
+CPPCardSetup::CPPCardSetup() : StoredListPage(IDD_CARD_SETUP, DialNumber::cardChanges)
 {
     OnClicked(IDC_CARD_ADD, [this] { OnAdd(); });
     OnClicked(IDC_CARD_REMOVE, [this] { OnRemove(); });
@@ -81,17 +81,20 @@ bool CPPCardSetup::OnInitDialog()
     m_records.clear();
     m_shown = -1;
     Cards()->ResetContent();
+    LoadingList();
     const int count = GetCardCount();
     m_nextId = GetNextCardId();
     for (int i = 0; i < count; ++i) {
         auto record = std::make_unique<CCardData>();
         if (!GetCard(i, record.get()))
             continue;
+        m_nextId = std::max(m_nextId, Following(record->id));
         AddCard(record.get());
         m_records.push_back(std::move(record));
     }
     Cards()->SetCurSel(0);
     ShowSelectedCard();
+    TellStoreTrouble();
     return true;
 }
 
@@ -160,11 +163,16 @@ void CPPCardSetup::OnAdd()
     CDlgNewCard dialog(GetSafeHwnd());
     if (dialog.DoModal() != ui::IDOK)
         return;
+    const int id = TakeId(m_nextId);
+    if (id == 0) {
+        TellNoFreeId();
+        return;
+    }
     SetModified();
     SaveShownCard();
     auto record = std::make_unique<CCardData>();
     record->name = dialog.m_name;
-    record->id = m_nextId++;
+    record->id = id;
     const int index = AddCard(record.get());
     m_records.push_back(std::move(record));
     Cards()->SetCurSel(index);
@@ -223,14 +231,15 @@ void CPPCardSetup::OnAdvanced()
 void CPPCardSetup::UpdatePageData()
 {
     SaveShownCard();
-    const DialStoreChange change;
-    const int count = Cards()->GetCount();
-    SetCardCount(count);
-    SetNextCardId(m_nextId);
-    for (int i = 0; i < count; ++i)
-        StoreCard(i, RecordAt(i));
-    for (int i = count; DeleteCard(i); ++i) {
-    }
+    SaveList([this] {
+        const int count = Cards()->GetCount();
+        SetCardCount(count);
+        SetNextCardId(m_nextId);
+        for (int i = 0; i < count; ++i)
+            StoreCard(i, RecordAt(i));
+        for (int i = count; DeleteCard(i); ++i) {
+        }
+    });
 }
 
 }  // namespace zl::dialing

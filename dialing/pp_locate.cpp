@@ -41,7 +41,8 @@ int IndexOfId(const ui::ComboBox* combo, int id)
 
 }  // namespace
 
-CPPLocationSetup::CPPLocationSetup() : CVrelPropertyPage(IDD_LOCATION_SETUP, LinkedLibraryModule())
+CPPLocationSetup::CPPLocationSetup()
+    : StoredListPage(IDD_LOCATION_SETUP, DialNumber::locationChanges)
 {
     OnClicked(IDC_LOCATION_NEW, [this] { OnNew(); });
     OnClicked(IDC_LOCATION_REMOVE, [this] { OnRemove(); });
@@ -114,10 +115,15 @@ CLocationData* CPPLocationSetup::NewRecord(const std::string& name)
 {
     // The values getCurrentLocation gives when nothing is stored, so that the first OK does
     // not change how numbers are dialled.
+    const int id = TakeId(m_nextId);
+    if (id == 0) {
+        TellNoFreeId();
+        return nullptr;
+    }
     auto record = std::make_unique<CLocationData>();
     InitDefaultLocation(record.get());
     record->name = name;
-    record->id = m_nextId++;
+    record->id = id;
     m_records.push_back(std::move(record));
     return m_records.back().get();
 }
@@ -136,6 +142,9 @@ bool CPPLocationSetup::OnInitDialog()
     assert((m_flags & kUseTelephonyDialing) == 0);
     m_records.clear();
     m_shown = -1;
+    LoadingList();
+    m_telephony.Start([this] { OnTelephonyChanged(); });
+    QObject::connect(GetSafeHwnd(), &QObject::destroyed, [this] { m_telephony.Stop(); });
     m_optionBits = TapiModemsEnabled() ? std::uint32_t{tapiModemsOffered} : 0;
     if (m_applicationType == kFaxApplication) {
         m_optionBits |= faxApplication;
@@ -159,11 +168,14 @@ bool CPPLocationSetup::OnInitDialog()
         auto record = std::make_unique<CLocationData>();
         if (!GetLocation(i, record.get()))
             continue;
+        m_nextId = std::max(m_nextId, Following(record->id));
         AddLocation(record.get());
         m_records.push_back(std::move(record));
     }
-    if (list->GetCount() == 0)
-        AddLocation(NewRecord("Default"));
+    if (list->GetCount() == 0) {
+        if (CLocationData* record = NewRecord("Default"))
+            AddLocation(record);
+    }
 
     // Chosen only once every location is in the sorted list, so the index names the entry.
     int selected = 0;
@@ -173,7 +185,19 @@ bool CPPLocationSetup::OnInitDialog()
     }
     list->SetCurSel(selected);
     ShowSelectedLocation();
+    TellStoreTrouble();
     return true;
+}
+
+void CPPLocationSetup::OnTelephonyChanged()
+{
+    const std::uint32_t offered = TapiModemsEnabled() ? std::uint32_t{tapiModemsOffered} : 0;
+    if ((m_optionBits & tapiModemsOffered) == offered)
+        return;
+    SaveShownLocation();
+    m_optionBits = (m_optionBits & ~std::uint32_t{tapiModemsOffered}) | offered;
+    FillModems();
+    ShowSelectedLocation();
 }
 
 void CPPLocationSetup::FillCards()
@@ -211,9 +235,13 @@ void CPPLocationSetup::FillModems()
 {
     auto* modems = GetDlgItem<ui::ComboBox>(IDC_LOCATION_MODEM);
     modems->ResetContent();
+    m_waitingModems.clear();
     const auto add = [&](const CModemData& modem) {
-        if (!Offered(modem))
+        if (!Offered(modem)) {
+            if (modem.tapiModem != 0 && (m_optionBits & tapiModemsOffered) == 0)
+                m_waitingModems.insert(modem.id);
             return;
+        }
         const int index = modems->AddString(modem.name);
         modems->SetItemData(index, static_cast<std::uintptr_t>(modem.id));
     };
@@ -230,6 +258,11 @@ void CPPLocationSetup::FillModems()
         if (GetModem(i, &modem))
             add(modem);
     }
+}
+
+bool CPPLocationSetup::Waiting(int modemId) const
+{
+    return modemId != 0 && m_waitingModems.count(modemId) != 0;
 }
 
 void CPPLocationSetup::SaveShownLocation()
@@ -252,7 +285,9 @@ void CPPLocationSetup::SaveShownLocation()
     record->pulseDial = m_pulseDial ? 1 : 0;
     record->longDistanceAccess = m_longDistanceAccess;
     record->internationalAccess = m_internationalAccess;
-    record->modemId = IdOfSelection(GetDlgItem<ui::ComboBox>(IDC_LOCATION_MODEM));
+    if (const int modem = IdOfSelection(GetDlgItem<ui::ComboBox>(IDC_LOCATION_MODEM));
+        modem != 0 || !Waiting(record->modemId))
+        record->modemId = modem;
 }
 
 void CPPLocationSetup::ShowSelectedLocation()
@@ -276,7 +311,7 @@ void CPPLocationSetup::ShowSelectedLocation()
         cards->SetCurSel(-1);
         cards->SetCurSel(IndexOfId(cards, record.cardId));
         auto* modems = GetDlgItem<ui::ComboBox>(IDC_LOCATION_MODEM);
-        modems->SetCurSel(0);
+        modems->SetCurSel(Waiting(record.modemId) ? -1 : 0);
         if (const int modem = IndexOfId(modems, record.modemId); modem >= 0)
             modems->SetCurSel(modem);
     }
@@ -358,8 +393,11 @@ void CPPLocationSetup::OnNew()
     CDlgNewLocation dialog(GetSafeHwnd());
     if (dialog.DoModal() != ui::IDOK)
         return;
+    CLocationData* record = NewRecord(dialog.m_name);
+    if (record == nullptr)
+        return;
     SetModified();
-    const int index = AddLocation(NewRecord(dialog.m_name));
+    const int index = AddLocation(record);
     if (m_shown >= index)
         ++m_shown;  // the sorted list moved the shown entry down
     Locations()->SetCurSel(index);
@@ -398,15 +436,16 @@ void CPPLocationSetup::UpdatePageData()
     const int selected = list->GetCurSel();
     if (selected < 0)
         return;
-    const DialStoreChange change;
-    const int count = list->GetCount();
-    SetLocationCount(count);
-    SetCurrentLocationId(RecordAt(selected)->id);
-    SetNextLocationId(m_nextId);
-    for (int i = 0; i < count; ++i)
-        StoreLocation(i, RecordAt(i));
-    for (int i = count; DeleteLocation(i); ++i) {
-    }
+    SaveList([&] {
+        const int count = list->GetCount();
+        SetLocationCount(count);
+        SetCurrentLocationId(RecordAt(selected)->id);
+        SetNextLocationId(m_nextId);
+        for (int i = 0; i < count; ++i)
+            StoreLocation(i, RecordAt(i));
+        for (int i = count; DeleteLocation(i); ++i) {
+        }
+    });
 }
 
 }  // namespace zl::dialing

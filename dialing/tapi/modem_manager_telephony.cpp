@@ -70,8 +70,11 @@ void ModemManagerTelephony::OnObjects(QDBusPendingCallWatcher* watcher)
     watcher->deleteLater();
     const QDBusPendingReply<Objects> reply = *watcher;
     if (reply.isError()) {
+        const bool was = m_answered || !m_modems.empty();
         m_answered = false;
         m_modems.clear();
+        if (was)
+            Changed();
         return;
     }
     m_answered = true;
@@ -91,6 +94,7 @@ void ModemManagerTelephony::OnObjects(QDBusPendingCallWatcher* watcher)
         known.port = p.value("PrimaryPort").toString().toStdString();
         m_modems[it.key().path().toStdString()] = std::move(known);
     }
+    Changed();
 }
 
 std::uint32_t ModemManagerTelephony::LineIdOf(const std::string& deviceIdentifier)

@@ -39,6 +39,42 @@ Telephony& CurrentTelephony()
     return system;
 }
 
+int Telephony::Listen(std::function<void()> listener)
+{
+    const int key = m_nextKey++;
+    m_listeners.emplace(key, std::move(listener));
+    return key;
+}
+
+void Telephony::Unlisten(int key)
+{
+    m_listeners.erase(key);
+}
+
+void Telephony::Changed()
+{
+    // A listener may stop listening, or open a dialog in which the next answer comes.
+    const std::map<int, std::function<void()>> listeners = m_listeners;
+    for (const auto& [key, listener] : listeners) {
+        if (m_listeners.count(key) != 0)
+            listener();
+    }
+}
+
+void TelephonyListener::Start(std::function<void()> listener)
+{
+    Stop();
+    m_telephony = &CurrentTelephony();
+    m_key = m_telephony->Listen(std::move(listener));
+}
+
+void TelephonyListener::Stop()
+{
+    if (m_telephony != nullptr)
+        m_telephony->Unlisten(m_key);
+    m_telephony = nullptr;
+}
+
 Telephony* SetTelephony(Telephony* telephony)
 {
     Telephony* previous = g_telephony;

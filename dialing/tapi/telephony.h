@@ -5,6 +5,8 @@
 // tests put in their own.
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,34 @@ public:
     [[nodiscard]] virtual long DeviceOf(std::uint32_t permanentLineId) = 0;
     // The modem's configuration dialog.
     virtual void ConfigDialog(long device, QWidget* owner) = 0;
+
+    // `listener` runs whenever the answers above may have changed: a service that answers
+    // after a page opened, a modem plugged in or out. The key is for Unlisten.
+    int Listen(std::function<void()> listener);
+    void Unlisten(int key);
+
+protected:
+    void Changed();
+
+private:
+    std::map<int, std::function<void()>> m_listeners;
+    int m_nextKey = 1;
+};
+
+// Listening to the current telephony for as long as the object lives or until Stop.
+class TelephonyListener {
+public:
+    TelephonyListener() = default;
+    ~TelephonyListener() { Stop(); }
+    TelephonyListener(const TelephonyListener&) = delete;
+    TelephonyListener& operator=(const TelephonyListener&) = delete;
+
+    void Start(std::function<void()> listener);
+    void Stop();
+
+private:
+    Telephony* m_telephony = nullptr;
+    int m_key = 0;
 };
 
 // The telephony set, else the default (no telephony).
