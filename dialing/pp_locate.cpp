@@ -144,7 +144,6 @@ bool CPPLocationSetup::OnInitDialog()
     m_shown = -1;
     LoadingList();
     m_telephony.Start([this] { OnTelephonyChanged(); });
-    QObject::connect(GetSafeHwnd(), &QObject::destroyed, [this] { m_telephony.Stop(); });
     m_optionBits = TapiModemsEnabled() ? std::uint32_t{tapiModemsOffered} : 0;
     if (m_applicationType == kFaxApplication) {
         m_optionBits |= faxApplication;
@@ -192,7 +191,7 @@ bool CPPLocationSetup::OnInitDialog()
 void CPPLocationSetup::OnTelephonyChanged()
 {
     const std::uint32_t offered = TapiModemsEnabled() ? std::uint32_t{tapiModemsOffered} : 0;
-    if ((m_optionBits & tapiModemsOffered) == offered)
+    if (GetSafeHwnd() == nullptr || (m_optionBits & tapiModemsOffered) == offered)
         return;
     SaveShownLocation();
     m_optionBits = (m_optionBits & ~std::uint32_t{tapiModemsOffered}) | offered;

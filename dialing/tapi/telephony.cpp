@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include <map>
+
 namespace zl::dialing {
 
 namespace {
@@ -24,6 +26,12 @@ public:
 
 Telephony* g_telephony = nullptr;
 
+std::map<int, std::function<void()>>& Listeners()
+{
+    static std::map<int, std::function<void()>> listeners;
+    return listeners;
+}
+
 }  // namespace
 
 Telephony& CurrentTelephony()
@@ -39,40 +47,28 @@ Telephony& CurrentTelephony()
     return system;
 }
 
-int Telephony::Listen(std::function<void()> listener)
-{
-    const int key = m_nextKey++;
-    m_listeners.emplace(key, std::move(listener));
-    return key;
-}
-
-void Telephony::Unlisten(int key)
-{
-    m_listeners.erase(key);
-}
-
 void Telephony::Changed()
 {
-    // A listener may stop listening, or open a dialog in which the next answer comes.
-    const std::map<int, std::function<void()>> listeners = m_listeners;
+    // A listener may stop listening, or open a dialog in which the next change comes.
+    const std::map<int, std::function<void()>> listeners = Listeners();
     for (const auto& [key, listener] : listeners) {
-        if (m_listeners.count(key) != 0)
+        if (Listeners().count(key) != 0)
             listener();
     }
 }
 
 void TelephonyListener::Start(std::function<void()> listener)
 {
+    static int lastKey = 0;
     Stop();
-    m_telephony = &CurrentTelephony();
-    m_key = m_telephony->Listen(std::move(listener));
+    m_key = ++lastKey;
+    Listeners().emplace(m_key, std::move(listener));
 }
 
 void TelephonyListener::Stop()
 {
-    if (m_telephony != nullptr)
-        m_telephony->Unlisten(m_key);
-    m_telephony = nullptr;
+    Listeners().erase(m_key);
+    m_key = 0;
 }
 
 Telephony* SetTelephony(Telephony* telephony)

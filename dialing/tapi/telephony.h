@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -39,20 +38,13 @@ public:
     // The modem's configuration dialog.
     virtual void ConfigDialog(long device, QWidget* owner) = 0;
 
-    // `listener` runs whenever the answers above may have changed: a service that answers
-    // after a page opened, a modem plugged in or out. The key is for Unlisten.
-    int Listen(std::function<void()> listener);
-    void Unlisten(int key);
-
 protected:
-    void Changed();
-
-private:
-    std::map<int, std::function<void()>> m_listeners;
-    int m_nextKey = 1;
+    // The answers above may have changed: a service that answered after a page opened, a
+    // modem plugged in or out. Every TelephonyListener hears it.
+    static void Changed();
 };
 
-// Listening to the current telephony for as long as the object lives or until Stop.
+// Hears telephony's changes for as long as the object lives or until Stop.
 class TelephonyListener {
 public:
     TelephonyListener() = default;
@@ -64,7 +56,6 @@ public:
     void Stop();
 
 private:
-    Telephony* m_telephony = nullptr;
     int m_key = 0;
 };
 

@@ -10,6 +10,7 @@
 #include "platform/ui/vrel_property_sheet.h"
 #include "platform/ui/win_codes.h"
 #include "tests/dialing/fake_dial_store.h"
+#include "tests/dialing/fake_telephony.h"
 #include "tests/platform/ui/fakes/ui_fakes.h"
 #include "tests/support/qt_app.h"
 
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <climits>
 #include <functional>
 #include <vector>
 
@@ -154,6 +156,44 @@ TEST_F(LocationPageTest, CardOrModemThatIsGone)
     EXPECT_EQ(saved.useCard, 1);
     EXPECT_EQ(saved.modemId, 9);
 }
+
+// ModemManager answers a moment after the page opened, or not before OK: a location whose
+// modem is one of its modems keeps it either way, and the answer brings the modem in.
+class LateTelephonyTest : public LocationPageTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(LateTelephonyTest, KeepsTheLocationsModemAndOffersItOnceAnswered)
+{
+    const bool answers = GetParam();
+    zl::test::FakeTelephony telephony;
+    telephony.modems = {{"Phone line modem", "", 77}};
+    AddModem("Own modem", 3);
+    CModemData tapi;
+    tapi.name = "Phone line modem";
+    tapi.id = 5;
+    tapi.tapiModem = 1;
+    tapi.tapiPermanentLineId = 77;
+    tapi.fax.faxCapable = 1;
+    StoreModem(1, &tapi);
+    SetModemCount(2);
+    CLocationData home = Location("Home", 1);
+    home.modemId = 5;
+    StoreLocations({home}, 1, 2);
+    Run([&](QDialog*) {
+        EXPECT_EQ(Combo(IDC_LOCATION_MODEM)->GetCount(), 1);
+        EXPECT_EQ(Combo(IDC_LOCATION_MODEM)->GetCurSel(), -1);
+        if (answers) {
+            telephony.Answer();
+            EXPECT_EQ(Combo(IDC_LOCATION_MODEM)->GetCount(), 2);
+            EXPECT_EQ(SelectedText(IDC_LOCATION_MODEM), "Phone line modem");
+        }
+    });
+    EXPECT_EQ(Stored().at(0).modemId, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(AnswerComes, LateTelephonyTest, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "BeforeOk" : "Never";
+                         });
 
 TEST_F(LocationPageTest, FiveLocationsSavedAsThreeDeleteTheRestAndStop)
 {
@@ -340,6 +380,16 @@ TEST(StoreLocation, IdZeroAppendsAsCurrentAndAnUnknownIdStoresNothing)
     CLocationData unknown = Location("Nobody", 42);
     storeLocation(&unknown);
     EXPECT_EQ(store.records, records);
+}
+
+TEST(StoreLocation, NothingIsStoredWhenTheNextIdCannotGrow)
+{
+    zl::test::FakeDialStore store;
+    SetNextLocationId(INT_MAX);
+    CLocationData added = Location("New", 0);
+    storeLocation(&added);
+    EXPECT_EQ(added.id, 0);
+    EXPECT_TRUE(store.records.empty());
 }
 
 TEST(GetCurrentLocation, NoneGivesTheDefault)
