@@ -46,7 +46,8 @@ void StoredListPage::TellStoreTrouble()
     if (const std::string problem = CurrentDialStore().Problem();
         !problem.empty() && problem != g_toldProblem) {
         g_toldProblem = problem;
-        ui::MessageBox(GetSafeHwnd(), problem, kCaption, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+        ui::MessageBox(GetSafeHwnd(), problem + " Changes made here cannot be saved.", kCaption,
+                       ui::MB_OK | ui::MB_ICONEXCLAMATION);
     }
     if (const int setAside = TakeRecordsSetAside(); setAside > 0) {
         const std::string text =

@@ -132,25 +132,24 @@ SqliteDialStore::~SqliteDialStore()
 
 std::string SqliteDialStore::Open()
 {
-    constexpr const char* kNotSaved = " Changes made here cannot be saved.";
     if (m_path.empty())
-        return "has no place: there is no home folder." + std::string(kNotSaved);
+        return "has no place: there is no home folder.";
     const std::filesystem::path file(m_path);
     const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
     if (!zl::MakeOwnerOnlyFolders(folder))
-        return "cannot be made in " + folder.string() + ": " + SystemError() + "." + kNotSaved;
+        return "cannot be made in " + folder.string() + ": " + SystemError() + ".";
     std::error_code error;
     const bool exists = std::filesystem::exists(file, error);
     if (!exists && !Writable(folder))
-        return "cannot be made: the folder " + folder.string() + " is read-only." + kNotSaved;
+        return "cannot be made: the folder " + folder.string() + " is read-only.";
     // The file exists, owner-only, before SQLite sees it, so SQLite never makes it with the
     // default permissions.
     if (!zl::CreateOwnerOnly(m_path))
-        return "cannot be made: " + SystemError() + "." + kNotSaved;
+        return "cannot be made: " + SystemError() + ".";
     m_readOnly = !Writable(file) || !Writable(folder);
     const int mode = m_readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
     if (sqlite3_open_v2(m_path.c_str(), &m_db, mode | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
-        return "cannot be opened (" + std::string(sqlite3_errmsg(m_db)) + ")." + kNotSaved;
+        return "cannot be opened (" + std::string(sqlite3_errmsg(m_db)) + ").";
     sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
     // A damaged file is found before anything is written to it, and then left alone.
     Statement check(m_db, "PRAGMA quick_check");
@@ -158,15 +157,15 @@ std::string SqliteDialStore::Open()
     if (checked != SQLITE_ROW || check.Text(0) != "ok") {
         m_readOnly = false;
         const std::string why = checked == SQLITE_ROW ? "it fails its check" : sqlite3_errmsg(m_db);
-        return "is damaged (" + why + "). It is left as it is." + kNotSaved;
+        return "is damaged (" + why + "). It is left as it is.";
     }
     if (m_readOnly) {
         return "is read-only" +
                std::string(Writable(file) ? ", as its folder " + folder.string() + " is" : "") +
-               "." + kNotSaved;
+               ".";
     }
     if (sqlite3_exec(m_db, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK)
-        return "cannot be set up (" + std::string(sqlite3_errmsg(m_db)) + ")." + kNotSaved;
+        return "cannot be set up (" + std::string(sqlite3_errmsg(m_db)) + ").";
     return {};
 }
 
