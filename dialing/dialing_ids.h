@@ -80,6 +80,7 @@ inline constexpr int IDC_GENERAL_VOLUME = 25088;
 inline constexpr int IDC_GENERAL_UNTIL_CONNECTED = 25107;
 inline constexpr int IDC_GENERAL_PORT = 25108;
 inline constexpr int IDC_GENERAL_PORT_FRAME = 25215;
+inline constexpr int IDC_GENERAL_PORT_NOTE = 25216;
 inline constexpr int IDC_FAX_INIT = 25099;
 inline constexpr int IDC_FAX_RESET = 25100;
 inline constexpr int IDC_FAX_ECM_SEND = 25101;
@@ -104,6 +105,7 @@ inline constexpr int IDC_WIZ_PROMPT = 25216;
 inline constexpr int IDC_WIZ_MODEL_NAME = 25097;
 inline constexpr int IDC_WIZ_PORTS = 25098;
 inline constexpr int IDC_WIZ_PICTURE = 25165;
+inline constexpr int IDC_WIZ_PORT_NOTE = 25167;
 inline constexpr unsigned IDB_WIZ_PORT = 25166;
 
 // The modem list page and the add-device dialog.

@@ -18,6 +18,7 @@ void BuildGeneralPage(QWidget* page)
     b.Text(0, "General modem properties.");
     DialogBuilder port = b.Group("Communications Port:", IDC_GENERAL_PORT_FRAME);
     port.Combo(IDC_GENERAL_PORT, ComboBox::Style::DropDownList, true);
+    port.Text(IDC_GENERAL_PORT_NOTE, "")->setWordWrap(true);
     DialogBuilder volume = b.Group("Volume");
     DialogBuilder track = volume.Row();
     track.Text(0, "Off");

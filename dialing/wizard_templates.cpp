@@ -39,6 +39,7 @@ void BuildModemPort(QWidget* page)
     right.Edit(IDC_WIZ_MODEL_NAME)->SetReadOnly();
     right.Text(0, "Select the port to use with this modem:");
     right.List(IDC_WIZ_PORTS, true)->setMinimumHeight(120);
+    right.Text(IDC_WIZ_PORT_NOTE, "")->setWordWrap(true);
 }
 
 // The port page's picture: a modem with its cable, drawn for this library.
