@@ -271,7 +271,7 @@ void CPPModemSetup::ReconcileWithTelephony()
         CWizModemSelection selection(prompt.c_str());
         wizard.AddPage(&selection);
         ui::MessageBeep(ui::MB_ICONQUESTION);
-        if (wizard.DoModal() == 1) {
+        if (wizard.DoModal() == 1 && selection.ModelId() != 0) {
             if (auto record = RecordFromModel(selection.ModelId(), modem)) {
                 AddModem(std::move(record));
                 SetModified();
@@ -331,7 +331,7 @@ void CPPModemSetup::OnAdd()
         CWizModemPort port;
         wizard.AddPage(&selection);
         wizard.AddPage(&port);
-        if (wizard.DoModal() != 1)
+        if (wizard.DoModal() != 1 || selection.ModelId() == 0)
             return;
         const int id = TakeId(m_nextId);
         if (id == 0) {
