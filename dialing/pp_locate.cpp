@@ -3,6 +3,7 @@
 #include "dialing/default_location.h"
 #include "dialing/dialing_ids.h"
 #include "dialing/dlg_new_location.h"
+#include "dialing/long_names.h"
 #include "dialing/store/dial_functions.h"
 #include "dialing/store/dial_store.h"
 #include "platform/module/module_table.h"
@@ -139,6 +140,7 @@ int CPPLocationSetup::AddLocation(CLocationData* record)
 bool CPPLocationSetup::OnInitDialog()
 {
     CVrelPropertyPage::OnInitDialog();
+    KeepWidthFromContents(GetSafeHwnd());
     assert((m_flags & kUseTelephonyDialing) == 0);
     m_records.clear();
     m_shown = -1;

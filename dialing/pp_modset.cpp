@@ -4,6 +4,7 @@
 #include "dialing/dlg_add_new_device.h"
 #include "dialing/extract_modem_data.h"
 #include "dialing/library_string.h"
+#include "dialing/long_names.h"
 #include "dialing/modemdb/modem_database.h"
 #include "dialing/pp_locate.h"
 #include "dialing/pp_modem_data.h"
@@ -145,7 +146,7 @@ void CPPModemSetup::AddModem(std::unique_ptr<CModemData> record)
     // A telephony modem that is not installed now (unplugged, or telephony is down) keeps its
     // entry, so that saving does not drop it from the store unasked; the user may remove it.
     auto* item = new ModemItem;
-    item->setText(0, QString::fromStdString(record->name.substr(0, kLongestName)));
+    item->setText(0, QString::fromStdString(CutOnCharacter(record->name, kLongestName)));
     item->setIcon(0, IconOf(*record));
     item->setData(0, kRecordRole, QVariant::fromValue(reinterpret_cast<qulonglong>(record.get())));
     List()->addTopLevelItem(item);
@@ -172,6 +173,7 @@ std::unique_ptr<CModemData> CPPModemSetup::RecordFromModel(std::uint16_t modelId
 bool CPPModemSetup::OnInitDialog()
 {
     CVrelPropertyPage::OnInitDialog();
+    KeepWidthFromContents(GetSafeHwnd());
     PrepareDialStore();
     if (!m_showActive) {
         for (int id : {IDC_MODEM_SET_ACTIVE, IDC_MODEM_ACTIVE_NAME, IDC_MODEM_ACTIVE_FRAME})

@@ -1,5 +1,6 @@
 #include "dialing/default_location.h"
 #include "dialing/dialing_ids.h"
+#include "dialing/long_names.h"
 #include "dialing/pp_card.h"
 #include "dialing/pp_locate.h"
 #include "dialing/store/dial_functions.h"
@@ -328,6 +329,49 @@ TEST_F(LocationPageTest, CardPageVisitedFirstFeedsTheCardCombo)
     EXPECT_EQ(sheet.DoModal(), 1);
     EXPECT_EQ(GetCardCount(), 2);
     EXPECT_EQ(GetNextCardId(), 3);
+}
+
+// Names of 190 characters: the sheet stays within a 1280-pixel screen, OK and Cancel on it.
+TEST_F(LocationPageTest, LongNamesKeepTheSheetWithinTheScreen)
+{
+    const std::string longName(190, 'W');
+    AddModem(longName, 3);
+    CCardData card;
+    card.name = longName;
+    card.id = 1;
+    StoreCard(0, &card);
+    SetCardCount(1);
+    CLocationData home = Location(longName, 1);
+    home.useCard = 1;
+    home.cardId = 1;
+    home.modemId = 3;
+    StoreLocations({home}, 1, 2);
+    CPPCardSetup cards;
+    zl::ui::CVrelPropertySheet sheet("Dialing Properties");
+    sheet.AddPage(&page);
+    sheet.AddPage(&cards);
+    script.Then([&](QDialog* window) {
+        EXPECT_LE(window->width(), 1280);
+        sheet.SetActivePage(1);
+        EXPECT_LE(window->width(), 1280);
+        sheet.SetActivePage(0);
+        if (qEnvironmentVariableIsEmpty("ZEPHLINE_SHOTS"))
+            qputenv("ZEPHLINE_SHOTS", "shots");
+        EXPECT_FALSE(zl::ui::SaveShot(window, "location-page-long-names").empty());
+        zl::test::Click(window, zl::ui::IDCANCEL);
+    });
+    sheet.DoModal();
+}
+
+TEST(CutOnCharacter, NeverSplitsACharacter)
+{
+    const std::string accents(200, 'x');
+    EXPECT_EQ(CutOnCharacter(accents, 255), accents);
+    std::string e;
+    for (int i = 0; i < 200; ++i)
+        e += "\xc3\xa9";  // é, two bytes
+    EXPECT_EQ(CutOnCharacter(e, 255).size(), 254u);
+    EXPECT_EQ(CutOnCharacter("\xe2\x82\xac", 2), "");  // a cut euro sign goes whole
 }
 
 TEST_F(LocationPageTest, SavesAPicture)
