@@ -35,7 +35,7 @@ CPPCardSetup::CPPCardSetup() : StoredListPage(IDD_CARD_SETUP, DialNumber::cardCh
     OnNotification(ui::LBN_SELCHANGE, IDC_CARD_LIST, [this] { SwitchCard(); });
     for (int edit : {IDC_CARD_NUMBER, IDC_CARD_SERVICE_ACCESS, IDC_CARD_LONG_DISTANCE,
                      IDC_CARD_INTERNATIONAL})
-        OnNotification(ui::EN_CHANGE, static_cast<unsigned>(edit), [this] { SetModified(); });
+        OnNotification(ui::EN_CHANGE, static_cast<unsigned>(edit), [this] { Changed(); });
 }
 
 CPPCardSetup::~CPPCardSetup() = default;
@@ -78,6 +78,7 @@ int CPPCardSetup::AddCard(CCardData* record)
 bool CPPCardSetup::OnInitDialog()
 {
     CVrelPropertyPage::OnInitDialog();
+    const Showing showing(*this);
     m_records.clear();
     m_shown = -1;
     Cards()->ResetContent();
@@ -113,6 +114,7 @@ void CPPCardSetup::SaveShownCard()
 
 void CPPCardSetup::ShowSelectedCard()
 {
+    const Showing showing(*this);
     const int selected = Cards()->GetCurSel();
     if (selected >= 0) {
         const CCardData& record = *RecordAt(selected);

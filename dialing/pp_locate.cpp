@@ -52,7 +52,7 @@ CPPLocationSetup::CPPLocationSetup()
         OnClicked(static_cast<unsigned>(box), [this] { OnCheck(); });
     OnNotification(ui::CBN_SELCHANGE, IDC_LOCATION_LIST, [this] { SwitchLocation(); });
     OnNotification(ui::CBN_KILLFOCUS, IDC_LOCATION_LIST, [this] { RenameShownLocation(); });
-    const auto modified = [this] { SetModified(); };
+    const auto modified = [this] { Changed(); };
     OnNotification(ui::CBN_EDITCHANGE, IDC_LOCATION_LIST, modified);
     for (int edit : {IDC_LOCATION_COUNTRY, IDC_LOCATION_AREA, IDC_LOCATION_LOCAL,
                      IDC_LOCATION_LONG_DISTANCE, IDC_LOCATION_INTERNATIONAL})
@@ -140,6 +140,7 @@ int CPPLocationSetup::AddLocation(CLocationData* record)
 bool CPPLocationSetup::OnInitDialog()
 {
     CVrelPropertyPage::OnInitDialog();
+    const Showing showing(*this);
     KeepWidthFromContents(GetSafeHwnd());
     assert((m_flags & kUseTelephonyDialing) == 0);
     m_records.clear();
@@ -196,6 +197,7 @@ void CPPLocationSetup::OnTelephonyChanged()
     if (GetSafeHwnd() == nullptr || (m_optionBits & tapiModemsOffered) == offered)
         return;
     SaveShownLocation();
+    const Showing showing(*this);
     m_optionBits = (m_optionBits & ~std::uint32_t{tapiModemsOffered}) | offered;
     FillModems();
     ShowSelectedLocation();
@@ -293,6 +295,7 @@ void CPPLocationSetup::SaveShownLocation()
 
 void CPPLocationSetup::ShowSelectedLocation()
 {
+    const Showing showing(*this);
     const int selected = Locations()->GetCurSel();
     if (selected >= 0) {
         m_shown = selected;
@@ -371,6 +374,7 @@ bool CPPLocationSetup::OnSetActive()
 {
     if (!CVrelPropertyPage::OnSetActive())
         return false;
+    const Showing showing(*this);
     if (m_cardList)
         FillCards();
     if (m_modemList)

@@ -27,7 +27,26 @@ protected:
     // `writes` as one change; false, once the user has been told why, when it was not saved.
     bool SaveList(const std::function<void()>& writes);
 
+    // Marks the page modified, unless it is only showing what it holds.
+    void Changed()
+    {
+        if (m_showing == 0)
+            SetModified();
+    }
+    // While one lives the page only shows: what its controls report is no change.
+    class Showing {
+    public:
+        explicit Showing(StoredListPage& page) : m_page(page) { ++m_page.m_showing; }
+        ~Showing() { --m_page.m_showing; }
+        Showing(const Showing&) = delete;
+        Showing& operator=(const Showing&) = delete;
+
+    private:
+        StoredListPage& m_page;
+    };
+
 private:
+    int m_showing = 0;
     DialNumber m_changes;
     int m_seenChanges = 0;
     bool m_saved = true;

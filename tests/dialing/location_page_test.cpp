@@ -363,6 +363,40 @@ TEST_F(LocationPageTest, LongNamesKeepTheSheetWithinTheScreen)
     sheet.DoModal();
 }
 
+// Showing what the store holds is no change: Apply waits for the user's first edit.
+TEST_F(LocationPageTest, ApplyStartsDisabledUntilTheUserChangesSomething)
+{
+    CLocationData home = Location("Home", 1);
+    home.areaCode = "206";
+    home.usePrefix = 1;
+    home.prefix = "9";
+    StoreLocations({home, Location("Office", 2)}, 1, 3);
+    CCardData card;
+    card.name = "Visa";
+    card.id = 1;
+    card.cardNumber = "4111";
+    StoreCard(0, &card);
+    SetCardCount(1);
+    CPPCardSetup cards;
+    zl::ui::CVrelPropertySheet sheet("Dialing Properties");
+    sheet.AddPage(&page);
+    sheet.AddPage(&cards);
+    script.Then([&](QDialog* window) {
+        QWidget* apply = zl::ui::findControl(window, zl::ui::ID_APPLY_NOW);
+        EXPECT_FALSE(apply->isEnabled());
+        sheet.SetActivePage(1);
+        EXPECT_FALSE(apply->isEnabled());
+        sheet.SetActivePage(0);
+        EXPECT_FALSE(apply->isEnabled());
+        auto* area = page.GetDlgItem<zl::ui::Edit>(IDC_LOCATION_AREA);
+        area->setFocus();
+        zl::test::Type(area, "5");
+        EXPECT_TRUE(apply->isEnabled());
+        zl::test::Click(window, zl::ui::IDCANCEL);
+    });
+    sheet.DoModal();
+}
+
 TEST(CutOnCharacter, NeverSplitsACharacter)
 {
     const std::string accents(200, 'x');
