@@ -3,6 +3,7 @@
 #include "dialing/pp_modem_data.h"
 #include "dialing/pp_modem_fax.h"
 #include "dialing/pp_modem_general.h"
+#include "dialing/pp_modem_kinds.h"
 #include "dialing/settings/dial_settings.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/buttons.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -28,6 +30,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -193,6 +196,41 @@ TEST_F(ModemPagesTest, SavesPictures)
         zl::test::Click(window, zl::ui::IDCANCEL);
     });
     sheet.DoModal();
+}
+
+// The pages of the other kinds of modem are made by name, as hosts make them, and show their
+// title and line.
+TEST(ModemKindPages, MadeByNameWithTheirTitleAndText)
+{
+    zl::test::qtApp();
+    zl::test::ModalScript script;
+    const std::pair<const char*, const char*> kinds[] = {
+        {"CPPModemPager", "Pager properties."},
+        {"CPPModemCellular", "Cellular modem properties."},
+        {"CPPModemVoice", "Voice modem properties."}};
+    std::vector<std::unique_ptr<zl::ui::CVrelPropertyPage>> pages;
+    zl::ui::CVrelPropertySheet sheet("Properties for: Modem");
+    for (const auto& [name, text] : kinds) {
+        const zl::ui::VrelRuntimeClass* cls = zl::ui::VrelRuntimeClass::FromName(name);
+        ASSERT_NE(cls, nullptr) << name;
+        pages.emplace_back(cls->CreateObject());
+        ASSERT_NE(pages.back(), nullptr);
+        EXPECT_STREQ(pages.back()->GetRuntimeClass().className, name);
+        sheet.AddPage(pages.back().get());
+    }
+    if (qEnvironmentVariableIsEmpty("ZEPHLINE_SHOTS"))
+        qputenv("ZEPHLINE_SHOTS", "shots");
+    script.Then([&](QDialog* window) {
+        for (int i = 0; i < 3; ++i) {
+            sheet.SetActivePage(i);
+            const QList<QLabel*> labels = pages[static_cast<std::size_t>(i)]->GetSafeHwnd()->findChildren<QLabel*>();
+            ASSERT_FALSE(labels.isEmpty());
+            EXPECT_EQ(labels.front()->text().toStdString(), kinds[i].second);
+            EXPECT_FALSE(zl::ui::SaveShot(window, kinds[i].first).empty());
+        }
+        zl::test::Click(window, zl::ui::IDOK);
+    });
+    EXPECT_EQ(sheet.DoModal(), 1);
 }
 
 TEST(SerialPorts, ProbeAsksAStatAndThePermissionsAndNeverBlocks)
