@@ -5,6 +5,7 @@
 #include "dialing/extract_modem_data.h"
 #include "dialing/library_string.h"
 #include "dialing/long_names.h"
+#include "dialing/modem_icons.h"
 #include "dialing/modemdb/modem_database.h"
 #include "dialing/pp_locate.h"
 #include "dialing/pp_modem_data.h"
@@ -22,8 +23,7 @@
 #include "platform/ui/vrel_wizard_sheet.h"
 #include "platform/ui/win_codes.h"
 
-#include <QApplication>
-#include <QStyle>
+#include <QIcon>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -45,16 +45,6 @@ std::string Formatted(unsigned templateId, const std::string& insert)
     if (const std::size_t at = text.find("%s"); at != std::string::npos)
         text.replace(at, 2, insert);
     return text;
-}
-
-// The library's own icons: its own modems, telephony's present ones, and those telephony
-// cannot reach now.
-QIcon ModemIcon(bool tapiModem, bool present)
-{
-    const QStyle::StandardPixmap pixmap = !tapiModem ? QStyle::SP_ComputerIcon
-                                          : present  ? QStyle::SP_DriveNetIcon
-                                                     : QStyle::SP_DriveFDIcon;
-    return QApplication::style()->standardIcon(pixmap);
 }
 
 // Sorted as the system's list controls sort: without regard to case.
@@ -138,7 +128,7 @@ QIcon CPPModemSetup::IconOf(const CModemData& record)
 {
     const bool present = record.tapiModem != 0 && m_tapiUp &&
                          m_tapi.DeviceIDFromPermLineID(record.tapiPermanentLineId) >= 0;
-    return ModemIcon(record.tapiModem != 0, present);
+    return record.tapiModem != 0 ? TelephonyModemIcon(present) : ModemIcon();
 }
 
 void CPPModemSetup::AddModem(std::unique_ptr<CModemData> record)

@@ -3,10 +3,12 @@
 #include "dialing/wizard_templates.h"
 
 #include "dialing/dialing_ids.h"
+#include "dialing/modem_icons.h"
 #include "platform/module/module_table.h"
 #include "platform/ui/bitmaps.h"
 #include "platform/ui/dialog_builder.h"
 
+#include <QIcon>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -20,7 +22,7 @@ void BuildModemSelection(QWidget* page)
 {
     DialogBuilder b(page, "Install New Modem");
     DialogBuilder top = b.Row();
-    top.Icon(0, zl::ui::SystemIcon::Application);
+    top.Icon(0, zl::ui::SystemIcon::Application)->setPixmap(ModemIcon().pixmap(32));
     top.Text(IDC_WIZ_PROMPT, "\nClick on the manufacturer and model of your modem.");
     DialogBuilder lists = b.Row();
     DialogBuilder vendors = lists.Group("Manufacturers:");
