@@ -23,6 +23,18 @@ CLocationData* getCurrentLocation(CLocationData* location)
     return location;
 }
 
+namespace {
+
+// An open location page then knows that the list changed under it.
+void CountChange()
+{
+    DialStore& store = CurrentDialStore();
+    const int changes = Following(store.Number(DialNumber::locationChanges, 0));
+    store.SetNumber(DialNumber::locationChanges, changes != 0 ? changes : 1);
+}
+
+}  // namespace
+
 void storeLocation(CLocationData* location)
 {
     if (location == nullptr)
@@ -34,6 +46,7 @@ void storeLocation(CLocationData* location)
             CLocationData stored;
             if (GetLocation(i, &stored) && stored.id == location->id) {
                 StoreLocation(i, location);
+                CountChange();
                 return;
             }
         }
@@ -49,6 +62,7 @@ void storeLocation(CLocationData* location)
     SetCurrentLocationId(id);
     SetLocationCount(count + 1);
     SetNextLocationId(next);
+    CountChange();
 }
 
 }  // namespace zl::dialing

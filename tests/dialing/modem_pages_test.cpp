@@ -174,6 +174,7 @@ TEST_F(ModemPagesTest, SavesPictures)
 {
     if (qEnvironmentVariableIsEmpty("ZEPHLINE_SHOTS"))
         qputenv("ZEPHLINE_SHOTS", "shots");
+    ports.needingPermission = {"COM3"};
     CModemData modem;
     modem.port = "COM1";
     modem.volume = 2;

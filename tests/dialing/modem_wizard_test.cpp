@@ -177,6 +177,7 @@ TEST_F(ModemWizardTest, SavesPictures)
 {
     if (qEnvironmentVariableIsEmpty("ZEPHLINE_SHOTS"))
         qputenv("ZEPHLINE_SHOTS", "shots");
+    ports.needingPermission = {"COM3"};
     CWizModemSelection selection;
     CWizModemPort port;
     zl::ui::CVrelWizardSheet wizard("Install New Modem");
