@@ -96,6 +96,9 @@ public:
     // The item of a full remote path, inserting the missing items; 0 when the path is not
     // below the top folder or there is no root.
     TreeItem FindPath(std::string_view path);
+    // The item of a full remote path as GetPath makes it; 0 when it is not in the tree
+    // (nothing is inserted).
+    [[nodiscard]] TreeItem FindExistingPath(std::string_view path) const;
     // False (with the path so far) when the path would reach `size` - 1 characters.
     bool GetPath(TreeItem item, std::string& path,
                  std::size_t size = std::numeric_limits<std::size_t>::max()) const;
@@ -106,6 +109,13 @@ public:
     // Folder and file names after `start` (0: the top folder) in pre-order; the folder that
     // matched (for a file, its folder), 0 when none.
     [[nodiscard]] TreeItem Find(std::string_view text, TreeItem start, unsigned flags) const;
+
+    // Writes `permissions` (nine characters) over the mode characters of the cached listing
+    // line of the subfolder or file `name` of the folder at `folderPath`. Only a line that
+    // still has the `ls -l` shape is changed; false when nothing was written (the folder or
+    // the entry is gone, or its line shows no mode).
+    bool ReplacePermissions(std::string_view folderPath, std::string_view name, bool isFolder,
+                            std::string_view permissions);
 
     // The folder-tree piece of the site file. Loading throws ArchiveError for a piece that ends
     // early or nests deeper than any host's folders (the tree keeps what was read so far);
