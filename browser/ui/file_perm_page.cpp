@@ -91,14 +91,21 @@ void FilePermPage::FormatPerms(std::string& text, const Perms& perms)
 std::string FilePermPage::Note() const
 {
     std::string note;
-    if (m_withoutMode > 0)
-        note += Plural(m_withoutMode, "selected item shows", "selected items show") +
-                " no UNIX permissions and stays as it is. ";
-    if (m_unsendable > 0)
-        note += Plural(m_unsendable, "name holds", "names hold") +
-                " a line break or NUL and cannot be sent; those items stay as they are.";
-    while (!note.empty() && note.back() == ' ')
-        note.pop_back();
+    if (m_withoutMode == 1)
+        note = "1 selected item shows no UNIX permissions and stays as it is.";
+    else if (m_withoutMode > 1)
+        note = std::to_string(m_withoutMode) +
+               " selected items show no UNIX permissions and stay as they are.";
+    if (m_unsendable > 0) {
+        if (!note.empty())
+            note += ' ';
+        note += m_unsendable == 1
+                    ? std::string("1 name holds a line break or NUL and cannot be sent; "
+                                  "that item stays as it is.")
+                    : std::to_string(m_unsendable) +
+                          " names hold a line break or NUL and cannot be sent; those items "
+                          "stay as they are.";
+    }
     return note;
 }
 
