@@ -7,14 +7,17 @@
 #include "browser/panes/dlist.h"
 #include "browser/panes/flist.h"
 #include "browser/ui/file_properties_ids.h"
+#include "platform/ui/control_id.h"
 #include "platform/ui/screenshot.h"
 #include "platform/ui/win_codes.h"
+#include "platform/ui/window_text.h"
 #include "tests/browser/app/haulmark_run.h"
 #include "tests/fixtures/spin.h"
 #include "tests/fixtures/vsftpd_server.h"
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QTabWidget>
@@ -30,6 +33,8 @@ namespace zl::test {
 namespace {
 
 using browser::ViewBase;
+using ui::findControl;
+using ui::GetWindowText;
 using namespace browser::file_properties_ids;
 
 unsigned ModeOnDisk(const QString& path)
@@ -132,6 +137,39 @@ TEST_F(FilePropertiesAppTest, GroupWriteForTwoFoldersAndThreeFilesChangesEachOnD
     EXPECT_EQ(FileLine(run, "f1").substr(0, 10), "-rw-rw-r--");
     EXPECT_EQ(FileLine(run, "f2").substr(0, 10), "-rw-rw----");
     EXPECT_EQ(FileLine(run, "f3").substr(0, 10), "-rw-------");
+}
+
+// The tree's folder: its own listing line gives the boxes, and its change is sent in the
+// folder above it.
+TEST_F(FilePropertiesAppTest, TheFolderSelectedInTheTreeIsChangedFromItsParent)
+{
+    HaulmarkRun run;
+    ASSERT_TRUE(run.Start(SiteUrl()));
+    ASSERT_TRUE(SpinUntil([&] { return Idle(run) && run.ListNames().size() == 5; }));
+    ViewBase& view = run.Frame()->m_wndView;
+    const browser::FolderTree& store = view.GetTree()->Store();
+    const browser::TreeItem d2 = store.FindChild(view.CurrentItem(), "d2");
+    ASSERT_NE(d2, 0u);
+    view.GetTree()->SelectItem(d2);
+    ASSERT_TRUE(SpinUntil([&] { return Idle(run) && view.CurrentItem() == d2; }));
+
+    ModalScript script;
+    script.Then([&](QDialog* window) {
+        EXPECT_EQ(GetWindowText(findControl(window, kName)), "d2");
+        EXPECT_EQ(GetWindowText(findControl(window, kType)), "Folder");
+        window->findChild<QTabWidget*>()->setCurrentIndex(1);
+        EXPECT_TRUE(findControl<QAbstractButton>(window, kFirstPermission + 2)->isChecked());
+        EXPECT_FALSE(findControl<QAbstractButton>(window, kFirstPermission + 3)->isChecked());
+        Click(window, kFirstPermission + 3);  // group read
+        Click(window, ui::IDOK);
+    });
+    view.ShowProperties(ViewBase::PropertiesOf::TreeSelection);
+    EXPECT_TRUE(script.AllUsed());
+    ASSERT_TRUE(SpinUntil([&] { return Idle(run); }));
+    EXPECT_EQ(ModeOnDisk(server.Root() + "/d2"), 0740u) << run.LogText();
+    const browser::FolderNode* node = store.NodeOf(d2);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->rawLine.substr(0, 10), "drwxr-----");
 }
 
 }  // namespace
