@@ -2,7 +2,7 @@
 
 // ItemDetails: what the file list knows of one selected remote item, carried in the item's
 // tail of an ItemList (the retrieve takes the size as the file's expected size, the properties
-// pages show the texts and patch the listing line).
+// pages show the texts and read the listing line, and name the entry whose line they patch).
 
 #include <cstdint>
 #include <optional>
