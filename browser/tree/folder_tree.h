@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -136,6 +137,10 @@ private:
     [[nodiscard]] Item& ParentItem(TreeItem parent) const;
     [[nodiscard]] std::string_view Key(std::string_view name) const;
     [[nodiscard]] Item* FindIn(const Item& parent, std::string_view name) const;
+    // The part of a full remote path below the top folder `top` (empty for the top itself);
+    // none when the path is not below it.
+    [[nodiscard]] std::optional<std::string_view> BelowTop(TreeItem top,
+                                                         std::string_view path) const;
     Item& Add(Item& parent, std::string_view name, std::unique_ptr<FolderNode> node);
     [[nodiscard]] bool MatchItem(const Item& item, std::string_view text, unsigned flags,
                                  const Item*& hit) const;

@@ -3,23 +3,17 @@
 #include "browser/listing/unix_mode.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace zl::browser {
 
 TreeItem FolderTree::FindExistingPath(std::string_view path) const
 {
     const TreeItem top = FirstChild(Root());
-    if (top == 0)
+    const std::optional<std::string_view> below = BelowTop(top, path);
+    if (!below)
         return 0;
-    const std::string& topText = Text(top);
-    if (path.substr(0, topText.size()) != topText)
-        return 0;
-    std::string_view rest = path.substr(topText.size());
-    const bool topEndsInSeparator = !topText.empty() && topText.back() == m_separator;
-    if (!rest.empty() && rest.front() == m_separator)
-        rest.remove_prefix(1);
-    else if (!rest.empty() && !topEndsInSeparator)
-        return 0;
+    std::string_view rest = *below;
     TreeItem item = top;
     while (!rest.empty()) {
         const std::size_t end = std::min(rest.find(m_separator), rest.size());
