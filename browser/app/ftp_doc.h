@@ -79,7 +79,7 @@ public:
     void ShowProgress(int value, int total);
 
     [[nodiscard]] ListingParser* GetParser() const { return m_pParser.get(); }
-    [[nodiscard]] engine::CommBase& Session() { return m_comm; }
+    [[nodiscard]] engine::CommBase& Session() { return *m_comm; }
     [[nodiscard]] bool QuitWhenDone() const { return m_bQuitWhenDone; }
 
     engine::SiteSettings m_settings;
@@ -94,7 +94,9 @@ private:
     [[nodiscard]] std::string DownloadFolderFor(const std::optional<std::string>& requested) const;
 
     std::unique_ptr<ListingParser> m_pParser;
-    engine::CommBase m_comm;
+    // The window can close inside one of the session's own calls: the session is disposed
+    // of, never destroyed under them.
+    std::unique_ptr<engine::CommBase> m_comm = std::make_unique<engine::CommBase>();
     // The windows of the downloads this document started, and those of them still running.
     std::vector<std::unique_ptr<BkTrnDlg>> m_transferWindows;
     std::list<BkTrnDlg*> m_transfers;

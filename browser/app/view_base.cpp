@@ -530,20 +530,28 @@ bool ViewBase::OnTreeNotify(ui::NMHDR& header, std::intptr_t* result)
 void ViewBase::OnSelectionChanged(const NMTREEVIEW& change)
 {
     DList* tree = GetTree();
-    ShowFolder(change.itemNew, true);
+    const TreeItem item = change.itemNew;
+    const unsigned action = change.action;
+    // The fill pumps messages: what runs meanwhile may clear the tree or close the window,
+    // and the chosen item is gone.
+    const QPointer<ViewBase> self(this);
+    const std::uint64_t removals = tree->Store().RemovalCount();
+    ShowFolder(item, true);
+    if (!self || tree->Store().RemovalCount() != removals)
+        return;
     CFtpDoc* doc = GetDocument();
-    if (doc == nullptr || !doc->Session().IsConnected() || change.itemNew == 0)
+    if (doc == nullptr || !doc->Session().IsConnected() || item == 0)
         return;
     std::string path;
-    if (!tree->GetPath(change.itemNew, path, kMaxSelectionPath))
+    if (!tree->GetPath(item, path, kMaxSelectionPath))
         return;
     const engine::SiteSettings* settings = GetSettings();
     const std::uint32_t delay =
-        change.action == TVC_BYKEYBOARD
+        action == TVC_BYKEYBOARD
             ? static_cast<std::uint32_t>(settings != nullptr ? settings->keyboardSelectDelay
                                                              : kDefaultKeyboardDelay)
             : 0;
-    FolderNode* node = tree->Store().NodeOf(change.itemNew);
+    FolderNode* node = tree->Store().NodeOf(item);
     const bool list = node != nullptr && (node->kind == FolderNodeKind::NotListed ||
                                           (node->kind == FolderNodeKind::Restored && WantsAutoRefresh()));
     if (list) {

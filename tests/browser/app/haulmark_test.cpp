@@ -23,6 +23,8 @@
 #include <QKeyEvent>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QPointer>
+#include <QTimer>
 #include <QUrl>
 
 #include <array>
@@ -150,6 +152,69 @@ TEST_F(HaulmarkTest, AKeyboardSelectionWaitsItsDelayAndANewerOneReplacesIt)
         return SiteListed(run) && run.ListNames() == std::vector<std::string>{"data.bin"};
     }));
     EXPECT_EQ(run.LogText().find("CWD /docs"), std::string::npos);
+}
+
+// A cached folder of more files than the list takes between two turns of the message pump:
+// what the pump runs meanwhile closes the window, or clears the tree under the fill.
+class BigFolderTest : public HaulmarkTest {
+protected:
+    void SetUp() override
+    {
+        HaulmarkTest::SetUp();
+        for (int i = 0; i < 150; ++i)
+            WriteFile(server.Root() + QString("/file%1.txt").arg(i), "x");
+    }
+    // Logged on with "/" listed, then "pub" chosen, so that "/" is a cached folder.
+    void InPub(HaulmarkRun& run)
+    {
+        ASSERT_TRUE(run.Start(SiteUrl()));
+        ASSERT_TRUE(SpinUntil([&] { return SiteListed(run); }));
+        browser::DList* tree = run.Frame()->m_wndView.GetTree();
+        tree->SelectItem(tree->FindPath("/pub"));
+        ASSERT_TRUE(SpinUntil([&] {
+            return SiteListed(run) && run.ListNames() == std::vector<std::string>{"data.bin"};
+        }));
+    }
+};
+
+TEST_F(BigFolderTest, TheWindowClosedWhileThePwdReplyFillsTheListLeavesTheSessionToEnd)
+{
+    HaulmarkRun run;
+    InPub(run);
+    run.boxes.Expect("Save changes", ui::IDNO);
+    const QPointer<browser::CMainFrame> frame = run.Frame();
+    bool closed = false;
+    // The change of folder ends with PWD, whose reply shows "/" from the cache.
+    // A turn of the pump with part of the folder in the list closes the window.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (!closed && frame && run.ListNames().size() > 10) {
+            closed = true;
+            frame->close();
+        }
+    });
+    closer.start(0);
+    const std::string root = "/";
+    ASSERT_TRUE(run.Doc()->Session().ChangeDir(&root, 0));
+    ASSERT_TRUE(SpinUntil([&] { return closed && frame.isNull(); }));
+    SpinQueued();
+}
+
+TEST_F(BigFolderTest, TheTreeClearedWhileAChosenFolderFillsIsNotUsedAfter)
+{
+    HaulmarkRun run;
+    InPub(run);
+    browser::DList* tree = run.Frame()->m_wndView.GetTree();
+    bool cleared = false;
+    QTimer::singleShot(0, [&] {
+        run.Frame()->m_wndView.ClearTree();
+        cleared = true;
+    });
+    tree->SelectItem(tree->FindPath("/"));
+    EXPECT_TRUE(cleared);
+    EXPECT_EQ(tree->GetRootItem(), 0u);
+    SpinQueued();
+    EXPECT_EQ(run.Doc()->Session().GetGroupCount(), 0);
 }
 
 TEST_F(HaulmarkTest, FolderUrlOpensThatFolder)
