@@ -80,19 +80,18 @@ void ViewBase::OnDestroy()
     int minimum = 0;
     const int width = this->width();
     // A window never laid out has no share to keep.
-    if (m_bSized && width > 0 && GetColumnInfo(0, current, minimum))
-        appContext().WriteProfileInt(kSettingsSection, kXSplitEntry, current * 100 / width);
+    if (m_share.Applied() && width > 0 && GetColumnInfo(0, current, minimum))
+        appContext().WriteProfileInt(kSettingsSection, kXSplitEntry, m_share.ToKeep(current, width));
 }
 
 void ViewBase::OnSize(int cx, int cy)
 {
     CMarginSplitterWnd::OnSize(cx, cy);
-    if (!m_bSized && GetColumnCount() == 2 && cx > 0) {
+    if (!m_share.Applied() && GetColumnCount() == 2 && cx > 0) {
         const int percent = static_cast<int>(
             appContext().GetProfileInt(kSettingsSection, kXSplitEntry, kDefaultXSplit));
-        SetColumnInfo(0, std::max(0, cx * percent / 100), 0);
+        SetColumnInfo(0, m_share.Apply(cx, percent), 0);
         RecalcLayout();
-        m_bSized = true;
     }
 }
 

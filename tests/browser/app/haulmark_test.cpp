@@ -401,6 +401,25 @@ TEST(ConnectionClosedTest, AServerThatHangsUpDuringTheLogOnAsksNothing)
     EXPECT_TRUE(server.Finish().empty());
 }
 
+// Shares the user never changed come back as they were, start after start.
+TEST(MainFrameTest, TheSplittersKeepTheirPlaceOverThreeStarts)
+{
+    const auto shares = [] {
+        appContext().WriteProfileInt("Settings", "XSplit", 29);
+        appContext().WriteProfileInt("Settings", "YSplit", 73);
+    };
+    for (int start = 0; start < 3; ++start) {
+        SCOPED_TRACE(start);
+        {
+            HaulmarkRun run;
+            ASSERT_TRUE(run.Start("", start == 0 ? shares : std::function<void()>()));
+            SpinQueued();
+        }
+        EXPECT_EQ(appContext().GetProfileInt("Settings", "XSplit", 0), 29u);
+        EXPECT_EQ(appContext().GetProfileInt("Settings", "YSplit", 0), 73u);
+    }
+}
+
 TEST(MainFrameTest, GeometryIsSavedAndRestored)
 {
     QRect saved;
@@ -415,7 +434,8 @@ TEST(MainFrameTest, GeometryIsSavedAndRestored)
         int row = 0;
         int minimum = 0;
         ASSERT_TRUE(run.Frame()->m_wndSplitter.GetRowInfo(0, row, minimum));
-        expectedYSplit = row * 100 / run.Frame()->m_wndSplitter.height();
+        const int height = run.Frame()->m_wndSplitter.height();
+        expectedYSplit = (row * 100 + height / 2) / height;
     }
     std::array<std::uint8_t, 16> bytes{};
     std::uint32_t size = 16;
