@@ -5,6 +5,7 @@
 #include "browser/app/main_frame.h"
 #include "browser/app/main_split.h"
 #include "browser/app/ole_frame.h"
+#include "browser/app/status_words.h"
 #include "browser/app/view_base.h"
 #include "browser/listing/listing_parser_for_host.h"
 #include "browser/panes/dlist.h"
@@ -164,7 +165,22 @@ void CFtpDoc::DeleteEndedTransfers()
 
 void CFtpDoc::SetStatus(engine::SessionStatus state, int value)
 {
-    ShowStatusState(static_cast<int>(state), value);
+    const std::optional<std::string> words = StatusWords(state, GetStatusState(), m_settings.hostName);
+    if (words)
+        ShowStatus(static_cast<int>(state), value, *words, -1, -1);
+    else
+        ShowStatusState(static_cast<int>(state), value);
+}
+
+void CFtpDoc::ShowActivity(std::string_view text)
+{
+    if (!text.empty()) {
+        ShowStatusText(text);
+        return;
+    }
+    const engine::SessionStatus state = m_comm->IsConnected() ? engine::SessionStatus::Connected
+                                                              : engine::SessionStatus::Disconnected;
+    ShowStatusText(StatusWords(state, state, m_settings.hostName).value_or(""));
 }
 
 engine::SessionStatus CFtpDoc::GetStatusState() const

@@ -73,8 +73,12 @@ public:
     [[nodiscard]] static std::string UrlEscapeChar(std::string_view text, char c);
     [[nodiscard]] static std::string UrlEscape(std::string_view text);
 
-    // The session's status in the status bar, and the bar's progress (-1 keeps the total).
+    // The session's status in the status bar, in words too, and the bar's progress (-1 keeps
+    // the total).
     void SetStatus(engine::SessionStatus state, int value);
+    // What the session does now ("Listing /pub"), in the status bar's message pane; empty:
+    // the words of the session's state.
+    void ShowActivity(std::string_view text);
     [[nodiscard]] engine::SessionStatus GetStatusState() const;
     void ShowProgress(int value, int total);
 

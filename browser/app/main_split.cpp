@@ -3,8 +3,6 @@
 #include "browser/ui/main_comm_log.h"
 #include "platform/app/app_context.h"
 
-#include <algorithm>
-
 namespace zl::browser {
 
 namespace {

@@ -344,6 +344,8 @@ void ViewBase::OnListingData(const char* buffer, int length, std::uint32_t flags
         ++m_nShowSerial;
     }
     const std::string* folder = doc->Session().GetCurrentFolder();
+    if (first && folder != nullptr)
+        doc->ShowActivity("Listing " + *folder + "...");
     const TreeItem item = folder != nullptr ? tree->FindPath(*folder) : 0;
     if (item == 0)
         return;
@@ -395,6 +397,8 @@ void ViewBase::OnTransferState(bool begin, int index, const char* localName,
             std::string name = localName != nullptr && *localName != '\0' ? localName
                                : remoteName != nullptr                     ? remoteName
                                                                            : "";
+            if (doc != nullptr)
+                doc->ShowActivity("Transferring " + name.substr(name.find_last_of('/') + 1) + "...");
             dialog->SetFileName(name);
         } else {
             if (doc != nullptr)
@@ -407,7 +411,8 @@ void ViewBase::OnTransferState(bool begin, int index, const char* localName,
             EndOfTransferActions();
         }
     }
-    ShowMessage("");
+    if (!begin && doc != nullptr)
+        doc->ShowActivity("");
 }
 
 bool ViewBase::OnProgress(std::int64_t total, std::int64_t done, engine::Request request,
