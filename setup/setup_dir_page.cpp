@@ -113,7 +113,7 @@ bool CSetupDirPage::OnKillActive()
         return false;
     }
     CopyField(m_info->installFolder, folder);
-    if (!PrepareInstallFolder(m_info->installFolder)) {
+    if (!CanInstallInto(m_info->installFolder)) {
         Message("Could not create the directory", "Create Directory", zl::ui::MB_OK);
         if (QWidget* edit = GetDlgItem(kIdcFolder))
             edit->setFocus();

@@ -118,22 +118,23 @@ TEST(ScanRootsTest, LocalMountPointsLeaveOutNetworkAndPseudoFileSystems)
     EXPECT_EQ(roots.front(), QDir::homePath().toStdString());
 }
 
-TEST(InstallFolderTest, PreparedLevelByLevelWithoutTouchingTheUsersFiles)
+TEST(InstallFolderTest, CheckedWithoutCreatingAnythingOrTouchingTheUsersFiles)
 {
     QTemporaryDir temp;
     const fs::path root = temp.path().toStdString();
     Touch(root / "existing/arb.arb", "keep me");
-    EXPECT_TRUE(PrepareInstallFolder((root / "existing").string()));
+    EXPECT_TRUE(CanInstallInto((root / "existing").string()));
     std::ifstream kept(root / "existing/arb.arb");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "keep me");
     EXPECT_EQ(std::distance(fs::directory_iterator(root / "existing"), fs::directory_iterator()), 1);
 
-    EXPECT_TRUE(PrepareInstallFolder((root / "two/levels").string()));
-    EXPECT_TRUE(fs::is_directory(root / "two/levels"));
+    EXPECT_TRUE(CanInstallInto((root / "two/levels").string()));
+    EXPECT_FALSE(fs::exists(root / "two"));
 
     Touch(root / "plain-file");
-    EXPECT_FALSE(PrepareInstallFolder((root / "plain-file/sub").string()));
-    EXPECT_FALSE(PrepareInstallFolder("/proc"));
+    EXPECT_FALSE(CanInstallInto((root / "plain-file/sub").string()));
+    EXPECT_FALSE(CanInstallInto("/proc"));
+    EXPECT_FALSE(CanInstallInto("/proc/no/such/folder"));
 }
 
 }  // namespace

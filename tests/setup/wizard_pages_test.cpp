@@ -4,6 +4,7 @@
 #include "platform/ui/screenshot.h"
 #include "platform/ui/window_text.h"
 #include "platform/ui/win_codes.h"
+#include "setup/address_page.h"
 #include "setup/check_list_box.h"
 #include "setup/custom_page.h"
 #include "setup/dns_addr_page.h"
@@ -213,15 +214,18 @@ TEST_F(WizardPagesTest, FolderThatCannotBeWrittenOrIsNotAbsoluteKeepsThePage)
         zl::test::Click(PageWindow(), kIdcBrowse);
         ASSERT_EQ(fileDialogs.requests.size(), 1u);
         EXPECT_EQ(fileDialogs.requests[0].title, "Installation Directory");
+        // Neither going back nor on makes the folder: the installation does.
+        Press(ID_WIZBACK);
+        EXPECT_NE(Shown<CAddressPage>(), nullptr);
+        EXPECT_FALSE(QDir(temp.filePath("new")).exists());
+        Press(ID_WIZNEXT);
         Press(ID_WIZNEXT);
         EXPECT_NE(Shown<CProgmanPage>(), nullptr);
         Press(IDCANCEL);
     });
     EXPECT_EQ(sheet.DoModal(), 0);
     EXPECT_EQ(std::string(setupInfo().installFolder), nested);
-    EXPECT_TRUE(QDir(QString::fromStdString(nested)).exists());
-    EXPECT_TRUE(QDir(QString::fromStdString(nested)).isEmpty(QDir::AllEntries | QDir::Hidden |
-                                                                QDir::NoDotAndDotDot));
+    EXPECT_FALSE(QDir(temp.filePath("new")).exists());
 }
 
 TEST_F(WizardPagesTest, GroupPageOffersTheMenuFoldersAndTakesOneFolderName)
@@ -335,6 +339,58 @@ TEST_F(WizardPagesTest, TypicalSummaryListsRowsZeroToSixAndTheCommonFiles)
               "+-  Zephline Shell Extension\r\n"
               "+-  Files common to all programs\r\n"
               "+-  TCP/IP Network Protocol\r\n");
+}
+
+TEST_F(WizardPagesTest, SummaryAndCustomListSayWhichComponentsAreNotOnTheMedium)
+{
+    const std::string folder = temp.filePath("medium").toStdString();
+    QDir().mkpath(QString::fromStdString(folder));
+    std::string inf;
+    for (std::size_t row = 0; row < 11; ++row)
+        inf += "[" + std::string(setupInfo().components[row].name) + "]\n" + (row == 3 ? "haulmark\n" : "");
+    inf += "[Qunsetall]\n[Common]\n[Uninstall]\n";
+    for (const auto& [name, text] : {std::pair{"zephline.inf", inf}, {"haulmark", "program"}}) {
+        QFile file(QString::fromStdString(folder + "/" + name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.c_str());
+    }
+    std::vector<std::string> problems;
+    const std::optional<SetupMedium> medium =
+        SetupMedium::Open(folder + "/zephline.inf", setupInfo(), problems);
+    ASSERT_TRUE(medium) << problems[0];
+
+    SetupInfo typical = InitialSetupInfo();
+    typical.installType = kInstallTypical;
+    EXPECT_EQ(SummaryText(typical, &*medium),
+              "These Zephline components will be installed.\r\n"
+              "+-  File Mover\r\n"
+              "+-  Files common to all programs\r\n"
+              "\r\nThese components are not on this medium and will not be installed:\r\n"
+              "+-  Zephline Shell Extension\r\n"
+              "+-  Wayfile\r\n"
+              "+-  Page Viewer\r\n"
+              "+-  Newsreader\r\n"
+              "+-  Menu Browser\r\n"
+              "+-  Group Chat\r\n");
+
+    CopyField(setupInfo().installFolder, temp.filePath("install").toStdString());
+    setupInfo().installType = kInstallCustom;
+    const auto pages = AddSetupPages(sheet, 1, setupInfo(), &*medium);
+    script.Then([&](QDialog*) {
+        ToSetupType(*this, [&](int id) { Press(id); });
+        Press(ID_WIZNEXT);
+        auto* custom = Shown<CCustomPage>();
+        ASSERT_NE(custom, nullptr);
+        EXPECT_EQ(custom->CheckList()->GetText(0), "Zephline Shell Extension (not on this medium)");
+        EXPECT_EQ(custom->CheckList()->GetText(3), "File Mover");
+        Shot("custom-components-on-the-medium");
+        Press(ID_WIZNEXT);
+        ASSERT_NE(Shown<CSummaryPage>(), nullptr);
+        EXPECT_NE(Text(PageWindow(), kIdcSummary).find("not on this medium"), std::string::npos);
+        Shot("summary-on-the-medium");
+        Press(IDCANCEL);
+    });
+    EXPECT_EQ(sheet.DoModal(), 0);
 }
 
 // Counts the paintings of a widget.
