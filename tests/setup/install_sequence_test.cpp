@@ -1,5 +1,6 @@
 #include "platform/app/launcher.h"
 #include "setup/install_sequence.h"
+#include "setup/setlib/desktop_setup_library.h"
 #include "setup/reg_values.h"
 
 #include <gtest/gtest.h>
@@ -266,6 +267,46 @@ TEST_F(InstallSequence, AFailedStepTakesBackWhatTheRunWroteAndStartsNothing)
     EXPECT_EQ(ReadValue(HKEY_CURRENT_USER, kGeneral, "UserName"), "<missing>");
     EXPECT_TRUE(launcher.started.empty());
     EXPECT_TRUE(fs::exists(folder + "/viewer.exe"));  // not this run's
+}
+
+TEST_F(InstallSequence, ACopyFailingHalfWayLeavesNothingBehind)
+{
+    const std::string root = dir.path().toStdString();
+    const std::string medium = root + "/medium";
+    fs::create_directories(medium);
+    std::ofstream(medium + "/haulmark") << "new program";
+    std::ofstream(medium + "/qunset") << "uninstaller";
+    std::ofstream(script) << "[File Mover]\nhaulmark\n[Qunsetall]\nqunset\n";
+    // An earlier installation's program, and a system folder that is a plain file, so that the
+    // copy fails after the first file whoever runs the test.
+    std::ofstream(folder + "/haulmark") << "old program";
+    std::ofstream(root + "/not-a-folder") << "";
+    request.windowsFolder = root + "/not-a-folder";
+    const std::string fresh = folder + "/sub";
+    CopyField(info.installFolder, fresh);
+
+    const MenuRoots roots{root + "/data", root + "/config"};
+    DesktopSetupLibrary desktop(*SetupScript::Load(script), medium, roots, root + "/records");
+    const InstallResult result = InstallComponents(info, desktop, request);
+    EXPECT_FALSE(result.installed);
+    ASSERT_EQ(result.failures.size(), 1u);
+    EXPECT_NE(result.failures[0].find("not-a-folder"), std::string::npos) << result.failures[0];
+    EXPECT_FALSE(fs::exists(fresh));
+    EXPECT_FALSE(fs::exists(root + "/records"));
+    EXPECT_FALSE(fs::exists(root + "/data"));
+    EXPECT_FALSE(fs::exists(root + "/config"));
+    EXPECT_EQ(ReadValue(HKEY_CURRENT_USER, kGeneral, "HomePath"), "<missing>");
+    EXPECT_TRUE(launcher.started.empty());
+
+    // Over the earlier installation: its program comes back.
+    CopyField(info.installFolder, folder);
+    DesktopSetupLibrary again(*SetupScript::Load(script), medium, roots, root + "/records");
+    EXPECT_FALSE(InstallComponents(info, again, request).installed);
+    EXPECT_EQ(ReadFile(folder + "/haulmark"), "old program");
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"haulmark"});
 }
 
 TEST_F(InstallSequence, SecondRunOverwritesTheScriptAndKeepsNamesInTheEmailOnlyMode)
