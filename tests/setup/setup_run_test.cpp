@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QTest>
 
 #include <cstdlib>
 #include <filesystem>
@@ -161,6 +162,44 @@ TEST_F(SetupRunTest, WholeInstallThenTheEmailOnlyRunOverIt)
     EXPECT_EQ(Value(HKEY_CURRENT_USER, kGeneralKey, "UserName"), "Ada Lovelace");
     EXPECT_STREQ(setupInfo().emailAddress, "countess@example.org");
     EXPECT_EQ(again.GetPageCount(), 0);  // the pages went with the call
+}
+
+// The key goes where the window's keyboard focus is, as it would for a user.
+void PressKey(QWidget* window, Qt::Key key)
+{
+    QWidget* focus = window->focusWidget();
+    QTest::keyClick(focus != nullptr ? focus : window, key);
+}
+
+TEST_F(SetupRunTest, EnterOnEveryPageGoesOnAndFinishesTheInstall)
+{
+    NoLaunches launches;
+    const fs::path folder = temp.filePath("Zephline 7.0").toStdString();
+    script.Then([&](QDialog* window) {
+        ASSERT_NE(Shown<CWelcomePage>(), nullptr);
+        PressKey(window, Qt::Key_Return);
+        ASSERT_NE(Shown<CUserInfoPage>(), nullptr);
+        ASSERT_NE(window->focusWidget(), nullptr);
+        QTest::keyClicks(window->focusWidget(), "Ada");
+        PressKey(window, Qt::Key_Return);
+        auto* dir = Shown<CSetupDirPage>();
+        ASSERT_NE(dir, nullptr);
+        ASSERT_TRUE(WaitUntil([&] { return !dir->IsScanning(); }));
+        // The buttons waited for the scan; the focus did not fall on Cancel meanwhile.
+        ASSERT_NE(window->focusWidget(), findControl(window, IDCANCEL));
+        PressKey(window, Qt::Key_Return);
+        ASSERT_NE(Shown<CProgmanPage>(), nullptr);
+        PressKey(window, Qt::Key_Return);
+        ASSERT_NE(Shown<CSetupTypePage>(), nullptr);
+        PressKey(window, Qt::Key_Return);
+        ASSERT_NE(Shown<CSummaryPage>(), nullptr);
+        ASSERT_NE(window->focusWidget(), findControl(window, IDCANCEL));
+        PressKey(window, Qt::Key_Return);
+    });
+    boxes.Expect("Zephline was installed", IDOK);
+    ASSERT_TRUE(ZephDoSetup(&sheet, 0, "zephline.inf"));
+    EXPECT_TRUE(fs::exists(folder / "haulmark"));
+    EXPECT_STREQ(setupInfo().userName, "Ada");
 }
 
 TEST_F(SetupRunTest, InstalledHaulmarkRegistersItselfFromTheInstallationFolder)
