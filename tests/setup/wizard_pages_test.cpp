@@ -1,11 +1,13 @@
 #include "platform/ui/buttons.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/edit.h"
+#include "platform/ui/progress_bar.h"
 #include "platform/ui/screenshot.h"
 #include "platform/ui/window_text.h"
 #include "platform/ui/win_codes.h"
 #include "setup/address_page.h"
 #include "setup/check_list_box.h"
+#include "setup/copy_gauge.h"
 #include "setup/custom_page.h"
 #include "setup/dns_addr_page.h"
 #include "setup/gate_add_page.h"
@@ -30,8 +32,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
+#include <QLabel>
 #include <QTest>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace zl::ui;
 using zl::reg::HKEY_CURRENT_USER;
@@ -391,6 +396,21 @@ TEST_F(WizardPagesTest, SummaryAndCustomListSayWhichComponentsAreNotOnTheMedium)
         Press(IDCANCEL);
     });
     EXPECT_EQ(sheet.DoModal(), 0);
+}
+
+TEST_F(WizardPagesTest, CopyGaugeShowsHowFarTheCopyHasCome)
+{
+    CopyGauge gauge;
+    gauge.Show(2, 5);
+    EXPECT_TRUE(gauge.isVisible());
+    auto* bar = gauge.findChild<zl::ui::ProgressBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->GetPos(), 2);
+    EXPECT_EQ(bar->maximum(), 5);
+    const QList<QLabel*> labels = gauge.findChildren<QLabel*>();
+    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
+                            [](QLabel* label) { return label->text() == "2 of 5 files"; }));
+    SaveShot(&gauge, "copy-gauge");
 }
 
 // Counts the paintings of a widget.
