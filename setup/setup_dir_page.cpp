@@ -67,6 +67,7 @@ bool CSetupDirPage::OnInitDialog()
     }
     ScanRequest request;
     request.roots = ScanRoots();
+    request.skipped = {LibraryFolder(), UserTrashFolder()};
     m_scan.Start(std::move(request));
     EnableButtons(false);
     return true;

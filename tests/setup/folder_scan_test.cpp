@@ -118,6 +118,21 @@ TEST(ScanRootsTest, LocalMountPointsLeaveOutNetworkAndPseudoFileSystems)
     EXPECT_EQ(roots.front(), QDir::homePath().toStdString());
 }
 
+TEST_F(FolderScanTest, NeverProposesTheMediumOrTheTrash)
+{
+    Touch(root / "medium/zpl.exe");
+    Touch(root / "home/.local/share/Trash/files/Zephline/zpl.exe");
+    Touch(root / "disk/.Trash-1000/files/Zephline/zpl.exe");
+    Touch(root / "disk/.Trash/Zephline/zpl.exe");
+    ScanRequest request;
+    request.roots = {(root / "medium").string(), (root / "home/.local/share/Trash").string(),
+                     (root / "disk").string(), root.string()};
+    request.skipped = {(root / "medium").string(), (root / "home/.local/share/Trash").string()};
+    EXPECT_EQ(Find(request), std::nullopt);
+    Touch(root / "home/Zephline/zpl.exe");
+    EXPECT_EQ(Find(request), (root / "home/Zephline").string());
+}
+
 TEST(InstallFolderTest, CheckedWithoutCreatingAnythingOrTouchingTheUsersFiles)
 {
     QTemporaryDir temp;
