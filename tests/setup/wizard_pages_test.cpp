@@ -98,6 +98,27 @@ TEST_F(WizardPagesTest, UserPageProposesTheRecordBeforeTheSystemAndRequiresAName
     EXPECT_STREQ(setupInfo().emailAddress, "ada@example.org");
 }
 
+TEST_F(WizardPagesTest, UserPageProposesWhatAnEarlierInstallStoredBeforeTheSystemsNames)
+{
+    RegWriteString(HKEY_LOCAL_MACHINE, kNtVersionKey, "RegisteredOwner", "Ada Lovelace");
+    RegWriteString(HKEY_LOCAL_MACHINE, kNtVersionKey, "RegisteredOrganization", "Analytical");
+    RegWriteString(HKEY_CURRENT_USER, kGeneralKey, "CompanyName", "Quillon");
+    const auto pages = AddSetupPages(sheet, 0, setupInfo());
+    script.Then([&](QDialog*) {
+        Press(ID_WIZNEXT);
+        ASSERT_NE(Shown<CUserInfoPage>(), nullptr);
+        EXPECT_EQ(Text(PageWindow(), kIdcUserName), "Ada Lovelace");
+        EXPECT_EQ(Text(PageWindow(), kIdcCompany), "Quillon");
+        Press(ID_WIZNEXT);
+        auto* dir = Shown<CSetupDirPage>();
+        ASSERT_NE(dir, nullptr);
+        ASSERT_TRUE(WaitUntil([&] { return !dir->IsScanning(); }));
+        Press(IDCANCEL);
+    });
+    EXPECT_EQ(sheet.DoModal(), 0);
+    EXPECT_STREQ(setupInfo().company, "Quillon");
+}
+
 TEST_F(WizardPagesTest, TitleFontIsTimesOrASerifTheDatabaseHas)
 {
     const QFont font = TitleFont();
