@@ -280,7 +280,12 @@ TEST(SetupRegistry, PathsAreOpenedLevelByLevelWithinTheirLimits)
     RegReadString(HKEY_CURRENT_USER, tooLong, "V", &out);
     EXPECT_EQ(out, "unchanged");
 
-    RegWriteString(HKEY_CURRENT_USER, "Software\\Big", "V", std::string(300, 'v'));
+    // The longest installation folder comes back; one byte more does not.
+    RegWriteString(HKEY_CURRENT_USER, "Software\\Big", "V", std::string(255, 'v'));
+    EXPECT_TRUE(RegReadString(HKEY_CURRENT_USER, "Software\\Big", "V", &out));
+    EXPECT_EQ(out, std::string(255, 'v'));
+    out = "unchanged";
+    RegWriteString(HKEY_CURRENT_USER, "Software\\Big", "V", std::string(256, 'v'));
     RegReadString(HKEY_CURRENT_USER, "Software\\Big", "V", &out);
     EXPECT_EQ(out, "unchanged");
     EXPECT_EQ(IsTcpIpInstalled(), 1);

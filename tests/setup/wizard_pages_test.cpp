@@ -37,6 +37,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 using namespace zl::ui;
 using zl::reg::HKEY_CURRENT_USER;
@@ -210,6 +212,28 @@ TEST_F(WizardPagesTest, CancelDuringAScanEndsItAndProposesTheDefaultFolder)
     EXPECT_EQ(sheet.DoModal(), 0);
 }
 
+TEST_F(WizardPagesTest, AFoundFolderWhoseNameIsNotUtf8IsUsedAsItIs)
+{
+    const std::string found = temp.filePath("tree").toStdString() + "/Zeph\xFFline";
+    std::filesystem::create_directories(found);
+    std::ofstream(found + "/zpl.exe") << "";
+    SetScanRoots({temp.filePath("tree").toStdString()});
+    const auto pages = AddSetupPages(sheet, 1, setupInfo());
+    script.Then([&](QDialog*) {
+        Press(ID_WIZNEXT);
+        auto* page = Shown<CSetupDirPage>();
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(WaitUntil([&] { return !page->IsScanning(); }));
+        Press(ID_WIZNEXT);
+        EXPECT_NE(Shown<CProgmanPage>(), nullptr);
+        Press(IDCANCEL);
+    });
+    EXPECT_EQ(sheet.DoModal(), 0);
+    EXPECT_EQ(std::string(setupInfo().installFolder), found);
+    // The temporary folder's own clean-up cannot name it.
+    std::filesystem::remove_all(temp.filePath("tree").toStdString());
+}
+
 TEST_F(WizardPagesTest, FolderThatCannotBeWrittenOrIsNotAbsoluteKeepsThePage)
 {
     const auto pages = AddSetupPages(sheet, 1, setupInfo());
@@ -226,8 +250,9 @@ TEST_F(WizardPagesTest, FolderThatCannotBeWrittenOrIsNotAbsoluteKeepsThePage)
             Press(ID_WIZNEXT);
             EXPECT_EQ(Shown<CSetupDirPage>(), page) << bad;
         }
-        SetText(PageWindow(), kIdcFolder, "/tmp/" + std::string(300, 'x'));
-        boxes.Expect("at most 259 characters", IDOK);
+        // 256 bytes, of which "é" takes two: one more than the settings give back.
+        SetText(PageWindow(), kIdcFolder, "/tmp/\xC3\xA9" + std::string(249, 'x'));
+        boxes.Expect("at most 255 bytes long", IDOK);
         Press(ID_WIZNEXT);
         SetText(PageWindow(), kIdcFolder, "relative/folder");
         boxes.Expect("must be a full path", IDOK);
