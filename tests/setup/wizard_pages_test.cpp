@@ -534,6 +534,10 @@ TEST(IpAddressTest, FourDecimalPartsOfZeroTo255Only)
     };
     for (const Row& row : rows)
         EXPECT_EQ(IsIpv4Address(row.text), row.valid) << row.text;
+    for (const char* start : {"192.168.10.", "192.168.10", "10", "10.1."})
+        EXPECT_TRUE(IsIpv4AddressStart(start)) << start;
+    for (const char* other : {"", "192.168.10.7", "192.168.10.300", "1..2", ".1", "a.b", "1.2.3.4."})
+        EXPECT_FALSE(IsIpv4AddressStart(other)) << other;
     EXPECT_EQ(AddressPrefix("192.168.10.7"), "192.168.10.");
     EXPECT_EQ(AddressPrefix("localhost"), "localhost");
     EXPECT_EQ(AddressPrefix(""), "");
@@ -571,13 +575,20 @@ TEST_F(WizardPagesTest, TcpIpPagesFollowTheSetupTypeWithoutAStack)
         EXPECT_EQ(Text(PageWindow(), kIdcDns), "192.168.10.");
         EXPECT_EQ(Text(PageWindow(), kIdcAltDns), "");
         Shot("domain-name-server");
-        boxes.Expect("\"192.168.10.\" is not an IP address", IDOK);
+        SetText(PageWindow(), kIdcAltDns, "192.168.10");
+        boxes.Expect("\"192.168.10\" is an incomplete IP address", IDOK);
         Press(ID_WIZNEXT);
+        SetText(PageWindow(), kIdcAltDns, "");
         SetText(PageWindow(), kIdcDns, "192.168.10.1");
         Press(ID_WIZNEXT);
         ASSERT_NE(Shown<CGatewayPage>(), nullptr);
         EXPECT_EQ(Text(PageWindow(), kIdcGateway), "192.168.10.");
         Shot("internet-gateway");
+        // The page's own proposal, left as it is, is no address and no fault.
+        Press(ID_WIZNEXT);
+        ASSERT_NE(Shown<CSummaryPage>(), nullptr);
+        EXPECT_STREQ(setupInfo().tcpIp.gateway, "");
+        Press(ID_WIZBACK);
         SetText(PageWindow(), kIdcGateway, "192.168.10.254");
         Press(ID_WIZNEXT);
         ASSERT_NE(Shown<CSummaryPage>(), nullptr);
