@@ -177,6 +177,30 @@ TEST_F(InstallLibrary, UninstallRecordKeepsOneLinePerEntry)
               "[Installed Directory]\nDestination:ExePath=/opt/z/\n");
 }
 
+TEST_F(InstallLibrary, UninstallRecordKeepsEveryEntryWhateverItsKey)
+{
+    // Keys that would read back as a section, as a shorter key or as a tagged one.
+    const struct {
+        const char* key;
+        const char* extra;
+    } keys[] = {{"a", ""}, {"a=b", ""}, {"[Common", ""}, {"a:b", ""}, {"a", "b"},
+                {";comment", ""}, {"back\\slash=", ""}, {"", ""}};
+    std::string text = "[S]\nk=1\nk=2\n[T]\n[S]\nk=3\n";
+    for (const auto& k : keys)
+        text = WithEntry(text, "S", k.key, std::string("value of ") + k.key + "/" + k.extra, k.extra);
+    for (const auto& k : keys) {
+        EXPECT_EQ(EntryValue(text, "S", k.key, k.extra), std::string("value of ") + k.key + "/" + k.extra)
+            << k.key << " " << k.extra << "\n" << text;
+    }
+    // A name recorded more than once is updated in one line, the others dropped.
+    text = WithEntry(text, "S", "k", "4", "");
+    EXPECT_EQ(EntryValue(text, "S", "k", ""), "4");
+    EXPECT_EQ(std::count(text.begin(), text.end(), '4'), 1);
+    EXPECT_EQ(text.find("k=1"), std::string::npos);
+    EXPECT_EQ(text.find("k=3"), std::string::npos);
+    EXPECT_EQ(EntryValue(text, "T", "k", ""), std::nullopt);
+}
+
 TEST_F(InstallLibrary, GroupNamesAreOneFolderName)
 {
     for (const char* bad : {"", ".", "..", "a/b", "../up", "tab\there", "line\nend"})
