@@ -106,6 +106,7 @@ private:
         return false;
     }
 
+    // `step` on each taking-part row, in table order; false at the first step that fails.
     bool Rows(const std::function<bool(std::size_t row, const ComponentRow&)>& step)
     {
         for (std::size_t row = 0; row < kComponentRows && m_info.components[row].flags != 0; ++row) {
@@ -116,7 +117,8 @@ private:
         return true;
     }
 
-    // The program of a taking-part row, when this run installed it.
+    // True when the row's program is in the installation folder (put there by this run, or
+    // left by an earlier one).
     [[nodiscard]] bool Installed(const ComponentRow& component) const
     {
         return component.program[0] != '\0' &&
