@@ -179,7 +179,9 @@ TEST_F(SetupRunTest, EnterOnEveryPageGoesOnAndFinishesTheInstall)
         ASSERT_NE(Shown<CWelcomePage>(), nullptr);
         PressKey(window, Qt::Key_Return);
         ASSERT_NE(Shown<CUserInfoPage>(), nullptr);
+        // The account's own name is proposed: the user types over it.
         ASSERT_NE(window->focusWidget(), nullptr);
+        QTest::keyClick(window->focusWidget(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(window->focusWidget(), "Ada");
         PressKey(window, Qt::Key_Return);
         auto* dir = Shown<CSetupDirPage>();
