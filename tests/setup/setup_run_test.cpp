@@ -16,8 +16,6 @@
 #include "setup/zeph_setup.h"
 #include "tests/setup/wizard_test_support.h"
 
-#include "platform/app/launcher.h"
-
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -55,22 +53,6 @@ std::vector<std::string> Names(const fs::path& folder)
     std::sort(names.begin(), names.end());
     return names;
 }
-
-// Starts nothing, and records what it was asked to start.
-class NoLaunches : public zl::Launcher {
-public:
-    NoLaunches() : m_previous(zl::setLauncher(this)) {}
-    ~NoLaunches() override { zl::setLauncher(m_previous); }
-    bool Start(const std::string& program, const std::vector<std::string>&) override
-    {
-        started.push_back(program);
-        return true;
-    }
-    std::vector<std::string> started;
-
-private:
-    zl::Launcher* m_previous;
-};
 
 class SetupRunTest : public WizardTest {
 protected:
