@@ -114,6 +114,9 @@ public:
     // localNames none: the remote names serve. promptForName -1: the settings decide.
     Queued Retrieve(ItemList remoteNames, std::optional<ItemList> localNames, Request request,
                     int promptForName);
+    // As above, in `folder` (changed into first when it is not the current one).
+    Queued Retrieve(ItemList remoteNames, std::optional<ItemList> localNames, OptionalPath folder,
+                    Request request, int promptForName);
     // Also queues a PWD that shows the folder, as a group of its own.
     Queued Send(ItemList localPaths, OptionalPath folder, bool refresh, Request request);
     // Makes each local folder on the server and stores the plain files directly in it.
@@ -147,6 +150,8 @@ public:
     bool CancelCurrent();
     bool StartNext();
     [[nodiscard]] Command* GetCurrent() const;
+    // A retrieve or a send runs or waits in the queue.
+    [[nodiscard]] bool HasTransfers() const;
     [[nodiscard]] Command& GetHead() const { return *m_queue.front(); }
     [[nodiscard]] int GetGroupCount() const { return m_groupCount; }
     [[nodiscard]] int GetNextGroupId() const { return m_nextGroupId; }

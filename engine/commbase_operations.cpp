@@ -99,7 +99,15 @@ CommBase::Queued CommBase::ChangeDir(OptionalPath path, std::uint32_t delayMs)
 CommBase::Queued CommBase::Retrieve(ItemList remoteNames, std::optional<ItemList> localNames,
                                     Request request, int promptForName)
 {
+    return Retrieve(std::move(remoteNames), std::move(localNames), nullptr, request, promptForName);
+}
+
+CommBase::Queued CommBase::Retrieve(ItemList remoteNames, std::optional<ItemList> localNames,
+                                    OptionalPath folder, Request request, int promptForName)
+{
     Commands commands;
+    if (DiffersFromCurrent(folder))
+        add<CwdCommand>(commands, *this, *folder, 0u, false, kNoRequest);
     add<RetrCommand>(commands, *this, std::move(remoteNames), std::move(localNames), request,
                      promptForName);
     return Queue(GroupTag::Independent, std::move(commands));

@@ -36,14 +36,17 @@ public:
             actions.push_back(static_cast<NMTREEVIEW&>(header).action);
         if (header.code == TVN_SELCHANGING && refuse)
             *result = 1;
-        if (header.code == PANE_DROPFILES)
+        if (header.code == PANE_DROPFILES) {
             drops.push_back(static_cast<PaneDropNotify&>(header).files);
+            *result = queueUploads ? 1 : 0;
+        }
         return true;
     }
     std::vector<int> codes;
     std::vector<unsigned> actions;
     std::vector<std::vector<std::string>> drops;
     bool refuse = false;
+    bool queueUploads = true;
 };
 
 // The document's place as the fallback sink.
@@ -59,8 +62,10 @@ public:
         ++drops;
         return false;
     }
+    bool BlocksDrops() const override { return blocking; }
     int drags = 0;
     int drops = 0;
+    bool blocking = false;
 };
 
 std::unique_ptr<QMimeData> DesktopFiles()
@@ -294,10 +299,25 @@ TEST_F(Panes, DesktopFilesDropOnFoldersOnly)
     const QPoint onTop = centre(tree().Store().Parent(pub));
     EXPECT_FALSE(tree().Drop(treePort, files.get(), DROPEFFECT_COPY, onRoot));
     EXPECT_EQ(fallback.drops, 1);
-    EXPECT_EQ(tree().DragOver(treePort, files.get(), 0, onTop), DROPEFFECT_COPY | DROPEFFECT_MOVE);
+    // A drop only queues an upload: a copy, never a move, and taken only when one was queued.
+    EXPECT_EQ(tree().DragOver(treePort, files.get(), 0, onTop), DROPEFFECT_COPY);
     EXPECT_TRUE(tree().Drop(treePort, files.get(), DROPEFFECT_COPY, onTop));
     EXPECT_EQ(tree().DropHighlight(), 0u);
     EXPECT_EQ(pane.drops.size(), 2u);
+    pane.queueUploads = false;
+    EXPECT_FALSE(tree().Drop(treePort, files.get(), DROPEFFECT_COPY, onTop));
+    EXPECT_FALSE(list().Drop(viewport, files.get(), DROPEFFECT_COPY, rowPoint(0)));
+    EXPECT_EQ(pane.drops.size(), 4u);
+
+    // While the site's own drag runs, its folders take nothing either.
+    fallback.blocking = true;
+    EXPECT_EQ(tree().DragOver(treePort, files.get(), 0, onTop), DROPEFFECT_NONE);
+    EXPECT_EQ(tree().DropHighlight(), 0u);
+    EXPECT_FALSE(tree().Drop(treePort, files.get(), DROPEFFECT_COPY, onTop));
+    EXPECT_EQ(list().DragOver(viewport, files.get(), 0, rowPoint(0)), DROPEFFECT_NONE);
+    EXPECT_EQ(list().DropHighlight(), -1);
+    EXPECT_FALSE(list().Drop(viewport, files.get(), DROPEFFECT_COPY, rowPoint(0)));
+    EXPECT_EQ(pane.drops.size(), 4u);
 }
 
 TEST_F(Panes, TheOwnerCanRefuseATreeSelectionAndHearsHowItWasMade)
