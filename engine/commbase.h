@@ -217,6 +217,10 @@ private:
     Queued Queue(GroupTag tag, std::vector<std::unique_ptr<Command>> commands);
     // A folder given and not the current one.
     [[nodiscard]] bool DiffersFromCurrent(OptionalPath folder) const;
+    // The change into `folder` that a group makes first, when it is not the current one; its
+    // PWD tells the session where it stands then, so that a later listing is taken for the
+    // folder it belongs to.
+    void AddChangeDir(std::vector<std::unique_ptr<Command>>& commands, OptionalPath folder);
     // What follows a change of the remote contents when refresh asks for it: the folder
     // (shown when a request was given) and its listing.
     void AddRefresh(std::vector<std::unique_ptr<Command>>& commands, Request request);

@@ -49,6 +49,14 @@ bool CommBase::DiffersFromCurrent(OptionalPath folder) const
     return folder != nullptr && (current == nullptr || *current != *folder);
 }
 
+void CommBase::AddChangeDir(Commands& commands, OptionalPath folder)
+{
+    if (!DiffersFromCurrent(folder))
+        return;
+    add<CwdCommand>(commands, *this, *folder, 0u, false, kNoRequest);
+    add<PwdCommand>(commands, *this, false);
+}
+
 void CommBase::AddRefresh(Commands& commands, Request request)
 {
     add<PwdCommand>(commands, *this, request != kNoRequest);
@@ -106,8 +114,7 @@ CommBase::Queued CommBase::Retrieve(ItemList remoteNames, std::optional<ItemList
                                     OptionalPath folder, Request request, int promptForName)
 {
     Commands commands;
-    if (DiffersFromCurrent(folder))
-        add<CwdCommand>(commands, *this, *folder, 0u, false, kNoRequest);
+    AddChangeDir(commands, folder);
     add<RetrCommand>(commands, *this, std::move(remoteNames), std::move(localNames), request,
                      promptForName);
     return Queue(GroupTag::Independent, std::move(commands));
@@ -120,8 +127,7 @@ CommBase::Queued CommBase::Send(ItemList localPaths, OptionalPath folder, bool r
     if (!remoteNames)
         return {};
     Commands commands;
-    if (DiffersFromCurrent(folder))
-        add<CwdCommand>(commands, *this, *folder, 0u, false, kNoRequest);
+    AddChangeDir(commands, folder);
     add<StorCommand>(commands, *this, std::move(localPaths), std::move(*remoteNames), request);
     if (refresh)
         AddRefresh(commands, request);
@@ -166,8 +172,7 @@ CommBase::Queued CommBase::SendTree(const ItemList& localFolders, OptionalPath f
             return {};
     }
     Commands commands;
-    if (DiffersFromCurrent(folder))
-        add<CwdCommand>(commands, *this, *folder, 0u, false, kNoRequest);
+    AddChangeDir(commands, folder);
     // A folder that is there already still gets its files.
     add<MkdCommand>(commands, *this, std::move(*bareNames), true);
     if (!localFiles.empty())
@@ -189,8 +194,7 @@ CommBase::Queued CommBase::MakeDirs(const ItemList& names, OptionalPath folder, 
     if (!bareNames)
         return {};
     Commands commands;
-    if (DiffersFromCurrent(folder))
-        add<CwdCommand>(commands, *this, *folder, 0u, false, kNoRequest);
+    AddChangeDir(commands, folder);
     add<MkdCommand>(commands, *this, std::move(*bareNames));
     if (refresh)
         AddRefresh(commands, request);
@@ -208,8 +212,7 @@ CommBase::Queued CommBase::DeleteFiles(ItemList items, OptionalPath folder, bool
                                        Request request)
 {
     Commands commands;
-    if (DiffersFromCurrent(folder))
-        add<CwdCommand>(commands, *this, *folder, 0u, false, kNoRequest);
+    AddChangeDir(commands, folder);
     add<DeleCommand>(commands, *this, std::move(items));
     if (refresh)
         add<ListCommand>(commands, *this, request);
@@ -220,8 +223,7 @@ CommBase::Queued CommBase::RemoveDirs(ItemList items, OptionalPath folder, bool 
                                       Request request)
 {
     Commands commands;
-    if (DiffersFromCurrent(folder))
-        add<CwdCommand>(commands, *this, *folder, 0u, false, kNoRequest);
+    AddChangeDir(commands, folder);
     add<RmdCommand>(commands, *this, std::move(items));
     if (refresh)
         add<ListCommand>(commands, *this, request);

@@ -320,6 +320,46 @@ TEST_F(Panes, DesktopFilesDropOnFoldersOnly)
     EXPECT_EQ(pane.drops.size(), 4u);
 }
 
+// The drop target's side of a drop, as Qt delivers it while a drag runs.
+class Target : public SinkDropTarget {
+public:
+    using SinkDropTarget::eventFilter;
+};
+
+class Taker : public DropSink {
+public:
+    bool Drop(QWidget*, const QMimeData*, unsigned effect, QPoint) override
+    {
+        effects.push_back(effect);
+        return take;
+    }
+    std::vector<unsigned> effects;
+    bool take = true;
+};
+
+TEST(SinkDropTargetTest, ADropTakenIsACopyWhateverTheSourceProposed)
+{
+    zl::test::qtApp();
+    QWidget window;
+    Target target;
+    Taker sink;
+    target.Register(&window, &sink);
+    const auto files = DesktopFiles();
+    QDropEvent moved(QPointF(5, 5), Qt::CopyAction | Qt::MoveAction, files.get(), Qt::LeftButton,
+                     Qt::NoModifier);
+    moved.setDropAction(Qt::MoveAction);
+    EXPECT_TRUE(target.eventFilter(&window, &moved));
+    EXPECT_TRUE(moved.isAccepted());
+    EXPECT_EQ(moved.dropAction(), Qt::CopyAction);
+    // Refused: the source is told nothing was taken.
+    sink.take = false;
+    QDropEvent refused(QPointF(5, 5), Qt::CopyAction | Qt::MoveAction, files.get(), Qt::LeftButton,
+                       Qt::NoModifier);
+    EXPECT_TRUE(target.eventFilter(&window, &refused));
+    EXPECT_FALSE(refused.isAccepted());
+    EXPECT_EQ(sink.effects, (std::vector<unsigned>{DROPEFFECT_COPY, DROPEFFECT_COPY}));
+}
+
 TEST_F(Panes, TheOwnerCanRefuseATreeSelectionAndHearsHowItWasMade)
 {
     const TreeItem pub = ListFixture();
