@@ -49,6 +49,14 @@ bool CommBase::DiffersFromCurrent(OptionalPath folder) const
     return folder != nullptr && (current == nullptr || *current != *folder);
 }
 
+void CommBase::AddChangeDir(Commands& commands, OptionalPath folder)
+{
+    if (!DiffersFromCurrent(folder))
+        return;
+    add<CwdCommand>(commands, *this, *folder, 0u, false, kNoRequest);
+    add<PwdCommand>(commands, *this, false);
+}
+
 void CommBase::AddRefresh(Commands& commands, Request request)
 {
     add<PwdCommand>(commands, *this, request != kNoRequest);
@@ -99,7 +107,14 @@ CommBase::Queued CommBase::ChangeDir(OptionalPath path, std::uint32_t delayMs)
 CommBase::Queued CommBase::Retrieve(ItemList remoteNames, std::optional<ItemList> localNames,
                                     Request request, int promptForName)
 {
+    return Retrieve(std::move(remoteNames), std::move(localNames), nullptr, request, promptForName);
+}
+
+CommBase::Queued CommBase::Retrieve(ItemList remoteNames, std::optional<ItemList> localNames,
+                                    OptionalPath folder, Request request, int promptForName)
+{
     Commands commands;
+    AddChangeDir(commands, folder);
     add<RetrCommand>(commands, *this, std::move(remoteNames), std::move(localNames), request,
                      promptForName);
     return Queue(GroupTag::Independent, std::move(commands));
@@ -112,8 +127,7 @@ CommBase::Queued CommBase::Send(ItemList localPaths, OptionalPath folder, bool r
     if (!remoteNames)
         return {};
     Commands commands;
-    if (DiffersFromCurrent(folder))
-        add<CwdCommand>(commands, *this, *folder, 0u, false, kNoRequest);
+    AddChangeDir(commands, folder);
     add<StorCommand>(commands, *this, std::move(localPaths), std::move(*remoteNames), request);
     if (refresh)
         AddRefresh(commands, request);
@@ -158,8 +172,7 @@ CommBase::Queued CommBase::SendTree(const ItemList& localFolders, OptionalPath f
             return {};
     }
     Commands commands;
-    if (DiffersFromCurrent(folder))
-        add<CwdCommand>(commands, *this, *folder, 0u, false, kNoRequest);
+    AddChangeDir(commands, folder);
     // A folder that is there already still gets its files.
     add<MkdCommand>(commands, *this, std::move(*bareNames), true);
     if (!localFiles.empty())
@@ -181,8 +194,7 @@ CommBase::Queued CommBase::MakeDirs(const ItemList& names, OptionalPath folder, 
     if (!bareNames)
         return {};
     Commands commands;
-    if (DiffersFromCurrent(folder))
-        add<CwdCommand>(commands, *this, *folder, 0u, false, kNoRequest);
+    AddChangeDir(commands, folder);
     add<MkdCommand>(commands, *this, std::move(*bareNames));
     if (refresh)
         AddRefresh(commands, request);
@@ -213,8 +225,7 @@ CommBase::Queued CommBase::DeleteFiles(ItemList items, OptionalPath folder, bool
                                        Request request)
 {
     Commands commands;
-    if (DiffersFromCurrent(folder))
-        add<CwdCommand>(commands, *this, *folder, 0u, false, kNoRequest);
+    AddChangeDir(commands, folder);
     add<DeleCommand>(commands, *this, std::move(items));
     if (refresh)
         add<ListCommand>(commands, *this, request);
@@ -225,8 +236,7 @@ CommBase::Queued CommBase::RemoveDirs(ItemList items, OptionalPath folder, bool 
                                       Request request)
 {
     Commands commands;
-    if (DiffersFromCurrent(folder))
-        add<CwdCommand>(commands, *this, *folder, 0u, false, kNoRequest);
+    AddChangeDir(commands, folder);
     add<RmdCommand>(commands, *this, std::move(items));
     if (refresh)
         add<ListCommand>(commands, *this, request);

@@ -124,4 +124,9 @@ DialogTemplate FindDialogTemplate(HINSTANCE module, unsigned id)
     return module ? module->table().findDialog(id) : nullptr;
 }
 
+const MenuTemplate* FindMenuTemplate(HINSTANCE module, unsigned id)
+{
+    return module ? module->table().findMenu(id) : nullptr;
+}
+
 }  // namespace zl

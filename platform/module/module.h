@@ -1,7 +1,9 @@
 #pragma once
 
 // Resource modules: the program itself, or a library loaded by name from the program's folder.
-// A module holds string tables and dialog templates, addressed by separate id spaces.
+// A module holds string tables, dialog templates and menus, addressed by separate id spaces.
+
+#include "platform/module/menu_template.h"
 
 #include <string_view>
 
@@ -37,5 +39,8 @@ int LoadString(HINSTANCE module, unsigned id, char* buffer, int bufferSize);
 
 // The template registered under `id`, or nullptr.
 DialogTemplate FindDialogTemplate(HINSTANCE module, unsigned id);
+
+// The menu registered under `id`, or nullptr.
+const MenuTemplate* FindMenuTemplate(HINSTANCE module, unsigned id);
 
 }  // namespace zl

@@ -55,6 +55,16 @@ void AddItems(QMenu* menu, const std::vector<MenuItem>& items, const CommandRout
     }
 }
 
+void UpdateItems(const QMenu& menu, const CommandRouter& router)
+{
+    const QList<QAction*> actions = menu.actions();
+    router.UpdateActions({actions.begin(), actions.end()});
+    for (const QAction* action : actions) {
+        if (action->menu() != nullptr)
+            UpdateItems(*action->menu(), router);
+    }
+}
+
 }  // namespace
 
 QAction* AddMenuItem(QMenu* menu, unsigned id, std::string_view text)
@@ -70,6 +80,18 @@ QMenu* BuildMenu(QWidget* parent, const std::vector<MenuItem>& items, const Comm
     auto* menu = new QMenu(parent);
     AddItems(menu, items, router);
     return menu;
+}
+
+QMenu* LoadMenu(QWidget* parent, HINSTANCE module, unsigned id, const CommandRouter* router)
+{
+    const MenuTemplate* items = FindMenuTemplate(module, id);
+    return items != nullptr ? BuildMenu(parent, *items, router) : nullptr;
+}
+
+QMenu* GetSubMenu(const QMenu* menu, int index)
+{
+    const QList<QAction*> actions = menu != nullptr ? menu->actions() : QList<QAction*>();
+    return index >= 0 && index < actions.size() ? actions[index]->menu() : nullptr;
 }
 
 PopupMenuService& PopupMenus()
@@ -94,6 +116,15 @@ unsigned TrackPopupMenu(QMenu& menu, QPoint screenPos, Window* owner,
         owner->OnCommand(0, id);
     if (onClosed)
         onClosed();
+    return id;
+}
+
+unsigned TrackPopupMenu(QMenu& menu, QPoint screenPos, const CommandRouter& router)
+{
+    UpdateItems(menu, router);
+    const unsigned id = PopupMenus().Choose(menu, screenPos);
+    if (id != 0)
+        router.Execute(id);
     return id;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
-// Menus by command id, popup menus through a service that tests can script, and
+// Menus by command id, menus built from the resources of a module, popup menus through a service that tests can script, and
 // accelerators.
+
+#include "platform/module/module.h"
 
 #include <QKeySequence>
 #include <QPoint>
@@ -20,18 +22,7 @@ namespace zl::ui {
 class CommandRouter;
 class Window;
 
-// A menu item: a command (id and text), a separator (no id, no text) or a sub-menu.
-struct MenuItem {
-    MenuItem() = default;
-    MenuItem(unsigned itemId, std::string itemText, std::vector<MenuItem> items = {})
-        : id(itemId), text(std::move(itemText)), popup(std::move(items))
-    {
-    }
-
-    unsigned id = 0;
-    std::string text;
-    std::vector<MenuItem> popup;
-};
+using MenuItem = zl::MenuItem;
 
 // Adds a command item carrying `id`.
 QAction* AddMenuItem(QMenu* menu, unsigned id, std::string_view text);
@@ -39,6 +30,13 @@ QAction* AddMenuItem(QMenu* menu, unsigned id, std::string_view text);
 // are updated by the router each time the menu opens.
 QMenu* BuildMenu(QWidget* parent, const std::vector<MenuItem>& items,
                  const CommandRouter* router = nullptr);
+
+// Menu `id` of `module` as a menu of its items (a menu resource's sub-menus become the menu's
+// sub-menus, in order); null when the module has no such menu. The menu belongs to `parent`.
+QMenu* LoadMenu(QWidget* parent, HINSTANCE module, unsigned id,
+                const CommandRouter* router = nullptr);
+// The sub-menu at `index` of `menu`'s items, or null.
+[[nodiscard]] QMenu* GetSubMenu(const QMenu* menu, int index);
 
 class PopupMenuService {
 public:
@@ -56,6 +54,11 @@ PopupMenuService* SetPopupMenuService(PopupMenuService* service);
 // none was. A menu must not be a child of a window that may go while it runs.
 unsigned TrackPopupMenu(QMenu& menu, QPoint screenPos, Window* owner,
                         const std::function<void()>& onClosed = {});
+
+// Shows a popup menu whose commands go along `router`: its items (those of its sub-menus too)
+// are enabled as the router says before it shows, and the chosen command runs along the
+// route. Returns the id chosen, 0 when none was.
+unsigned TrackPopupMenu(QMenu& menu, QPoint screenPos, const CommandRouter& router);
 
 struct Accelerator {
     QKeySequence key;
