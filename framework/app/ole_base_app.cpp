@@ -2,6 +2,8 @@
 
 #include "framework/app/startup_services.h"
 #include "framework/notify/sound_events.h"
+#include "framework/olebase/base_frame.h"
+#include "framework/olebase/ole_base_frame.h"
 #include "framework/notify/transfer_notify.h"
 #include "framework/registry/registry_key.h"
 #include "framework/registry/registry_names.h"
@@ -210,6 +212,42 @@ void COleBaseApp::SetFrameInfo(QWidget* frame, QWidget* containerFrame, CToolBar
     m_pContainerFrame = containerFrame;
     m_pToolBars = toolBars;
     m_pStatusBar = statusBar;
+}
+
+int COleBaseApp::AddToolBar(const unsigned* ids, unsigned count, const char* name, unsigned dockBarId)
+{
+    if (m_pContainerFrame) {
+        auto* inPlace = dynamic_cast<COleBaseFrame*>(m_pFrame.data());
+        return inPlace != nullptr ? inPlace->AddToolBar(qobject_cast<QMainWindow*>(m_pContainerFrame.data()),
+                                                        ids, count, name, dockBarId)
+                                  : -1;
+    }
+    auto* frame = dynamic_cast<CBaseFrame*>(m_pFrame.data());
+    return frame != nullptr ? frame->AddToolBar(ids, count, name, dockBarId) : -1;
+}
+
+int COleBaseApp::AddAniBar(const ANIRESID* clip, const char* name, unsigned dockBarId)
+{
+    auto* frame = dynamic_cast<CBaseFrame*>(m_pFrame.data());
+    return m_pContainerFrame || frame == nullptr ? 0 : frame->AddAniBar(clip, name, dockBarId);
+}
+
+int COleBaseApp::AddComboBar(const char* label, const char* hint, unsigned dockBarId)
+{
+    auto* frame = dynamic_cast<CBaseFrame*>(m_pFrame.data());
+    return m_pContainerFrame || frame == nullptr ? 0 : frame->AddComboBar(label, hint, dockBarId);
+}
+
+CAniBar* COleBaseApp::GetAniBar() const
+{
+    auto* frame = dynamic_cast<CBaseFrame*>(m_pFrame.data());
+    return m_pContainerFrame || frame == nullptr ? nullptr : frame->GetAniBar();
+}
+
+CComboBar* COleBaseApp::GetComboBar() const
+{
+    auto* frame = dynamic_cast<CBaseFrame*>(m_pFrame.data());
+    return m_pContainerFrame || frame == nullptr ? nullptr : frame->GetComboBar();
 }
 
 void COleBaseApp::OnTipOfTheDay()

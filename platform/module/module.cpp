@@ -124,4 +124,14 @@ DialogTemplate FindDialogTemplate(HINSTANCE module, unsigned id)
     return module ? module->table().findDialog(id) : nullptr;
 }
 
+const std::vector<MenuItem>* FindMenuResource(HINSTANCE module, unsigned id)
+{
+    return module ? module->table().findMenu(id) : nullptr;
+}
+
+const std::vector<ACCEL>* FindAcceleratorResource(HINSTANCE module, unsigned id)
+{
+    return module ? module->table().findAccelerators(id) : nullptr;
+}
+
 }  // namespace zl

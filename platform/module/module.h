@@ -1,9 +1,11 @@
 #pragma once
 
 // Resource modules: the program itself, or a library loaded by name from the program's folder.
-// A module holds string tables and dialog templates, addressed by separate id spaces.
+// A module holds string tables, dialog templates, menus and accelerator tables, addressed by
+// separate id spaces.
 
 #include <string_view>
+#include <vector>
 
 class QWidget;
 
@@ -37,5 +39,11 @@ int LoadString(HINSTANCE module, unsigned id, char* buffer, int bufferSize);
 
 // The template registered under `id`, or nullptr.
 DialogTemplate FindDialogTemplate(HINSTANCE module, unsigned id);
+
+struct MenuItem;
+struct ACCEL;
+// The menu or accelerator table registered under `id`, or nullptr; the module keeps it.
+const std::vector<MenuItem>* FindMenuResource(HINSTANCE module, unsigned id);
+const std::vector<ACCEL>* FindAcceleratorResource(HINSTANCE module, unsigned id);
 
 }  // namespace zl

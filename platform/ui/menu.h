@@ -1,7 +1,10 @@
 #pragma once
 
-// Menus by command id, popup menus through a service that tests can script, and
-// accelerators.
+// Menus by command id, built from menu resources; popup menus through a service that tests
+// can script; and accelerators.
+
+#include "platform/module/menu_resource.h"
+#include "platform/module/module.h"
 
 #include <QKeySequence>
 #include <QPoint>
@@ -12,25 +15,26 @@
 #include <vector>
 
 class QMenu;
+class QMenuBar;
 class QAction;
 class QWidget;
 
 namespace zl::ui {
 
+class CmdUI;
 class CommandRouter;
 class Window;
 
-// A menu item: a command (id and text), a separator (no id, no text) or a sub-menu.
-struct MenuItem {
-    MenuItem() = default;
-    MenuItem(unsigned itemId, std::string itemText, std::vector<MenuItem> items = {})
-        : id(itemId), text(std::move(itemText)), popup(std::move(items))
-    {
-    }
+using zl::MenuItem;
+using zl::MenuResource;
 
-    unsigned id = 0;
-    std::string text;
-    std::vector<MenuItem> popup;
+// What the items of a built menu do: `execute` runs a chosen command, `update` sets an item
+// each time its menu opens, `hover` follows the item under the mouse or keyboard. Each may
+// be empty.
+struct MenuCommands {
+    std::function<void(unsigned id)> execute;
+    std::function<void(CmdUI& ui)> update;
+    std::function<void(unsigned id)> hover;
 };
 
 // Adds a command item carrying `id`.
@@ -39,6 +43,18 @@ QAction* AddMenuItem(QMenu* menu, unsigned id, std::string_view text);
 // are updated by the router each time the menu opens.
 QMenu* BuildMenu(QWidget* parent, const std::vector<MenuItem>& items,
                  const CommandRouter* router = nullptr);
+QMenu* BuildMenu(QWidget* parent, const std::vector<MenuItem>& items, const MenuCommands& commands);
+// Fills `bar` with one menu for each sub-menu of `items` (what it held before goes).
+void BuildMenuBar(QMenuBar* bar, const std::vector<MenuItem>& items, const MenuCommands& commands);
+
+// A copy of menu resource `id` of `module` (nullptr: the program's); empty when there is none.
+[[nodiscard]] MenuResource LoadMenu(HINSTANCE module, unsigned id);
+// The sub-menu of `menu` whose text, without its '&', is `name`; nullptr when none.
+[[nodiscard]] const MenuItem* FindSubMenu(const MenuResource& menu, std::string_view name);
+// Inserts `item` before the item `beforeId` of `items` (or at the end); removes every item
+// `id`. Both look into the given level only.
+void InsertMenuItemBefore(std::vector<MenuItem>& items, unsigned beforeId, MenuItem item);
+void RemoveMenuItem(std::vector<MenuItem>& items, unsigned id);
 
 class PopupMenuService {
 public:

@@ -1,0 +1,206 @@
+// The frame's menu bar, its accelerator keys with their gate, the menus' status-bar prompts
+// and the pane that holds the focus.
+
+#include "platform/ui/document.h"
+#include "platform/ui/frame_wnd.h"
+#include "platform/ui/menu.h"
+#include "platform/ui/ole_server_doc.h"
+#include "platform/ui/single_doc_template.h"
+#include "platform/ui/qt_text.h"
+#include "platform/ui/view.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QTextEdit>
+
+#include <array>
+
+namespace zl::ui {
+
+namespace {
+
+// What a key's command would show, asked before the key runs it.
+class ProbeCmdUI : public CmdUI {
+public:
+    explicit ProbeCmdUI(unsigned id) : CmdUI(id) {}
+    void Enable(bool on) override { enabled = on; }
+    void SetCheck(int) override {}
+    void SetRadio(bool) override {}
+    void SetText(std::string_view) override {}
+    bool enabled = false;
+};
+
+// The keys that edit what has the focus rather than the document.
+bool IsEditKey(const QKeySequence& key)
+{
+    static const std::array<QKeySequence, 5> keys = {
+        QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_V),
+        QKeySequence(Qt::CTRL | Qt::Key_A), QKeySequence(Qt::Key_Delete),
+        QKeySequence(Qt::SHIFT | Qt::Key_Insert)};
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+bool IsEditField(const QWidget* widget)
+{
+    return qobject_cast<const QLineEdit*>(widget) != nullptr ||
+           qobject_cast<const QTextEdit*>(widget) != nullptr ||
+           qobject_cast<const QPlainTextEdit*>(widget) != nullptr ||
+           qobject_cast<const QAbstractSpinBox*>(widget) != nullptr;
+}
+
+QKeySequence KeyOf(const QKeyEvent& event)
+{
+    return QKeySequence(event.keyCombination());
+}
+
+// Keeps the edit keys with a focused edit field: the field takes them before any shortcut.
+class EditKeyGuard : public QObject {
+public:
+    static void Install()
+    {
+        static EditKeyGuard* guard = nullptr;
+        if (guard == nullptr && qApp != nullptr) {
+            guard = new EditKeyGuard(qApp);
+            qApp->installEventFilter(guard);
+        }
+    }
+
+protected:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType() &&
+            IsEditField(static_cast<QWidget*>(watched)) &&
+            IsEditKey(KeyOf(*static_cast<QKeyEvent*>(event))))
+            event->accept();
+        return false;
+    }
+};
+
+}  // namespace
+
+void CFrameWnd::OnUpdateFrameMenu()
+{
+    CDocument* document = GetActiveDocument();
+    CSingleDocTemplate* docTemplate = document != nullptr ? document->GetDocTemplate() : nullptr;
+    if (docTemplate == nullptr)
+        return;
+    const auto* server = dynamic_cast<const COleServerDoc*>(document);
+    if (server != nullptr && server->IsEmbedded() && !docTemplate->m_menuEmbedding.empty()) {
+        SetMenuResource(docTemplate->m_menuEmbedding);
+        SetAccelTable(docTemplate->m_hAccelEmbedding);
+        return;
+    }
+    SetMenuResource(docTemplate->GetMenu());
+    SetAccelTable(docTemplate->GetAccelTable());
+}
+
+void CFrameWnd::SetMenuResource(MenuResource menu)
+{
+    m_menu = std::move(menu);
+    MenuCommands commands;
+    commands.execute = [this](unsigned id) { RouteCommand(id); };
+    commands.update = [this](CmdUI& ui) { RouteUpdate(ui); };
+    commands.hover = [this](unsigned id) {
+        if (!m_bPromptShown) {
+            m_strSavedMessage = GetMessageText();
+            m_bPromptShown = true;
+        }
+        SetMessageText(id != 0 ? GetMessageString(id) : std::string());
+    };
+    BuildMenuBar(menuBar(), m_menu, commands);
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
+        connect(menu, &QMenu::aboutToHide, this, [this] {
+            if (!m_bPromptShown)
+                return;
+            m_bPromptShown = false;
+            SetMessageText(m_strSavedMessage);
+        });
+    }
+    menuBar()->setVisible(!m_menu.empty());
+}
+
+void CFrameWnd::SetAccelTable(HACCEL table)
+{
+    for (QObject* shortcut : m_shortcuts)
+        delete shortcut;
+    m_shortcuts.clear();
+    m_accelerators = AcceleratorEntries(table);
+    EditKeyGuard::Install();
+    for (const ACCEL& entry : m_accelerators) {
+        const QKeySequence key = QKeySequence::fromString(ToQString(entry.key), QKeySequence::PortableText);
+        if (key.isEmpty())
+            continue;
+        auto* shortcut = new QShortcut(key, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        const unsigned id = entry.cmd;
+        connect(shortcut, &QShortcut::activated, this, [this, id, key] { TranslateAccelerator(id, key); });
+        m_shortcuts.push_back(shortcut);
+    }
+}
+
+bool CFrameWnd::TranslateAccelerator(unsigned id, const QKeySequence& key)
+{
+    if (IsEditKey(key)) {
+        if (IsEditField(QApplication::focusWidget()))
+            return false;
+        // The log's own keys go to the log alone, never to the document behind it.
+        if (CommandTarget* pane = GetFocusTarget()) {
+            ProbeCmdUI probe(id);
+            if (!pane->UpdateCommand(probe))
+                probe.enabled = pane->HandlesCommand(id);
+            return probe.enabled && pane->ExecuteCommand(id);
+        }
+    }
+    ProbeCmdUI probe(id);
+    RouteUpdate(probe);
+    return probe.enabled && RouteCommand(id);
+}
+
+std::string CFrameWnd::GetMessageString(unsigned id) const
+{
+    char buffer[512];
+    if (LoadString(ProgramModule(), id, buffer, sizeof buffer) <= 0)
+        return {};
+    const std::string_view text(buffer);
+    return std::string(text.substr(0, text.find('\n')));
+}
+
+std::string CFrameWnd::GetMessageText() const
+{
+    const auto* bar = findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly);
+    return bar != nullptr ? bar->currentMessage().toStdString() : std::string();
+}
+
+CommandTarget* CFrameWnd::GetFocusTarget() const
+{
+    return m_focusTarget ? dynamic_cast<CommandTarget*>(m_focusTarget.data()) : nullptr;
+}
+
+void CFrameWnd::FollowFocus(QWidget* now)
+{
+    // The menus take the keyboard while they are open: the pane that had it stays in charge.
+    if (now == nullptr || qobject_cast<QMenuBar*>(now) != nullptr || qobject_cast<QMenu*>(now) != nullptr ||
+        !isAncestorOf(now))
+        return;
+    m_focusTarget = nullptr;
+    for (QWidget* widget = now; widget != nullptr && widget != this; widget = widget->parentWidget()) {
+        if (auto* view = dynamic_cast<CView*>(widget)) {
+            SetActiveView(view);
+            return;
+        }
+        if (dynamic_cast<CommandTarget*>(widget) != nullptr) {
+            m_focusTarget = widget;
+            return;
+        }
+    }
+}
+
+}  // namespace zl::ui
