@@ -92,12 +92,11 @@ void CFtpDoc::RegisterCommands()
 {
     using namespace ui;
     const auto site = [this](CmdUI& ui) { ui.Enable(HasName()); };
-    const auto selection = [this](CmdUI& ui) { ui.Enable(SelectedCount() > 0); };
 
     OnCommandId(ID_FILE_CLOSE, [this] { OnFileClose(); });
     for (unsigned id : {ID_FILE_CLOSE, ID_SAVE_TO_WAYFILE, ID_SITE_PROPERTIES, ID_EDIT_SELECT_ALL,
-                        ID_INVERT_SELECTION, ID_EDIT_FIND, ID_EDIT_REPEAT, ID_SEND_FILES,
-                        ID_CHANGE_FOLDER, ID_NEW_FOLDER, ID_SYSTEM_COMMAND})
+                        ID_INVERT_SELECTION, ID_EDIT_FIND, ID_EDIT_REPEAT, ID_CHANGE_FOLDER,
+                        ID_NEW_FOLDER, ID_SYSTEM_COMMAND})
         OnUpdateCommandUI(id, site);
     // Saving is for a site: an empty window has nothing to write.
     for (unsigned id : {ID_FILE_SAVE, ID_FILE_SAVE_AS}) {
@@ -160,7 +159,6 @@ void CFtpDoc::RegisterCommands()
     // Nothing copies files to the clipboard or pastes them yet.
     OnUpdateCommandUI(ID_EDIT_COPY, [](CmdUI& ui) { ui.Enable(false); });
     OnUpdateCommandUI(ID_EDIT_PASTE, [](CmdUI& ui) { ui.Enable(false); });
-    (void)selection;
 }
 
 int CFtpDoc::SelectedCount() const

@@ -2,12 +2,15 @@
 // and the pane that holds the focus.
 
 #include "platform/ui/document.h"
+#include "platform/ui/command_ids.h"
 #include "platform/ui/frame_wnd.h"
+#include "platform/ui/help_service.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/ole_server_doc.h"
 #include "platform/ui/single_doc_template.h"
 #include "platform/ui/qt_text.h"
 #include "platform/ui/view.h"
+#include "platform/ui/win_app.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -19,6 +22,7 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTextEdit>
+#include <QToolButton>
 
 #include <array>
 
@@ -84,7 +88,82 @@ protected:
     }
 };
 
+// Takes the next click (or Escape) of context-help mode and deletes itself.
+class ContextHelpClick : public QObject {
+public:
+    ContextHelpClick(CFrameWnd* frame, unsigned resourceId) : QObject(frame), m_id(resourceId)
+    {
+        QApplication::setOverrideCursor(Qt::WhatsThisCursor);
+        qApp->installEventFilter(this);
+    }
+    ~ContextHelpClick() override { QApplication::restoreOverrideCursor(); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            deleteLater();
+            return true;
+        }
+        if (event->type() != QEvent::MouseButtonPress)
+            return false;
+        const auto* press = static_cast<QMouseEvent*>(event);
+        const unsigned command = CommandAt(press->globalPosition().toPoint());
+        qApp->removeEventFilter(this);
+        deleteLater();
+        if (WinApp* app = AfxGetApp())
+            app->WinHelp(command != 0 ? 0x10000 + command : 0x20000 + m_id, HELP_CONTEXT);
+        return true;
+    }
+
+private:
+    // The command of the button or menu item under `point`, 0 when none.
+    unsigned CommandAt(QPoint point) const
+    {
+        QWidget* widget = QApplication::widgetAt(point);
+        if (auto* menu = qobject_cast<QMenu*>(widget))
+            return CommandIdOf(menu->actionAt(menu->mapFromGlobal(point)));
+        if (auto* button = qobject_cast<QToolButton*>(widget))
+            return CommandIdOf(button->defaultAction());
+        return 0;
+    }
+
+    unsigned m_id;
+};
+
 }  // namespace
+
+void CFrameWnd::RegisterFrameCommands()
+{
+    OnCommandId(ID_VIEW_STATUS_BAR, [this] {
+        if (QStatusBar* bar = findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly))
+            bar->setVisible(bar->isHidden());
+    });
+    OnUpdateCommandUI(ID_VIEW_STATUS_BAR, [this](CmdUI& ui) {
+        const QStatusBar* bar = findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly);
+        ui.Enable(bar != nullptr);
+        ui.SetCheck(bar != nullptr && !bar->isHidden() ? 1 : 0);
+    });
+    OnCommandId(ID_HELP, [this] {
+        if (WinApp* app = AfxGetApp())
+            app->WinHelp(0x20000 + HelpResourceId(), HELP_CONTEXT);
+    });
+    OnCommandId(ID_CONTEXT_HELP, [this] { OnContextHelp(); });
+}
+
+unsigned CFrameWnd::HelpResourceId() const
+{
+    const CDocument* document = GetActiveDocument();
+    const CSingleDocTemplate* docTemplate = document != nullptr ? document->GetDocTemplate() : nullptr;
+    return docTemplate != nullptr ? docTemplate->GetResourceId() : 0;
+}
+
+void CFrameWnd::OnContextHelp()
+{
+    if (findChild<ContextHelpClick*>(QString(), Qt::FindDirectChildrenOnly) == nullptr)
+        new ContextHelpClick(this, HelpResourceId());
+}
 
 void CFrameWnd::OnUpdateFrameMenu()
 {

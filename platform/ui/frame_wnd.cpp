@@ -25,6 +25,7 @@ CFrameWnd::CFrameWnd(QWidget* parent) : QMainWindow(parent)
         m_idle = connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this,
                          [this] { UpdateCommandActions(); });
     }
+    RegisterFrameCommands();
     if (qApp != nullptr) {
         m_focus = connect(qApp, &QApplication::focusChanged, this,
                           [this](QWidget*, QWidget* now) { FollowFocus(now); });

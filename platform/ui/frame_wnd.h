@@ -130,6 +130,11 @@ private:
     bool m_bPromptShown = false;
 
     void FollowFocus(QWidget* now);
+    // The frame's own commands: the status bar's toggle, help, and context help.
+    void RegisterFrameCommands();
+    // Shift+F1: the next click asks for the help of what it lands on.
+    void OnContextHelp();
+    [[nodiscard]] unsigned HelpResourceId() const;
 };
 
 }  // namespace zl::ui
