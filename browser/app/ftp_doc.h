@@ -34,6 +34,10 @@ class FList;
 class ViewBase;
 struct FtpUrl;
 
+// Whether the site's Properties changed what the session logged on with: the host, its port
+// or type, or the login that the anonymous flag picks.
+[[nodiscard]] bool IsCriticalSiteChange(const engine::SiteSettings& before,
+                                        const engine::SiteSettings& after);
 // The view-mode command whose radio mark the list style `style` shows.
 [[nodiscard]] unsigned ViewModeCommand(unsigned style);
 

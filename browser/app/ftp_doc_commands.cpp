@@ -43,7 +43,9 @@ public:
     [[nodiscard]] const engine::SiteSettings& Edited() const { return m_copy; }
 };
 
-bool IsCriticalChange(const engine::SiteSettings& before, const engine::SiteSettings& after)
+}  // namespace
+
+bool IsCriticalSiteChange(const engine::SiteSettings& before, const engine::SiteSettings& after)
 {
     if (before.anonymous != after.anonymous || before.hostName != after.hostName ||
         before.hostType != after.hostType || before.port != after.port)
@@ -53,6 +55,8 @@ bool IsCriticalChange(const engine::SiteSettings& before, const engine::SiteSett
                before.anonymousPassword != after.anonymousPassword;
     return before.userName != after.userName || before.password != after.password;
 }
+
+namespace {
 
 QMenuBar* MainMenuBar()
 {
@@ -239,7 +243,7 @@ void CFtpDoc::OnSiteProperties()
         return;
     SetModified(2);
     QWidget* main = ui::AfxGetMainWnd();
-    if (main == nullptr || !main->isVisible() || !IsCriticalChange(before, page.Edited()))
+    if (main == nullptr || !main->isVisible() || !IsCriticalSiteChange(before, page.Edited()))
         return;
     if (ui::AfxMessageBox(fw::LoadResString(zl::ProgramModule(), IDS_CRITICAL_CHANGE),
                           ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)

@@ -112,7 +112,7 @@ AcceleratorResource Accelerators()
     };
 }
 
-// Each prompt, then after "\n" the tool tip.
+// Each prompt, then after "\n" the tool tip; then the captions and messages of the commands.
 constexpr StringResource kPrompts[] = {
     {57600, "Create a new document\nNew"},
     {57601, "Open an existing document\nOpen"},
@@ -163,6 +163,10 @@ constexpr StringResource kPrompts[] = {
     {57668, "Display help for clicked on buttons, menus and windows\nHelp"},
     {106, "Stop the current action\nStop"},
     {32771, "Change up one file level\nUp One Level"},
+    {1017, "Options"},
+    {1018, "Quillon FTP"},
+    {1020, "Critical values changed.  Do you want to reconnect?"},
+    {1031, "Finished searching for the string."},
 };
 
 }  // namespace

@@ -30,7 +30,8 @@ namespace zl::ui {
 
 namespace {
 
-// What a key's command would show, asked before the key runs it.
+// What a key's command would show, asked before the key runs it. An update handler that
+// only sets a mark leaves the command enabled.
 class ProbeCmdUI : public CmdUI {
 public:
     explicit ProbeCmdUI(unsigned id) : CmdUI(id) {}
@@ -38,7 +39,7 @@ public:
     void SetCheck(int) override {}
     void SetRadio(bool) override {}
     void SetText(std::string_view) override {}
-    bool enabled = false;
+    bool enabled = true;
 };
 
 // The keys that edit what has the focus rather than the document.

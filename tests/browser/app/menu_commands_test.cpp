@@ -1,0 +1,348 @@
+// The window's menus and keys: what each command's rule enables, keys that stay with an edit
+// field or the session log, the view modes' marks, the site Properties' reconnect question,
+// Find over the cached tree, and the menus a container gets.
+
+#include "browser/app/ftp_command_ids.h"
+#include "browser/app/view_base.h"
+#include "browser/listing/listing_parser.h"
+#include "browser/panes/dlist.h"
+#include "browser/panes/flist.h"
+#include "browser/ui/main_comm_log.h"
+#include "browser/ui/site_ids.h"
+#include "framework/app/accel_table.h"
+#include "platform/ui/command_ids.h"
+#include "platform/ui/control_id.h"
+#include "platform/ui/screenshot.h"
+#include "platform/ui/win_codes.h"
+#include "platform/ui/window_text.h"
+#include "tests/browser/app/haulmark_run.h"
+#include "tests/framework/olebase/test_container.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+namespace zl::test {
+namespace {
+
+using namespace browser;
+
+class Probe : public ui::CmdUI {
+public:
+    explicit Probe(unsigned id) : CmdUI(id) {}
+    void Enable(bool on) override { enabled = on; }
+    void SetCheck(int check) override { checked = check != 0; }
+    void SetRadio(bool on) override { checked = on; }
+    void SetText(std::string_view) override {}
+    bool enabled = true;  // as a menu item that no handler disables
+    bool checked = false;
+};
+
+Probe Update(ui::CFrameWnd& frame, unsigned id)
+{
+    Probe probe(id);
+    frame.RouteUpdate(probe);
+    return probe;
+}
+
+// A site shown with a cached tree: "/" holds a.txt and b.txt and the folders pub and docs,
+// and "/pub" holds notes.txt.
+void ShowCachedSite(HaulmarkRun& run)
+{
+    run.Doc()->m_settings.hostName = "127.0.0.1";
+    ViewBase& view = run.Frame()->m_wndView;
+    const std::string host = "127.0.0.1";
+    view.OnConnectState(true, &host);
+    DList* tree = view.GetTree();
+    run.Doc()->CreateListingParser();
+    ListingParser& parser = *run.Doc()->GetParser();
+    const auto list = [&](const char* path, const std::string& text) {
+        const TreeItem item = tree->FindPath(path);
+        ASSERT_NE(item, 0u) << path;
+        parser.Begin(tree->Store(), *view.GetFileList(), item);
+        parser.ProcessData(text, true);
+        parser.End();
+        view.GetFileList()->DeleteAll();
+    };
+    const std::string line = "-rw-r--r--   1 owner    group   12 Jan  1 12:00 ";
+    const std::string folder = "drwxr-xr-x   2 owner    group    0 Jan  1 12:00 ";
+    list("/", line + "a.txt\r\n" + line + "b.txt\r\n" + folder + "pub\r\n" + folder + "docs\r\n");
+    list("/pub", line + "notes.txt\r\n");
+    view.ShowFolder(tree->FindPath("/"), true);
+}
+
+TEST(MenuCommandsTest, EachRuleEnablesItsCommands)
+{
+    HaulmarkRun run;
+    ASSERT_TRUE(run.Start(""));
+    ui::CFrameWnd& frame = *run.Frame();
+    const unsigned siteCommands[] = {ui::ID_FILE_CLOSE,  ui::ID_FILE_SAVE,      ui::ID_FILE_SAVE_AS,
+                                     ID_SITE_PROPERTIES, ui::ID_EDIT_SELECT_ALL, ID_INVERT_SELECTION,
+                                     ui::ID_EDIT_FIND,   ui::ID_EDIT_REPEAT,    ID_CHANGE_FOLDER,
+                                     ID_NEW_FOLDER,      ID_SYSTEM_COMMAND};
+    const unsigned always[] = {ID_OPTIONS, ID_VIEW_DETAILS, ID_SORT_BY_DATE, ID_AUTO_ARRANGE,
+                               ui::ID_APP_ABOUT, ui::ID_HELP_INDEX, ui::ID_APP_EXIT};
+    const unsigned never[] = {ID_PRINT_SETUP_ITEM, ID_PRINT_PREVIEW_ITEM, ID_PASTE_SPECIAL,
+                              ID_LINE_UP_ICONS, ID_VIEW_SESSION_LOG, ID_OFFICE_COMPATIBLE,
+                              ui::ID_EDIT_CUT, ui::ID_FILE_PRINT, ui::ID_EDIT_COPY, ui::ID_EDIT_PASTE};
+    for (unsigned id : siteCommands)
+        EXPECT_FALSE(Update(frame, id).enabled) << id << " without a site";
+    for (unsigned id : always)
+        EXPECT_TRUE(Update(frame, id).enabled) << id;
+    EXPECT_FALSE(Update(frame, ID_STOP).enabled);
+
+    ShowCachedSite(run);
+    for (unsigned id : siteCommands)
+        EXPECT_TRUE(Update(frame, id).enabled) << id << " with a site";
+    for (unsigned id : never)
+        EXPECT_FALSE(Update(frame, id).enabled) << id;
+    // Nothing runs in the engine: nothing to stop.
+    EXPECT_FALSE(Update(frame, ID_STOP).enabled);
+}
+
+TEST(MenuCommandsTest, KeysRunOnlyEnabledCommandsAndLeaveEditKeysToEditFieldsAndTheLog)
+{
+    HaulmarkRun run;
+    ASSERT_TRUE(run.Start(""));
+    CMainFrame& frame = *run.Frame();
+    int deletes = 0;
+    run.Doc()->OnCommandId(ui::ID_EDIT_CLEAR, [&] { ++deletes; });
+    const QKeySequence del(Qt::Key_Delete);
+    const QKeySequence selectAll(Qt::CTRL | Qt::Key_A);
+
+    // Select All's rule wants a site: the key does nothing without one.
+    EXPECT_FALSE(frame.TranslateAccelerator(ui::ID_EDIT_SELECT_ALL, selectAll));
+    ShowCachedSite(run);
+    FList* list = frame.m_wndView.GetFileList();
+    ASSERT_NE(list, nullptr);
+    list->setFocus();
+    EXPECT_TRUE(frame.TranslateAccelerator(ui::ID_EDIT_SELECT_ALL, selectAll));
+    EXPECT_EQ(list->GetSelectedCount(), list->GetItemCount());
+    EXPECT_TRUE(frame.TranslateAccelerator(ui::ID_EDIT_CLEAR, del));
+    EXPECT_EQ(deletes, 1);
+
+    // An edit field keeps its keys.
+    frame.show();
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    auto* field = new QLineEdit(&frame);
+    field->show();
+    field->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), field);
+    list->SelectAllItems(false);
+    EXPECT_FALSE(frame.TranslateAccelerator(ui::ID_EDIT_SELECT_ALL, selectAll));
+    EXPECT_FALSE(frame.TranslateAccelerator(ui::ID_EDIT_CLEAR, del));
+    EXPECT_EQ(list->GetSelectedCount(), 0);
+    EXPECT_EQ(deletes, 1);
+    delete field;
+
+    // The session log takes Copy and Select All for its own text, and Delete never reaches
+    // the files behind it.
+    MainCommLog* log = frame.m_wndSplitter.GetLog();
+    ASSERT_NE(log, nullptr);
+    log->AddText("230 Logged on\r\n");
+    log->setFocus();
+    ASSERT_EQ(frame.GetFocusTarget(), static_cast<ui::CommandTarget*>(log));
+    EXPECT_FALSE(frame.TranslateAccelerator(ui::ID_EDIT_CLEAR, del));
+    EXPECT_EQ(deletes, 1);
+    EXPECT_TRUE(frame.TranslateAccelerator(ui::ID_EDIT_SELECT_ALL, selectAll));
+    EXPECT_EQ(list->GetSelectedCount(), 0);
+    EXPECT_TRUE(Update(frame, ui::ID_EDIT_COPY).enabled) << "the log's selection can be copied";
+    EXPECT_TRUE(Update(frame, ui::ID_FILE_PRINT).enabled) << "the log prints";
+}
+
+TEST(MenuCommandsTest, TheViewModeMarkFollowsTheList)
+{
+    HaulmarkRun run;
+    ASSERT_TRUE(run.Start(""));
+    ui::CFrameWnd& frame = *run.Frame();
+    const unsigned modes[] = {ID_VIEW_LARGE_ICONS, ID_VIEW_SMALL_ICONS, ID_VIEW_LIST, ID_VIEW_DETAILS};
+    for (unsigned chosen : modes) {
+        ASSERT_TRUE(frame.RouteCommand(chosen));
+        for (unsigned id : modes)
+            EXPECT_EQ(Update(frame, id).checked, id == chosen) << "chose " << chosen << ", mark on " << id;
+    }
+    ASSERT_TRUE(frame.RouteCommand(ID_AUTO_ARRANGE));
+    QAction* autoArrange = nullptr;
+    for (QAction* action : frame.menuBar()->findChildren<QAction*>()) {
+        if (ui::CommandIdOf(action) == ID_AUTO_ARRANGE)
+            autoArrange = action;
+    }
+    ASSERT_NE(autoArrange, nullptr);
+    EXPECT_TRUE(autoArrange->isChecked());
+    ASSERT_TRUE(frame.RouteCommand(ID_AUTO_ARRANGE));
+    EXPECT_FALSE(autoArrange->isChecked());
+}
+
+TEST(MenuCommandsTest, OnlyAChangeOfWhatTheSessionLoggedOnWithIsCritical)
+{
+    engine::SiteSettings before(false);
+    before.SetDefaults();
+    before.hostName = "ftp.example.org";
+    before.anonymous = false;
+    before.userName = "u";
+    before.password = "p";
+    struct Case {
+        const char* what;
+        std::function<void(engine::SiteSettings&)> change;
+        bool critical;
+    };
+    const Case cases[] = {
+        {"port", [](engine::SiteSettings& s) { s.port = 2121; }, true},
+        {"host", [](engine::SiteSettings& s) { s.hostName = "other"; }, true},
+        {"anonymous flip", [](engine::SiteSettings& s) { s.anonymous = true; }, true},
+        {"named password", [](engine::SiteSettings& s) { s.password = "q"; }, true},
+        {"anonymous password while named", [](engine::SiteSettings& s) { s.anonymousPassword = "x"; }, false},
+        {"description", [](engine::SiteSettings& s) { s.description = "mine"; }, false},
+        {"initial folder", [](engine::SiteSettings& s) { s.initialFolder = "/pub"; }, false},
+    };
+    for (const Case& c : cases) {
+        engine::SiteSettings after = before;
+        c.change(after);
+        EXPECT_EQ(IsCriticalSiteChange(before, after), c.critical) << c.what;
+    }
+}
+
+TEST(MenuCommandsTest, SitePropertiesAsksToReconnectOnlyForACriticalChange)
+{
+    HaulmarkRun run;
+    ASSERT_TRUE(run.Start(""));
+    ShowCachedSite(run);
+    ModalScript script;
+    const auto edit = [&](int id, const char* text) {
+        script.Then([id, text](QDialog* sheet) {
+            ui::SetWindowText(ui::findControl<QWidget>(sheet, id), text);
+            Click(sheet, ui::IDOK);
+        });
+    };
+    // A changed description marks the site modified, and asks nothing.
+    run.Doc()->SetModified(0);
+    edit(site_ids::kDescription, "Mine");
+    run.Doc()->OnSiteProperties();
+    EXPECT_TRUE(run.Doc()->IsModified());
+    EXPECT_TRUE(run.boxes.shown.empty());
+
+    // A changed port asks; No keeps the session and the cached tree.
+    edit(site_ids::kPort, "2121");
+    run.boxes.Expect("Critical values changed", ui::IDNO);
+    run.Doc()->OnSiteProperties();
+    EXPECT_TRUE(run.boxes.AllUsed());
+    EXPECT_EQ(run.Doc()->m_settings.port, 2121);
+    EXPECT_NE(run.Frame()->m_wndView.GetTree()->FindPath("/pub"), 0u);
+    EXPECT_TRUE(script.AllUsed());
+}
+
+TEST(MenuCommandsTest, FindNextGoesOnFromTheFolderFoundAndSaysWhenNothingIsLeft)
+{
+    HaulmarkRun run;
+    ASSERT_TRUE(run.Start(""));
+    ShowCachedSite(run);
+    CFtpDoc& doc = *run.Doc();
+    ViewBase& view = run.Frame()->m_wndView;
+    DList* tree = view.GetTree();
+
+    doc.m_strFindText = "nothing-like-it";
+    run.boxes.Expect("Finished searching for the string.", ui::IDOK);
+    const TreeItem before = view.CurrentItem();
+    doc.OnFindNext();
+    EXPECT_TRUE(run.boxes.AllUsed());
+    EXPECT_EQ(view.CurrentItem(), before);
+
+    // "notes" is only in /pub: found from the top, and found again from there after coming
+    // round, which is no new place.
+    doc.m_strFindText = "notes";
+    doc.OnFindNext();
+    EXPECT_EQ(view.CurrentItem(), tree->FindPath("/pub"));
+    run.boxes.Expect("Finished searching", ui::IDOK);
+    doc.OnFindNext();
+    EXPECT_TRUE(run.boxes.AllUsed());
+    EXPECT_EQ(view.CurrentItem(), tree->FindPath("/pub"));
+}
+
+TEST(MenuCommandsTest, AContainerGetsUpdateAndSaveCopyAsInPlaceOfTheFileCommands)
+{
+    HaulmarkRun run;
+    ASSERT_TRUE(run.Start(""));
+    ui::CFrameWnd& frame = *run.Frame();
+    const auto fileIds = [&frame] {
+        std::vector<unsigned> ids;
+        for (const MenuItem& item : frame.GetMenuResource().front().popup)
+            ids.push_back(item.id);
+        return ids;
+    };
+    const auto has = [](const std::vector<unsigned>& ids, unsigned id) {
+        return std::find(ids.begin(), ids.end(), id) != ids.end();
+    };
+    const auto keyFor = [&frame](const char* key) {
+        for (const ACCEL& entry : frame.GetAccelEntries()) {
+            if (entry.key == key)
+                return entry.cmd;
+        }
+        return 0u;
+    };
+    EXPECT_TRUE(has(fileIds(), ui::ID_FILE_NEW));
+    EXPECT_EQ(keyFor("Ctrl+S"), ui::ID_FILE_SAVE);
+
+    fw::TestContainer container;
+    run.Doc()->SetClientSite(&container, true);
+    const std::vector<unsigned> ids = fileIds();
+    for (unsigned gone : {ui::ID_FILE_NEW, ui::ID_FILE_OPEN, ui::ID_FILE_SAVE, ui::ID_FILE_SAVE_AS,
+                          ui::ID_FILE_CLOSE})
+        EXPECT_FALSE(has(ids, gone)) << gone;
+    ASSERT_TRUE(has(ids, ui::ID_FILE_UPDATE));
+    ASSERT_TRUE(has(ids, ui::ID_FILE_SAVE_COPY_AS));
+    EXPECT_EQ(ids.front(), ui::ID_FILE_UPDATE);
+    for (const MenuItem& item : frame.GetMenuResource().front().popup) {
+        if (item.id == ui::ID_FILE_SAVE_COPY_AS) {
+            EXPECT_EQ(item.text, "Save Copy &As...");
+        }
+    }
+    EXPECT_EQ(keyFor("Ctrl+S"), ui::ID_FILE_UPDATE);
+    // In place, the container's File menu stays: the program's menu starts with Edit.
+    EXPECT_EQ(run.App().GetDocTemplate()->m_menuInPlace.front().text, "&Edit");
+
+    run.Doc()->SetClientSite(nullptr, false);
+    EXPECT_TRUE(has(fileIds(), ui::ID_FILE_NEW));
+}
+
+TEST(MenuCommandsTest, AccelTableHandsOutCopiesOfItsEntries)
+{
+    const ACCEL entries[] = {{"Ctrl+S", ui::ID_FILE_SAVE}, {"F5", ID_REFRESH}};
+    fw::CAccelTable table;
+    ASSERT_TRUE(table.Create(entries, 2));
+    int count = 0;
+    std::unique_ptr<ACCEL[]> copy(table.GetEntries(&count));
+    ASSERT_EQ(count, 2);
+    copy[0].cmd = ui::ID_FILE_UPDATE;
+    std::unique_ptr<ACCEL[]> again(table.GetEntries(&count));
+    EXPECT_EQ(again[0].cmd, ui::ID_FILE_SAVE) << "the table keeps its own";
+    table.Destroy();
+    EXPECT_EQ(table.GetEntries(&count), nullptr);
+    EXPECT_EQ(count, 0);
+}
+
+TEST(MenuCommandsTest, EachMenuOfTheBarShot)
+{
+    HaulmarkRun run;
+    ASSERT_TRUE(run.Start(""));
+    ShowCachedSite(run);
+    ui::CFrameWnd& frame = *run.Frame();
+    frame.show();
+    int index = 0;
+    for (QAction* entry : frame.menuBar()->actions()) {
+        QMenu* menu = entry->menu();
+        ASSERT_NE(menu, nullptr);
+        menu->popup(frame.mapToGlobal(QPoint(0, 0)));
+        EXPECT_FALSE(menu->actions().isEmpty());
+        ui::SaveShot(menu, "menu" + std::to_string(index++));
+        menu->hide();
+    }
+    EXPECT_EQ(index, 5);
+}
+
+}  // namespace
+}  // namespace zl::test
