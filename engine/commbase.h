@@ -114,6 +114,9 @@ public:
     // localNames none: the remote names serve. promptForName -1: the settings decide.
     Queued Retrieve(ItemList remoteNames, std::optional<ItemList> localNames, Request request,
                     int promptForName);
+    // As above, in `folder` (changed into first when it is not the current one).
+    Queued Retrieve(ItemList remoteNames, std::optional<ItemList> localNames, OptionalPath folder,
+                    Request request, int promptForName);
     // Also queues a PWD that shows the folder, as a group of its own.
     Queued Send(ItemList localPaths, OptionalPath folder, bool refresh, Request request);
     // Makes each local folder on the server and stores the plain files directly in it.
@@ -121,6 +124,9 @@ public:
                     char separator, Request request);
     Queued MakeDir(const std::string& name, bool refresh, Request request);
     Queued MakeDirs(const ItemList& names, OptionalPath folder, bool refresh, Request request);
+    // The folder `path` as typed, relative to `folder` (or absolute), with every folder along
+    // it that is missing.
+    Queued MakeDirPath(const std::string& path, OptionalPath folder, bool refresh, Request request);
     Queued Site(const std::string& text, bool hold, Request request);
     Queued DeleteFiles(ItemList items, OptionalPath folder, bool refresh, Request request);
     Queued RemoveDirs(ItemList items, OptionalPath folder, bool refresh, Request request);
@@ -147,6 +153,8 @@ public:
     bool CancelCurrent();
     bool StartNext();
     [[nodiscard]] Command* GetCurrent() const;
+    // A retrieve or a send runs or waits in the queue.
+    [[nodiscard]] bool HasTransfers() const;
     [[nodiscard]] Command& GetHead() const { return *m_queue.front(); }
     [[nodiscard]] int GetGroupCount() const { return m_groupCount; }
     [[nodiscard]] int GetNextGroupId() const { return m_nextGroupId; }
@@ -212,6 +220,10 @@ private:
     Queued Queue(GroupTag tag, std::vector<std::unique_ptr<Command>> commands);
     // A folder given and not the current one.
     [[nodiscard]] bool DiffersFromCurrent(OptionalPath folder) const;
+    // The change into `folder` that a group makes first, when it is not the current one; its
+    // PWD tells the session where it stands then, so that a later listing is taken for the
+    // folder it belongs to.
+    void AddChangeDir(std::vector<std::unique_ptr<Command>>& commands, OptionalPath folder);
     // What follows a change of the remote contents when refresh asks for it: the folder
     // (shown when a request was given) and its listing.
     void AddRefresh(std::vector<std::unique_ptr<Command>>& commands, Request request);

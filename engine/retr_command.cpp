@@ -53,9 +53,15 @@ bool RetrCommand::ChooseLocalPath(const std::string& remoteName)
         LogError("No local name for " + remoteName + "\r\n");
         return false;
     }
+    // Never the working folder: without a download folder there is no place to put it.
     const SiteSettings* settings = GetSettings();
-    const std::string folder =
-        settings != nullptr && !settings->downloadFolder.empty() ? settings->downloadFolder : ".";
+    const std::string folder = settings != nullptr && !settings->downloadFolder.empty()
+                                   ? settings->downloadFolder
+                                   : SiteSettings::GetDefaultDownloadPath();
+    if (folder.empty()) {
+        LogError("No download folder for " + remoteName + "\r\n");
+        return false;
+    }
     m_localPath = fw::AddBackslash(folder, name);
     return true;
 }

@@ -2,7 +2,7 @@
 
 #include "browser/app/demo_shot.h"
 #include "browser/app/ftp_class_id.h"
-#include "browser/app/ftp_command_ids.h"
+#include "browser/app/command_ids.h"
 #include "browser/app/ftp_doc.h"
 #include "browser/app/main_frame.h"
 #include "browser/app/ole_frame.h"

@@ -5,6 +5,7 @@
 #include "browser/app/main_frame.h"
 #include "browser/app/main_split.h"
 #include "browser/app/ole_frame.h"
+#include "browser/app/replace_question.h"
 #include "browser/app/view_base.h"
 #include "browser/listing/listing_parser_for_host.h"
 #include "browser/panes/dlist.h"
@@ -21,7 +22,6 @@
 #include "platform/ui/win_app.h"
 #include "platform/ui/win_codes.h"
 
-#include <QFileInfo>
 #include <QPointer>
 #include <QTimer>
 
@@ -55,6 +55,7 @@ CFtpDoc::CFtpDoc()
     SetItemExtent(12000, 6000);
     OnCommandId(ui::ID_FILE_NEW, [this] { OnFileNew(); });
     RegisterCommands();
+    AddPaneCommands();
 }
 
 CFtpDoc::~CFtpDoc()
@@ -252,6 +253,10 @@ void CFtpDoc::StartSession()
         return;
     ViewBase* view = GetSplitter();
     CMainSplit* split = GetMainSplitter();
+    if (view != nullptr && view->GetTree() != nullptr && view->GetFileList() != nullptr) {
+        view->GetTree()->SetFallbackSink(this);
+        view->GetFileList()->SetFallbackSink(this);
+    }
     m_comm.SetNotify(view);
     m_comm.SetLog(split != nullptr ? split->GetLog() : nullptr);
     const std::uint64_t serial = ++m_nSessionSerial;
@@ -294,10 +299,7 @@ bool CFtpDoc::StartDownload(const std::string& file, const std::string& size, ch
     if (!folder.empty() && folder.back() != '/')
         folder += '/';
     const std::string local = folder + name;
-    if (QFileInfo::exists(QString::fromStdString(local)) &&
-        fw::CRegistryKey(reg::HKEY_CURRENT_USER, fw::CRegistryKey::General).GetDWORD("ConfirmFileOverwrite") != 0 &&
-        ui::AfxMessageBox(local + " already exists.\nDo you want to replace it?",
-                          ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
+    if (!MayReplaceLocalFile(local))
         return false;
 
     auto details = std::make_shared<engine::ItemDetails>();

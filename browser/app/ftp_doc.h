@@ -8,6 +8,7 @@
 // and builds the site's own URL.
 
 #include "browser/listing/listing_parser.h"
+#include "browser/panes/drop_sink.h"
 #include "engine/commbase.h"
 #include "engine/host_type.h"
 #include "engine/session_status.h"
@@ -41,7 +42,7 @@ struct FtpUrl;
 // The view-mode command whose radio mark the list style `style` shows.
 [[nodiscard]] unsigned ViewModeCommand(unsigned style);
 
-class CFtpDoc : public fw::COleBaseDoc {
+class CFtpDoc : public fw::COleBaseDoc, public DropSink {
 public:
     CFtpDoc();
     ~CFtpDoc() override;
@@ -112,11 +113,32 @@ public:
     [[nodiscard]] engine::SessionStatus GetStatusState() const;
     void ShowProgress(int value, int total);
 
+    // The panes' fallback drop sink: files dropped onto their empty areas go to the shown
+    // folder; text is offered the copy cursor but refused.
+    unsigned DragEnter(QWidget* window, const QMimeData* data, unsigned keyState,
+                       QPoint point) override;
+    void DragLeave(QWidget* window) override;
+    unsigned DragOver(QWidget* window, const QMimeData* data, unsigned keyState,
+                      QPoint point) override;
+    unsigned DragScroll(QWidget* window, unsigned keyState, QPoint point) override;
+    bool Drop(QWidget* window, const QMimeData* data, unsigned effect, QPoint point) override;
+    [[nodiscard]] bool BlocksDrops() const override { return m_bBlockDrops; }
+
+    // Refuses to close while a transfer runs or waits, or while the session is inside one of
+    // its calls (the close is tried again once it has returned).
+    bool CanCloseFrame(ui::CFrameWnd* frame) override;
+
     [[nodiscard]] ListingParser* GetParser() const { return m_pParser.get(); }
     [[nodiscard]] engine::CommBase& Session() { return m_comm; }
     [[nodiscard]] bool QuitWhenDone() const { return m_bQuitWhenDone; }
 
     engine::SiteSettings m_settings;
+    // No drag-out or clipboard fetch runs; the file list's own drag runs.
+    bool m_bFetchIdle = true;
+    bool m_bBlockDrops = false;
+
+    static constexpr const char* kTransfersPending =
+        "There are still transfers pending.\nPlease close them first.";
 
     std::string m_strFindText;
     std::uint32_t m_nFindFlags = 3;  // folders and files
@@ -140,6 +162,8 @@ private:
     void FindFrom(bool makeVisible);
     // m_settings from a URL's site fields (with `unescape`, user and password un-escaped).
     FtpUrl SiteFromURL(std::string_view url, bool unescape);
+    // The commands that act on the panes.
+    void AddPaneCommands();
     // The site is set: no file, a title from the site, modified, and connected when shown.
     void SiteChanged(bool connect);
     void Connect();

@@ -1,6 +1,6 @@
 // The site document's commands: each handler with the rule that enables it.
 
-#include "browser/app/ftp_command_ids.h"
+#include "browser/app/command_ids.h"
 #include "browser/app/ftp_doc.h"
 #include "browser/app/view_base.h"
 #include "browser/panes/dlist.h"
@@ -100,7 +100,7 @@ void CFtpDoc::RegisterCommands()
     OnCommandId(ID_FILE_CLOSE, [this] { OnFileClose(); });
     for (unsigned id : {ID_FILE_CLOSE, ID_SAVE_TO_WAYFILE, ID_SITE_PROPERTIES, ID_EDIT_SELECT_ALL,
                         ID_INVERT_SELECTION, ID_EDIT_FIND, ID_EDIT_REPEAT, ID_CHANGE_FOLDER,
-                        ID_NEW_FOLDER, ID_SYSTEM_COMMAND})
+                        ID_FILES_NEW_FOLDER, ID_SYSTEM_COMMAND})
         OnUpdateCommandUI(id, site);
     // Saving is for a site: an empty window has nothing to write.
     for (unsigned id : {ID_FILE_SAVE, ID_FILE_SAVE_AS}) {
@@ -133,10 +133,10 @@ void CFtpDoc::RegisterCommands()
         });
     }
     const std::pair<unsigned, int> sorts[] = {
-        {ID_SORT_BY_NAME, FList::kName},
-        {ID_SORT_BY_TYPE, FList::kType},
-        {ID_SORT_BY_SIZE, FList::kSize},
-        {ID_SORT_BY_DATE, FList::kInformation},
+        {ID_VIEW_BY_NAME, FList::kName},
+        {ID_VIEW_BY_TYPE, FList::kType},
+        {ID_VIEW_BY_SIZE, FList::kSize},
+        {ID_VIEW_BY_DATE, FList::kInformation},
     };
     for (const auto& [id, column] : sorts) {
         OnCommandId(id, [this, column] {
@@ -144,7 +144,7 @@ void CFtpDoc::RegisterCommands()
                 list->SortByColumn(column);
         });
     }
-    OnCommandId(ID_AUTO_ARRANGE, [this] {
+    OnCommandId(ID_VIEW_AUTO_ARRANGE, [this] {
         if (FList* list = FileList()) {
             const bool on = (list->GetStyle() & fw::LVS_AUTOARRANGE) != 0;
             list->ModifyStyle(on ? fw::LVS_AUTOARRANGE : 0, on ? 0 : fw::LVS_AUTOARRANGE);
@@ -153,7 +153,7 @@ void CFtpDoc::RegisterCommands()
     });
 
     OnCommandId(ID_CHANGE_FOLDER, [this] { OnChangeFolder(); });
-    OnCommandId(ID_NEW_FOLDER, [this] { OnNewFolder(); });
+    OnCommandId(ID_FILES_NEW_FOLDER, [this] { OnNewFolder(); });
     OnCommandId(ID_SYSTEM_COMMAND, [this] { OnSystemCommand(); });
     OnCommandId(ID_STOP, [this] { m_comm.CancelCurrent(); });
     // Anything the engine runs can be stopped: a log-on, a listing or a transfer.
@@ -194,7 +194,7 @@ void CFtpDoc::UpdateAutoArrangeCheck(QMenuBar* menu) const
     const FList* list = FileList();
     const bool on = list != nullptr && (list->GetStyle() & fw::LVS_AUTOARRANGE) != 0;
     SetMenuChecks(menu, [on](unsigned id, QAction* action) {
-        if (id == ID_AUTO_ARRANGE) {
+        if (id == ID_VIEW_AUTO_ARRANGE) {
             ui::ActionCmdUI ui(action);
             ui.SetCheck(on ? 1 : 0);
         }
@@ -313,7 +313,9 @@ void CFtpDoc::OnNewFolder()
     DirNameDlg dialog(view, false, &name);
     if (dialog.DoModal() != ui::IDOK || name.empty())
         return;
-    m_comm.MakeDir(name, view->WantsHostRefresh(), engine::kNoRequest);
+    // In the folder shown; a typed path makes each missing folder along it.
+    const std::optional<std::string> shown = view->ShownFolder();
+    m_comm.MakeDirPath(name, shown ? &*shown : nullptr, view->WantsHostRefresh(), engine::kNoRequest);
 }
 
 void CFtpDoc::OnSystemCommand()

@@ -2,7 +2,7 @@
 // its commands.
 
 #include "browser/app/ftp_app.h"
-#include "browser/app/ftp_command_ids.h"
+#include "browser/app/command_ids.h"
 #include "framework/app/ole_base_app.h"
 #include "platform/module/module_table.h"
 #include "platform/ui/command_ids.h"
@@ -13,7 +13,7 @@ namespace {
 
 using namespace zl::ui;
 
-MenuResource MenuBar()
+MenuTemplate MenuBar()
 {
     const MenuItem separator;
     return {
@@ -60,30 +60,30 @@ MenuResource MenuBar()
             {ID_VIEW_DETAILS, "&Details"},
             separator,
             {0, "Arrange &Icons", {
-                {ID_SORT_BY_NAME, "by &Name"},
-                {ID_SORT_BY_TYPE, "by &Type"},
-                {ID_SORT_BY_SIZE, "by Si&ze"},
-                {ID_SORT_BY_DATE, "by &Date"},
+                {ID_VIEW_BY_NAME, "by &Name"},
+                {ID_VIEW_BY_TYPE, "by &Type"},
+                {ID_VIEW_BY_SIZE, "by Si&ze"},
+                {ID_VIEW_BY_DATE, "by &Date"},
                 separator,
-                {ID_AUTO_ARRANGE, "&Auto Arrange"},
+                {ID_VIEW_AUTO_ARRANGE, "&Auto Arrange"},
             }},
-            {ID_LINE_UP_ICONS, "Lin&e up Icons"},
+            {ID_VIEW_LINE_UP, "Lin&e up Icons"},
             separator,
             {ID_VIEW_SESSION_LOG, "Session &Log"},
             separator,
-            {ID_REFRESH, "Re&fresh\tF5"},
+            {ID_VIEW_REFRESH, "Re&fresh\tF5"},
             {ID_OPTIONS, "&Options..."},
         }},
         {0, "F&iles", {
-            {ID_RETRIEVE, "&Retrieve"},
-            {ID_SEND_FILES, "&Send..."},
+            {ID_FILES_RETRIEVE, "&Retrieve"},
+            {ID_FILES_SEND, "&Send..."},
             separator,
             {ID_CHANGE_FOLDER, "Change &Folder..."},
-            {ID_NEW_FOLDER, "&New Folder..."},
+            {ID_FILES_NEW_FOLDER, "&New Folder..."},
             separator,
             {ID_SYSTEM_COMMAND, "System Command..."},
             separator,
-            {ID_FILE_PROPERTIES, "Properties"},
+            {ID_FILES_PROPERTIES, "Properties"},
         }},
         {0, "&Help", {
             {ID_HELP_INDEX, "&Help Topics"},
@@ -96,7 +96,7 @@ MenuResource MenuBar()
     };
 }
 
-AcceleratorResource Accelerators()
+AcceleratorTemplate Accelerators()
 {
     return {
         {"Ctrl+A", ID_EDIT_SELECT_ALL},  {"Ctrl+C", ID_EDIT_COPY},
@@ -107,7 +107,7 @@ AcceleratorResource Accelerators()
         {"Ctrl+X", ID_EDIT_CUT},         {"Shift+Del", ID_EDIT_CUT},
         {"Ctrl+Z", ID_EDIT_UNDO},        {"Alt+Backspace", ID_EDIT_UNDO},
         {"F1", ID_HELP},                 {"Shift+F1", ID_CONTEXT_HELP},
-        {"F3", ID_EDIT_REPEAT},          {"F5", ID_REFRESH},
+        {"F3", ID_EDIT_REPEAT},          {"F5", ID_VIEW_REFRESH},
         {"F6", ID_NEXT_PANE},            {"Shift+F6", ID_PREV_PANE},
     };
 }

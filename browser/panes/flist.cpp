@@ -220,7 +220,9 @@ unsigned FList::DragEnter(QWidget* window, const QMimeData* data, unsigned keySt
 
 unsigned FList::DragOver(QWidget* window, const QMimeData* data, unsigned keyState, QPoint point)
 {
-    const int folder = HasDroppedFiles(data) ? FolderAt(window->mapTo(this, point)) : -1;
+    const int folder = HasDroppedFiles(data) && !RefusesDrops(m_pFallbackSink)
+                           ? FolderAt(window->mapTo(this, point))
+                           : -1;
     if (folder >= 0) {
         if (folder != m_nDropHighlight) {
             ClearDropHighlight();
@@ -248,7 +250,9 @@ unsigned FList::DragScroll(QWidget* window, unsigned keyState, QPoint point)
 bool FList::Drop(QWidget* window, const QMimeData* data, unsigned effect, QPoint point)
 {
     ClearDropHighlight();
-    const int folder = HasDroppedFiles(data) ? FolderAt(window->mapTo(this, point)) : -1;
+    const int folder = HasDroppedFiles(data) && !RefusesDrops(m_pFallbackSink)
+                           ? FolderAt(window->mapTo(this, point))
+                           : -1;
     if (folder < 0)
         return m_pFallbackSink ? m_pFallbackSink->Drop(window, data, effect, point) : false;
     PaneDropNotify drop;
@@ -258,8 +262,8 @@ bool FList::Drop(QWidget* window, const QMimeData* data, unsigned effect, QPoint
     drop.files = DroppedFiles(data);
     drop.listItem = folder;
     drop.listData = GetItemData(folder);
-    ui::SendNotify(drop);
-    return true;
+    // The pane answers whether an upload was queued.
+    return ui::SendNotify(drop) != 0;
 }
 
 int FList::ListType() const

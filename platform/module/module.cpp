@@ -124,12 +124,12 @@ DialogTemplate FindDialogTemplate(HINSTANCE module, unsigned id)
     return module ? module->table().findDialog(id) : nullptr;
 }
 
-const std::vector<MenuItem>* FindMenuResource(HINSTANCE module, unsigned id)
+const MenuTemplate* FindMenuTemplate(HINSTANCE module, unsigned id)
 {
     return module ? module->table().findMenu(id) : nullptr;
 }
 
-const std::vector<ACCEL>* FindAcceleratorResource(HINSTANCE module, unsigned id)
+const AcceleratorTemplate* FindAcceleratorTemplate(HINSTANCE module, unsigned id)
 {
     return module ? module->table().findAccelerators(id) : nullptr;
 }

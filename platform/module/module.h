@@ -4,8 +4,10 @@
 // A module holds string tables, dialog templates, menus and accelerator tables, addressed by
 // separate id spaces.
 
+#include "platform/module/accel_template.h"
+#include "platform/module/menu_template.h"
+
 #include <string_view>
-#include <vector>
 
 class QWidget;
 
@@ -40,10 +42,8 @@ int LoadString(HINSTANCE module, unsigned id, char* buffer, int bufferSize);
 // The template registered under `id`, or nullptr.
 DialogTemplate FindDialogTemplate(HINSTANCE module, unsigned id);
 
-struct MenuItem;
-struct ACCEL;
 // The menu or accelerator table registered under `id`, or nullptr; the module keeps it.
-const std::vector<MenuItem>* FindMenuResource(HINSTANCE module, unsigned id);
-const std::vector<ACCEL>* FindAcceleratorResource(HINSTANCE module, unsigned id);
+const MenuTemplate* FindMenuTemplate(HINSTANCE module, unsigned id);
+const AcceleratorTemplate* FindAcceleratorTemplate(HINSTANCE module, unsigned id);
 
 }  // namespace zl

@@ -5,7 +5,8 @@
 // object) fills its own table, and a loadable module hands its table out through its entry
 // function `zl_module_tables`.
 
-#include "platform/module/menu_resource.h"
+#include "platform/module/accel_template.h"
+#include "platform/module/menu_template.h"
 #include "platform/module/module.h"
 
 #include <initializer_list>
@@ -33,8 +34,8 @@ public:
         addStrings(std::span<const StringResource>(strings.begin(), strings.size()));
     }
     void addDialog(unsigned id, DialogTemplate build) { m_dialogs.insert_or_assign(id, build); }
-    void addMenu(unsigned id, MenuResource menu) { m_menus.insert_or_assign(id, std::move(menu)); }
-    void addAccelerators(unsigned id, AcceleratorResource table)
+    void addMenu(unsigned id, MenuTemplate menu) { m_menus.insert_or_assign(id, std::move(menu)); }
+    void addAccelerators(unsigned id, AcceleratorTemplate table)
     {
         m_accelerators.insert_or_assign(id, std::move(table));
     }
@@ -50,12 +51,12 @@ public:
         const auto it = m_dialogs.find(id);
         return it == m_dialogs.end() ? nullptr : it->second;
     }
-    [[nodiscard]] const MenuResource* findMenu(unsigned id) const
+    [[nodiscard]] const MenuTemplate* findMenu(unsigned id) const
     {
         const auto it = m_menus.find(id);
         return it == m_menus.end() ? nullptr : &it->second;
     }
-    [[nodiscard]] const AcceleratorResource* findAccelerators(unsigned id) const
+    [[nodiscard]] const AcceleratorTemplate* findAccelerators(unsigned id) const
     {
         const auto it = m_accelerators.find(id);
         return it == m_accelerators.end() ? nullptr : &it->second;
@@ -65,8 +66,8 @@ private:
     // Strings, dialogs, menus and accelerator tables are separate id spaces.
     std::map<unsigned, std::string> m_strings;
     std::map<unsigned, DialogTemplate> m_dialogs;
-    std::map<unsigned, MenuResource> m_menus;
-    std::map<unsigned, AcceleratorResource> m_accelerators;
+    std::map<unsigned, MenuTemplate> m_menus;
+    std::map<unsigned, AcceleratorTemplate> m_accelerators;
 };
 
 // The table of the binary this code is linked into. Hidden, so that the program and each
@@ -87,7 +88,7 @@ private:
 // Static registration into the binary's own table:
 //   const zl::ModuleStrings strings{{1, "text"}, {2, "other"}};
 //   const zl::ModuleDialog about{129, &buildAboutBox};
-//   const zl::ModuleMenu menu{128, {{0, "&File", {{57600, "&New"}}}}};
+//   const zl::ModuleMenu menu{143, {{"Files", {{32784, "&Retrieve"}, {}, {57632, "&Delete"}}}}};
 //   const zl::ModuleAccelerators keys{128, {{"Ctrl+N", 57600}}};
 // A registration object in a static library is kept only when its object file is linked in,
 // so register in the sources of the program or module itself.
@@ -103,11 +104,11 @@ struct ModuleDialog {
 };
 
 struct ModuleMenu {
-    ModuleMenu(unsigned id, MenuResource menu) { localModuleTable().addMenu(id, std::move(menu)); }
+    ModuleMenu(unsigned id, MenuTemplate menu) { localModuleTable().addMenu(id, std::move(menu)); }
 };
 
 struct ModuleAccelerators {
-    ModuleAccelerators(unsigned id, AcceleratorResource table)
+    ModuleAccelerators(unsigned id, AcceleratorTemplate table)
     {
         localModuleTable().addAccelerators(id, std::move(table));
     }

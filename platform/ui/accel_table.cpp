@@ -5,14 +5,14 @@
 namespace zl::ui {
 
 struct AcceleratorTable {
-    AcceleratorResource entries;
+    AcceleratorTemplate entries;
 };
 
 HACCEL CreateAcceleratorTable(const ACCEL* entries, int count)
 {
     if (entries == nullptr || count <= 0)
         return nullptr;
-    return new AcceleratorTable{AcceleratorResource(entries, entries + count)};
+    return new AcceleratorTable{AcceleratorTemplate(entries, entries + count)};
 }
 
 void DestroyAcceleratorTable(HACCEL table)
@@ -33,16 +33,16 @@ int CopyAcceleratorTable(HACCEL table, ACCEL* entries, int count)
 
 HACCEL LoadAccelerators(HINSTANCE module, unsigned id)
 {
-    const AcceleratorResource* table =
-        FindAcceleratorResource(module != nullptr ? module : ProgramModule(), id);
+    const AcceleratorTemplate* table =
+        FindAcceleratorTemplate(module != nullptr ? module : ProgramModule(), id);
     if (table == nullptr || table->empty())
         return nullptr;
     return new AcceleratorTable{*table};
 }
 
-const AcceleratorResource& AcceleratorEntries(HACCEL table)
+const AcceleratorTemplate& AcceleratorEntries(HACCEL table)
 {
-    static const AcceleratorResource none;
+    static const AcceleratorTemplate none;
     return table != nullptr ? table->entries : none;
 }
 

@@ -3,7 +3,7 @@
 // Accelerator tables by handle, as the frames and the document template keep them: made from
 // entries or loaded from a module's table, copied out, destroyed by their owner.
 
-#include "platform/module/menu_resource.h"
+#include "platform/module/accel_template.h"
 #include "platform/module/module.h"
 
 namespace zl::ui {
@@ -20,6 +20,6 @@ int CopyAcceleratorTable(HACCEL table, ACCEL* entries, int count);
 // A new table from table `id` of `module` (null: the program's); null when there is none.
 [[nodiscard]] HACCEL LoadAccelerators(HINSTANCE module, unsigned id);
 // The entries of a table; empty for null.
-[[nodiscard]] const AcceleratorResource& AcceleratorEntries(HACCEL table);
+[[nodiscard]] const AcceleratorTemplate& AcceleratorEntries(HACCEL table);
 
 }  // namespace zl::ui

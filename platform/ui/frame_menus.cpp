@@ -174,15 +174,15 @@ void CFrameWnd::OnUpdateFrameMenu()
         return;
     const auto* server = dynamic_cast<const COleServerDoc*>(document);
     if (server != nullptr && server->IsEmbedded() && !docTemplate->m_menuEmbedding.empty()) {
-        SetMenuResource(docTemplate->m_menuEmbedding);
+        SetMenuTemplate(docTemplate->m_menuEmbedding);
         SetAccelTable(docTemplate->m_hAccelEmbedding);
         return;
     }
-    SetMenuResource(docTemplate->GetMenu());
+    SetMenuTemplate(docTemplate->GetMenu());
     SetAccelTable(docTemplate->GetAccelTable());
 }
 
-void CFrameWnd::SetMenuResource(MenuResource menu)
+void CFrameWnd::SetMenuTemplate(MenuTemplate menu)
 {
     m_menu = std::move(menu);
     MenuCommands commands;

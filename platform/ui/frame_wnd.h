@@ -12,7 +12,8 @@
 // edit field that has the focus, and reach a focused pane with commands of its own (the
 // session log) but nothing behind it. The pane with the focus is asked first.
 
-#include "platform/module/menu_resource.h"
+#include "platform/module/accel_template.h"
+#include "platform/module/menu_template.h"
 #include "platform/ui/accel_table.h"
 #include "platform/ui/command.h"
 
@@ -73,14 +74,14 @@ public:
 
     // The menu bar of `menu`: its items run along the route, follow the update handlers each
     // time a menu opens and show their prompts in the status bar.
-    void SetMenuResource(MenuResource menu);
-    [[nodiscard]] const MenuResource& GetMenuResource() const { return m_menu; }
+    void SetMenuTemplate(MenuTemplate menu);
+    [[nodiscard]] const MenuTemplate& GetMenuTemplate() const { return m_menu; }
     // The menu and keys for the frame's document: its template's, or those for a container
     // while one holds the document.
     virtual void OnUpdateFrameMenu();
     // The keys of `table` (copied: the caller keeps the table); null: none.
     void SetAccelTable(HACCEL table);
-    [[nodiscard]] const AcceleratorResource& GetAccelEntries() const { return m_accelerators; }
+    [[nodiscard]] const AcceleratorTemplate& GetAccelEntries() const { return m_accelerators; }
     // Key `key` of the accelerators, which gives command `id`: true when a command ran.
     bool TranslateAccelerator(unsigned id, const QKeySequence& key);
     // The status-bar prompt of command `id`: its string of the program, up to its "\n".
@@ -122,8 +123,8 @@ private:
     std::vector<QPointer<QAction>> m_routedActions;
     QMetaObject::Connection m_idle;
     QMetaObject::Connection m_focus;
-    MenuResource m_menu;
-    AcceleratorResource m_accelerators;
+    MenuTemplate m_menu;
+    AcceleratorTemplate m_accelerators;
     std::vector<QObject*> m_shortcuts;
     QPointer<QWidget> m_focusTarget;  // the widget of GetFocusTarget
     std::string m_strSavedMessage;    // the message a menu's prompts cover

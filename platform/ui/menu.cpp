@@ -73,11 +73,14 @@ MenuCommands RouterCommands(const CommandRouter* router)
             [router](CmdUI& ui) { router->Update(ui); }, {}};
 }
 
-bool SameText(const std::string& text, std::string_view name)
+void UpdateItems(const QMenu& menu, const CommandRouter& router)
 {
-    std::string plain = text;
-    std::erase(plain, '&');
-    return plain == name;
+    const QList<QAction*> actions = menu.actions();
+    router.UpdateActions({actions.begin(), actions.end()});
+    for (const QAction* action : actions) {
+        if (action->menu() != nullptr)
+            UpdateItems(*action->menu(), router);
+    }
 }
 
 }  // namespace
@@ -113,18 +116,10 @@ void BuildMenuBar(QMenuBar* bar, const std::vector<MenuItem>& items, const MenuC
     }
 }
 
-MenuResource LoadMenu(HINSTANCE module, unsigned id)
+MenuTemplate LoadMenuTemplate(HINSTANCE module, unsigned id)
 {
-    const MenuResource* menu = FindMenuResource(module != nullptr ? module : ProgramModule(), id);
-    return menu != nullptr ? *menu : MenuResource();
-}
-
-const MenuItem* FindSubMenu(const MenuResource& menu, std::string_view name)
-{
-    const auto it = std::find_if(menu.begin(), menu.end(), [name](const MenuItem& item) {
-        return !item.popup.empty() && SameText(item.text, name);
-    });
-    return it == menu.end() ? nullptr : &*it;
+    const MenuTemplate* menu = FindMenuTemplate(module != nullptr ? module : ProgramModule(), id);
+    return menu != nullptr ? *menu : MenuTemplate();
 }
 
 void InsertMenuItemBefore(std::vector<MenuItem>& items, unsigned beforeId, MenuItem item)
@@ -137,6 +132,18 @@ void InsertMenuItemBefore(std::vector<MenuItem>& items, unsigned beforeId, MenuI
 void RemoveMenuItem(std::vector<MenuItem>& items, unsigned id)
 {
     std::erase_if(items, [id](const MenuItem& item) { return item.id == id && item.popup.empty(); });
+}
+
+QMenu* LoadMenu(QWidget* parent, HINSTANCE module, unsigned id, const CommandRouter* router)
+{
+    const MenuTemplate* items = FindMenuTemplate(module, id);
+    return items != nullptr ? BuildMenu(parent, *items, router) : nullptr;
+}
+
+QMenu* GetSubMenu(const QMenu* menu, int index)
+{
+    const QList<QAction*> actions = menu != nullptr ? menu->actions() : QList<QAction*>();
+    return index >= 0 && index < actions.size() ? actions[index]->menu() : nullptr;
 }
 
 PopupMenuService& PopupMenus()
@@ -158,6 +165,15 @@ unsigned TrackPopupMenu(QMenu& menu, QPoint screenPos, Window* owner,
         owner->OnCommand(0, id);
     if (onClosed)
         onClosed();
+    return id;
+}
+
+unsigned TrackPopupMenu(QMenu& menu, QPoint screenPos, const CommandRouter& router)
+{
+    UpdateItems(menu, router);
+    const unsigned id = PopupMenus().Choose(menu, screenPos);
+    if (id != 0)
+        router.Execute(id);
     return id;
 }
 

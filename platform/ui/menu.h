@@ -1,9 +1,8 @@
 #pragma once
 
-// Menus by command id, built from menu resources; popup menus through a service that tests
-// can script; and accelerators.
+// Menus by command id, menus and menu bars built from the resources of a module, popup menus
+// through a service that tests can script, and accelerators.
 
-#include "platform/module/menu_resource.h"
 #include "platform/module/module.h"
 
 #include <QKeySequence>
@@ -25,8 +24,8 @@ class CmdUI;
 class CommandRouter;
 class Window;
 
-using zl::MenuItem;
-using zl::MenuResource;
+using MenuItem = zl::MenuItem;
+using zl::MenuTemplate;
 
 // What the items of a built menu do: `execute` runs a chosen command, `update` sets an item
 // each time its menu opens, `hover` follows the item under the mouse or keyboard. Each may
@@ -47,14 +46,20 @@ QMenu* BuildMenu(QWidget* parent, const std::vector<MenuItem>& items, const Menu
 // Fills `bar` with one menu for each sub-menu of `items` (what it held before goes).
 void BuildMenuBar(QMenuBar* bar, const std::vector<MenuItem>& items, const MenuCommands& commands);
 
-// A copy of menu resource `id` of `module` (nullptr: the program's); empty when there is none.
-[[nodiscard]] MenuResource LoadMenu(HINSTANCE module, unsigned id);
-// The sub-menu of `menu` whose text, without its '&', is `name`; nullptr when none.
-[[nodiscard]] const MenuItem* FindSubMenu(const MenuResource& menu, std::string_view name);
+// A copy of menu `id` of `module` (nullptr: the program's), for a frame's bar or for editing;
+// empty when there is none.
+[[nodiscard]] MenuTemplate LoadMenuTemplate(HINSTANCE module, unsigned id);
 // Inserts `item` before the item `beforeId` of `items` (or at the end); removes every item
 // `id`. Both look into the given level only.
 void InsertMenuItemBefore(std::vector<MenuItem>& items, unsigned beforeId, MenuItem item);
 void RemoveMenuItem(std::vector<MenuItem>& items, unsigned id);
+
+// Menu `id` of `module` as a menu of its items (a menu resource's sub-menus become the menu's
+// sub-menus, in order); null when the module has no such menu. The menu belongs to `parent`.
+QMenu* LoadMenu(QWidget* parent, HINSTANCE module, unsigned id,
+                const CommandRouter* router = nullptr);
+// The sub-menu at `index` of `menu`'s items, or null.
+[[nodiscard]] QMenu* GetSubMenu(const QMenu* menu, int index);
 
 class PopupMenuService {
 public:
@@ -71,6 +76,11 @@ PopupMenuService* SetPopupMenuService(PopupMenuService* service);
 // `onClosed` runs. Returns the id chosen, 0 when none was.
 unsigned TrackPopupMenu(QMenu& menu, QPoint screenPos, Window* owner,
                         const std::function<void()>& onClosed = {});
+
+// Shows a popup menu whose commands go along `router`: its items (those of its sub-menus too)
+// are enabled as the router says before it shows, and the chosen command runs along the
+// route. Returns the id chosen, 0 when none was.
+unsigned TrackPopupMenu(QMenu& menu, QPoint screenPos, const CommandRouter& router);
 
 struct Accelerator {
     QKeySequence key;

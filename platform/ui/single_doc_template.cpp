@@ -76,8 +76,8 @@ void CSingleDocTemplate::SetDefaultTitle(CDocument* document) const
 void CSingleDocTemplate::SetServerInfo(unsigned embeddingId, unsigned inPlaceId,
                                        InPlaceFrameFactory newFrame)
 {
-    m_menuEmbedding = LoadMenu(nullptr, embeddingId);
-    m_menuInPlace = LoadMenu(nullptr, inPlaceId);
+    m_menuEmbedding = LoadMenuTemplate(nullptr, embeddingId);
+    m_menuInPlace = LoadMenuTemplate(nullptr, inPlaceId);
     DestroyAcceleratorTable(m_hAccelEmbedding);
     DestroyAcceleratorTable(m_hAccelInPlace);
     m_hAccelEmbedding = LoadAccelerators(nullptr, embeddingId);
@@ -90,11 +90,11 @@ void CSingleDocTemplate::LoadOwnResources()
     if (m_bResourcesLoaded)
         return;
     m_bResourcesLoaded = true;
-    m_menu = LoadMenu(nullptr, m_nIDResource);
+    m_menu = LoadMenuTemplate(nullptr, m_nIDResource);
     m_hAccel = LoadAccelerators(nullptr, m_nIDResource);
 }
 
-const MenuResource& CSingleDocTemplate::GetMenu()
+const MenuTemplate& CSingleDocTemplate::GetMenu()
 {
     LoadOwnResources();
     return m_menu;

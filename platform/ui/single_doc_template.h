@@ -9,7 +9,8 @@
 // time, the template makes the document and its frame, and the frame becomes the main window
 // when there is none.
 
-#include "platform/module/menu_resource.h"
+#include "platform/module/accel_template.h"
+#include "platform/module/menu_template.h"
 #include "platform/ui/accel_table.h"
 
 #include <functional>
@@ -75,11 +76,11 @@ public:
 
     // The frames' own menu and keys (the resource id's), loaded once the program's resources
     // are registered, on first use.
-    [[nodiscard]] const MenuResource& GetMenu();
+    [[nodiscard]] const MenuTemplate& GetMenu();
     [[nodiscard]] HACCEL GetAccelTable();
 
-    MenuResource m_menuEmbedding;
-    MenuResource m_menuInPlace;
+    MenuTemplate m_menuEmbedding;
+    MenuTemplate m_menuInPlace;
     HACCEL m_hAccelEmbedding = nullptr;  // owned
     HACCEL m_hAccelInPlace = nullptr;    // owned
 
@@ -88,7 +89,7 @@ private:
     void LoadOwnResources();
 
     bool m_bResourcesLoaded = false;
-    MenuResource m_menu;
+    MenuTemplate m_menu;
     HACCEL m_hAccel = nullptr;  // owned
 
     unsigned m_nIDResource;

@@ -2,13 +2,14 @@
 // field or the session log, the view modes' marks, the site Properties' reconnect question,
 // Find over the cached tree, and the menus a container gets.
 
-#include "browser/app/ftp_command_ids.h"
+#include "browser/app/command_ids.h"
 #include "browser/app/view_base.h"
 #include "browser/listing/listing_parser.h"
 #include "browser/panes/dlist.h"
 #include "browser/panes/flist.h"
 #include "browser/ui/main_comm_log.h"
 #include "browser/ui/site_ids.h"
+#include "framework/odlist/list_view_codes.h"
 #include "framework/app/accel_table.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/control_id.h"
@@ -83,11 +84,11 @@ TEST(MenuCommandsTest, EachRuleEnablesItsCommands)
     const unsigned siteCommands[] = {ui::ID_FILE_CLOSE,  ui::ID_FILE_SAVE,      ui::ID_FILE_SAVE_AS,
                                      ID_SITE_PROPERTIES, ui::ID_EDIT_SELECT_ALL, ID_INVERT_SELECTION,
                                      ui::ID_EDIT_FIND,   ui::ID_EDIT_REPEAT,    ID_CHANGE_FOLDER,
-                                     ID_NEW_FOLDER,      ID_SYSTEM_COMMAND};
-    const unsigned always[] = {ID_OPTIONS, ID_VIEW_DETAILS, ID_SORT_BY_DATE, ID_AUTO_ARRANGE,
+                                     ID_FILES_NEW_FOLDER,      ID_SYSTEM_COMMAND};
+    const unsigned always[] = {ID_OPTIONS, ID_VIEW_DETAILS, ID_VIEW_BY_DATE, ID_VIEW_AUTO_ARRANGE,
                                ui::ID_APP_ABOUT, ui::ID_HELP_INDEX, ui::ID_APP_EXIT};
     const unsigned never[] = {ID_PRINT_SETUP_ITEM, ID_PRINT_PREVIEW_ITEM, ID_PASTE_SPECIAL,
-                              ID_LINE_UP_ICONS, ID_VIEW_SESSION_LOG, ID_OFFICE_COMPATIBLE,
+                              ID_VIEW_LINE_UP, ID_VIEW_SESSION_LOG, ID_OFFICE_COMPATIBLE,
                               ui::ID_EDIT_CUT, ui::ID_FILE_PRINT, ui::ID_EDIT_COPY, ui::ID_EDIT_PASTE};
     for (unsigned id : siteCommands)
         EXPECT_FALSE(Update(frame, id).enabled) << id << " without a site";
@@ -102,6 +103,23 @@ TEST(MenuCommandsTest, EachRuleEnablesItsCommands)
         EXPECT_FALSE(Update(frame, id).enabled) << id;
     // Nothing runs in the engine: nothing to stop.
     EXPECT_FALSE(Update(frame, ID_STOP).enabled);
+
+    // A folder alone is no file to retrieve, but can be deleted; a file can be retrieved.
+    FList* list = run.Frame()->m_wndView.GetFileList();
+    const auto select = [list](const std::string& name) {
+        list->SelectAllItems(false);
+        for (int i = 0; i < list->GetItemCount(); ++i) {
+            if (list->ItemText(i, FList::kName) == name)
+                list->SetItemState(i, fw::LVIS_SELECTED, fw::LVIS_SELECTED);
+        }
+    };
+    EXPECT_FALSE(Update(frame, ID_FILES_RETRIEVE).enabled) << "nothing selected";
+    EXPECT_FALSE(Update(frame, ui::ID_EDIT_CLEAR).enabled) << "nothing selected";
+    select("pub");
+    EXPECT_FALSE(Update(frame, ID_FILES_RETRIEVE).enabled);
+    EXPECT_TRUE(Update(frame, ui::ID_EDIT_CLEAR).enabled);
+    select("a.txt");
+    EXPECT_TRUE(Update(frame, ID_FILES_RETRIEVE).enabled);
 }
 
 TEST(MenuCommandsTest, KeysRunOnlyEnabledCommandsAndLeaveEditKeysToEditFieldsAndTheLog)
@@ -166,15 +184,15 @@ TEST(MenuCommandsTest, TheViewModeMarkFollowsTheList)
         for (unsigned id : modes)
             EXPECT_EQ(Update(frame, id).checked, id == chosen) << "chose " << chosen << ", mark on " << id;
     }
-    ASSERT_TRUE(frame.RouteCommand(ID_AUTO_ARRANGE));
+    ASSERT_TRUE(frame.RouteCommand(ID_VIEW_AUTO_ARRANGE));
     QAction* autoArrange = nullptr;
     for (QAction* action : frame.menuBar()->findChildren<QAction*>()) {
-        if (ui::CommandIdOf(action) == ID_AUTO_ARRANGE)
+        if (ui::CommandIdOf(action) == ID_VIEW_AUTO_ARRANGE)
             autoArrange = action;
     }
     ASSERT_NE(autoArrange, nullptr);
     EXPECT_TRUE(autoArrange->isChecked());
-    ASSERT_TRUE(frame.RouteCommand(ID_AUTO_ARRANGE));
+    ASSERT_TRUE(frame.RouteCommand(ID_VIEW_AUTO_ARRANGE));
     EXPECT_FALSE(autoArrange->isChecked());
 }
 
@@ -270,7 +288,7 @@ TEST(MenuCommandsTest, AContainerGetsUpdateAndSaveCopyAsInPlaceOfTheFileCommands
     ui::CFrameWnd& frame = *run.Frame();
     const auto fileIds = [&frame] {
         std::vector<unsigned> ids;
-        for (const MenuItem& item : frame.GetMenuResource().front().popup)
+        for (const MenuItem& item : frame.GetMenuTemplate().front().popup)
             ids.push_back(item.id);
         return ids;
     };
@@ -296,7 +314,7 @@ TEST(MenuCommandsTest, AContainerGetsUpdateAndSaveCopyAsInPlaceOfTheFileCommands
     ASSERT_TRUE(has(ids, ui::ID_FILE_UPDATE));
     ASSERT_TRUE(has(ids, ui::ID_FILE_SAVE_COPY_AS));
     EXPECT_EQ(ids.front(), ui::ID_FILE_UPDATE);
-    for (const MenuItem& item : frame.GetMenuResource().front().popup) {
+    for (const MenuItem& item : frame.GetMenuTemplate().front().popup) {
         if (item.id == ui::ID_FILE_SAVE_COPY_AS) {
             EXPECT_EQ(item.text, "Save Copy &As...");
         }
@@ -311,7 +329,7 @@ TEST(MenuCommandsTest, AContainerGetsUpdateAndSaveCopyAsInPlaceOfTheFileCommands
 
 TEST(MenuCommandsTest, AccelTableHandsOutCopiesOfItsEntries)
 {
-    const ACCEL entries[] = {{"Ctrl+S", ui::ID_FILE_SAVE}, {"F5", ID_REFRESH}};
+    const ACCEL entries[] = {{"Ctrl+S", ui::ID_FILE_SAVE}, {"F5", ID_VIEW_REFRESH}};
     fw::CAccelTable table;
     ASSERT_TRUE(table.Create(entries, 2));
     int count = 0;
