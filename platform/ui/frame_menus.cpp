@@ -1,14 +1,15 @@
 // The frame's menu bar, its accelerator keys with their gate, the menus' status-bar prompts
 // and the pane that holds the focus.
 
-#include "platform/ui/document.h"
+#include "platform/app/recent_file_list.h"
 #include "platform/ui/command_ids.h"
+#include "platform/ui/document.h"
 #include "platform/ui/frame_wnd.h"
 #include "platform/ui/help_service.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/ole_server_doc.h"
-#include "platform/ui/single_doc_template.h"
 #include "platform/ui/qt_text.h"
+#include "platform/ui/single_doc_template.h"
 #include "platform/ui/view.h"
 #include "platform/ui/win_app.h"
 
@@ -197,6 +198,10 @@ void CFrameWnd::SetMenuTemplate(MenuTemplate menu)
     };
     BuildMenuBar(menuBar(), m_menu, commands);
     for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
+        const QList<QAction*> actions = menu->actions();
+        if (std::any_of(actions.begin(), actions.end(),
+                        [](const QAction* a) { return CommandIdOf(a) == ID_FILE_MRU_FILE1; }))
+            connect(menu, &QMenu::aboutToShow, this, [this, menu] { ShowRecentFiles(*menu); });
         connect(menu, &QMenu::aboutToHide, this, [this] {
             if (!m_bPromptShown)
                 return;
@@ -205,6 +210,47 @@ void CFrameWnd::SetMenuTemplate(MenuTemplate menu)
         });
     }
     menuBar()->setVisible(!m_menu.empty());
+}
+
+void CFrameWnd::ShowRecentFiles(QMenu& menu)
+{
+    // The placeholder stays as the first entry; the others are made afresh each time.
+    QAction* first = nullptr;
+    for (QAction* action : menu.actions()) {
+        const unsigned id = CommandIdOf(action);
+        if (id < ID_FILE_MRU_FILE1 || id >= ID_FILE_MRU_FILE1 + kMaxRecentFiles)
+            continue;
+        if (first == nullptr)
+            first = action;
+        else
+            delete action;
+    }
+    if (first == nullptr)
+        return;
+    const RecentFileList* list = AfxGetApp() != nullptr ? AfxGetApp()->GetRecentFileList() : nullptr;
+    const int count = list != nullptr ? list->GetSize() : 0;
+    if (count == 0 || (*list)[0].empty()) {
+        first->setText(QStringLiteral("Recent File"));
+        first->setEnabled(false);
+        return;
+    }
+    const int index = static_cast<int>(menu.actions().indexOf(first));
+    QAction* before = index + 1 < menu.actions().size() ? menu.actions()[index + 1] : nullptr;
+    for (int i = 0; i < count && !(*list)[i].empty(); ++i) {
+        const QString text = QStringLiteral("&%1 %2").arg(i + 1).arg(
+            ToQString((*list)[i]).replace(QLatin1Char('&'), QStringLiteral("&&")));
+        QAction* action = first;
+        if (i == 0) {
+            first->setText(text);
+        } else {
+            action = new QAction(text, &menu);
+            SetCommandId(action, ID_FILE_MRU_FILE1 + static_cast<unsigned>(i));
+            menu.insertAction(before, action);
+            const unsigned id = ID_FILE_MRU_FILE1 + static_cast<unsigned>(i);
+            connect(action, &QAction::triggered, this, [this, id] { RouteCommand(id); });
+        }
+        action->setEnabled(true);
+    }
 }
 
 void CFrameWnd::SetAccelTable(HACCEL table)
@@ -246,6 +292,9 @@ bool CFrameWnd::TranslateAccelerator(unsigned id, const QKeySequence& key)
 
 std::string CFrameWnd::GetMessageString(unsigned id) const
 {
+    // Every recent file shares the first one's prompt.
+    if (id > ID_FILE_MRU_FILE1 && id < ID_FILE_MRU_FILE1 + kMaxRecentFiles)
+        id = ID_FILE_MRU_FILE1;
     char buffer[512];
     if (LoadString(ProgramModule(), id, buffer, sizeof buffer) <= 0)
         return {};

@@ -26,6 +26,8 @@
 #include <string_view>
 #include <vector>
 
+class QMenu;
+
 namespace zl::ui {
 
 struct CCreateContext;
@@ -131,6 +133,8 @@ private:
     bool m_bPromptShown = false;
 
     void FollowFocus(QWidget* now);
+    // The recent-file list in place of its menu's placeholder item.
+    void ShowRecentFiles(QMenu& menu);
     // The frame's own commands: the status bar's toggle, help, and context help.
     void RegisterFrameCommands();
     // Shift+F1: the next click asks for the help of what it lands on.

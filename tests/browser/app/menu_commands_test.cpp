@@ -11,6 +11,7 @@
 #include "browser/ui/site_ids.h"
 #include "framework/odlist/list_view_codes.h"
 #include "framework/app/accel_table.h"
+#include "framework/bars/dc_tool_bar.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/control_id.h"
 #include "platform/ui/screenshot.h"
@@ -343,11 +344,30 @@ TEST(MenuCommandsTest, AccelTableHandsOutCopiesOfItsEntries)
     EXPECT_EQ(count, 0);
 }
 
+TEST(MenuCommandsTest, HidingEveryBarLeavesTheWayBack)
+{
+    HaulmarkRun run;
+    ASSERT_TRUE(run.Start(""));
+    CMainFrame& frame = *run.Frame();
+    ASSERT_GT(frame.m_toolBars.GetCount(), 0);
+    for (int i = 0; i < frame.m_toolBars.GetCount(); ++i)
+        frame.m_toolBars.GetToolBar(i)->hide();
+    // The bars' own menu offers the toggle too; the menu bar's brings them all back.
+    std::unique_ptr<QMenu> menu(frame.createPopupMenu());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(ui::CommandIdOf(menu->actions().back()), ui::ID_VIEW_TOOLBAR);
+    EXPECT_FALSE(menu->actions().back()->isChecked());
+    menu->actions().back()->trigger();
+    EXPECT_TRUE(frame.m_toolBars.AreBarsVisible());
+}
+
 TEST(MenuCommandsTest, EachMenuOfTheBarShot)
 {
     HaulmarkRun run;
     ASSERT_TRUE(run.Start(""));
     ShowCachedSite(run);
+    run.App().AddToRecentFileList("/home/user/sites/ftp.example.org.ftp");
+    run.App().AddToRecentFileList("/home/user/sites/R&D.ftp");
     ui::CFrameWnd& frame = *run.Frame();
     frame.show();
     int index = 0;
@@ -356,6 +376,16 @@ TEST(MenuCommandsTest, EachMenuOfTheBarShot)
         ASSERT_NE(menu, nullptr);
         menu->popup(frame.mapToGlobal(QPoint(0, 0)));
         EXPECT_FALSE(menu->actions().isEmpty());
+        if (index == 0) {
+            QStringList recent;
+            for (const QAction* action : menu->actions()) {
+                const unsigned id = ui::CommandIdOf(action);
+                if (id >= ui::ID_FILE_MRU_FILE1 && id < ui::ID_FILE_MRU_FILE1 + 16 && action->isEnabled())
+                    recent << action->text();
+            }
+            EXPECT_EQ(recent, QStringList({"&1 /home/user/sites/R&&D.ftp",
+                                           "&2 /home/user/sites/ftp.example.org.ftp"}));
+        }
         ui::SaveShot(menu, "menu" + std::to_string(index++));
         menu->hide();
     }
