@@ -9,6 +9,7 @@
 #include "browser/panes/flist.h"
 #include "browser/ui/main_comm_log.h"
 #include "browser/ui/site_ids.h"
+#include "browser/ui/small_dialog_ids.h"
 #include "framework/odlist/list_view_codes.h"
 #include "framework/app/accel_table.h"
 #include "framework/bars/dc_tool_bar.h"
@@ -18,11 +19,14 @@
 #include "platform/ui/win_codes.h"
 #include "platform/ui/window_text.h"
 #include "tests/browser/app/haulmark_run.h"
+#include "tests/fixtures/py_ftp_server.h"
+#include "tests/fixtures/spin.h"
 #include "tests/framework/olebase/test_container.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -280,6 +284,56 @@ TEST(MenuCommandsTest, FindNextGoesOnFromTheFolderFoundAndSaysWhenNothingIsLeft)
     doc.OnFindNext();
     EXPECT_TRUE(run.boxes.AllUsed());
     EXPECT_EQ(view.CurrentItem(), tree->FindPath("/pub"));
+}
+
+class MenuCommandsServerTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        QString error;
+        ASSERT_TRUE(server.Start(&error)) << error.toStdString();
+        // The named user may write.
+        ASSERT_TRUE(run.Start("ftp://" + std::string(PyFtpServer::kUser) + ":" +
+                              std::string(PyFtpServer::kPassword) + "@127.0.0.1:" +
+                              std::to_string(server.Port()) + "/"));
+        ASSERT_TRUE(SpinUntil([this] { return Idle() && run.Doc()->Session().IsConnected(); }));
+    }
+    [[nodiscard]] bool Idle() const { return run.Doc()->Session().GetGroupCount() == 0; }
+
+    PyFtpServer server;
+    HaulmarkRun run;
+    ModalScript script;
+};
+
+TEST_F(MenuCommandsServerTest, NewFolderMakesEachMissingFolderOfATypedPath)
+{
+    script.Then([](QDialog* dialog) {
+        ui::SetWindowText(ui::findControl<QWidget>(dialog, small_dialog_ids::kDirName), "a/b");
+        Click(dialog, ui::IDOK);
+    });
+    ASSERT_TRUE(run.Frame()->RouteCommand(ID_FILES_NEW_FOLDER));
+    const QString made = server.Root() + "/a/b";
+    EXPECT_TRUE(SpinUntil([&] { return Idle() && QFileInfo(made).isDir(); })) << run.LogText();
+}
+
+TEST_F(MenuCommandsServerTest, CloseAsksWhileATransferRunsThenEndsTheSessionBeforeTheSiteGoes)
+{
+    CFtpDoc& doc = *run.Doc();
+    doc.Session().SetFileTransferRunning(true);
+    run.boxes.Expect("A transfer is running", ui::IDNO);
+    doc.OnFileClose();
+    EXPECT_EQ(doc.m_settings.hostName, "127.0.0.1");
+    EXPECT_TRUE(doc.Session().IsConnected());
+
+    run.boxes.Expect("A transfer is running", ui::IDYES);
+    run.boxes.Expect("Save changes", ui::IDNO);
+    doc.OnFileClose();
+    doc.Session().SetFileTransferRunning(false);
+    EXPECT_TRUE(run.boxes.AllUsed());
+    EXPECT_TRUE(doc.m_settings.hostName.empty());
+    EXPECT_EQ(run.Frame()->m_wndView.GetTree()->GetRootItem(), 0u);
+    EXPECT_TRUE(SpinUntil([&] { return !doc.Session().IsConnected(); })) << run.LogText();
+    EXPECT_NE(run.LogText().find("QUIT"), std::string::npos);
 }
 
 TEST(MenuCommandsTest, AContainerGetsUpdateAndSaveCopyAsInPlaceOfTheFileCommands)
