@@ -160,6 +160,8 @@ private:
     [[nodiscard]] FList* FileList() const;
     [[nodiscard]] int SelectedCount() const;
     void FindFrom(bool makeVisible);
+    // The next file of the folder shown after row `after` that Find's text matches; -1: none.
+    [[nodiscard]] int NextListMatch(int after) const;
     // m_settings from a URL's site fields (with `unescape`, user and password un-escaped).
     FtpUrl SiteFromURL(std::string_view url, bool unescape);
     // The commands that act on the panes.

@@ -106,6 +106,8 @@ public:
     // Folder and file names after `start` (0: the top folder) in pre-order; the folder that
     // matched (for a file, its folder), 0 when none.
     [[nodiscard]] TreeItem Find(std::string_view text, TreeItem start, unsigned flags) const;
+    // Whether `name` matches `text` as Find compares them (kFindWholeNames in `flags`).
+    [[nodiscard]] static bool NameMatches(std::string_view name, std::string_view text, unsigned flags);
 
     // The folder-tree piece of the site file. Loading throws ArchiveError for a piece that ends
     // early or nests deeper than any host's folders (the tree keeps what was read so far);

@@ -259,7 +259,7 @@ TEST(MenuCommandsTest, SitePropertiesAsksToReconnectOnlyForACriticalChange)
     EXPECT_TRUE(script.AllUsed());
 }
 
-TEST(MenuCommandsTest, FindNextGoesOnFromTheFolderFoundAndSaysWhenNothingIsLeft)
+TEST(MenuCommandsTest, FindNextGoesOnFromTheItemFoundAndSaysWhenNothingIsLeft)
 {
     HaulmarkRun run;
     ASSERT_TRUE(run.Start(""));
@@ -267,6 +267,11 @@ TEST(MenuCommandsTest, FindNextGoesOnFromTheFolderFoundAndSaysWhenNothingIsLeft)
     CFtpDoc& doc = *run.Doc();
     ViewBase& view = run.Frame()->m_wndView;
     DList* tree = view.GetTree();
+    FList* list = view.GetFileList();
+    const auto selectedName = [list] {
+        const int item = list->GetNextItem(-1, fw::LVNI_SELECTED);
+        return item < 0 ? std::string() : std::string(list->ItemText(item, FList::kName));
+    };
 
     doc.m_strFindText = "nothing-like-it";
     run.boxes.Expect("Finished searching for the string.", ui::IDOK);
@@ -275,11 +280,23 @@ TEST(MenuCommandsTest, FindNextGoesOnFromTheFolderFoundAndSaysWhenNothingIsLeft)
     EXPECT_TRUE(run.boxes.AllUsed());
     EXPECT_EQ(view.CurrentItem(), before);
 
-    // "notes" is only in /pub: found from the top, and found again from there after coming
-    // round, which is no new place.
-    doc.m_strFindText = "notes";
+    // Two matches in the folder shown, then one in /pub, then round to the first again.
+    doc.m_strFindText = ".TXT";
+    doc.OnFindNext();
+    EXPECT_EQ(selectedName(), "a.txt");
+    doc.OnFindNext();
+    EXPECT_EQ(selectedName(), "b.txt");
     doc.OnFindNext();
     EXPECT_EQ(view.CurrentItem(), tree->FindPath("/pub"));
+    EXPECT_EQ(selectedName(), "notes.txt");
+    doc.OnFindNext();
+    EXPECT_EQ(view.CurrentItem(), tree->FindPath("/"));
+    EXPECT_EQ(selectedName(), "a.txt");
+
+    // The only match, found again, is nothing new.
+    doc.m_strFindText = "notes";
+    doc.OnFindNext();
+    EXPECT_EQ(selectedName(), "notes.txt");
     run.boxes.Expect("Finished searching", ui::IDOK);
     doc.OnFindNext();
     EXPECT_TRUE(run.boxes.AllUsed());
