@@ -14,9 +14,12 @@
 #include "platform/ui/command_ids.h"
 #include "platform/ui/help_service.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/modal_run.h"
 #include "platform/ui/win_codes.h"
 
 #include <QApplication>
+#include <QPageSetupDialog>
+#include <QPrinter>
 #include <QCursor>
 
 #include <array>
@@ -57,6 +60,7 @@ COleBaseApp::COleBaseApp(std::string_view appName) : WinApp(appName)
     g_strEventApp = LoadResString(g_hResources, IDS_RES_PRODUCT);
     OnCommandId(zl::ui::ID_HELP_INDEX, [this] { WinHelp(0, zl::ui::HELP_CONTENTS); });
     OnCommandId(ID_TIP_OF_THE_DAY, [this] { OnTipOfTheDay(); });
+    OnCommandId(zl::ui::ID_FILE_PRINT_SETUP, [this] { OnFilePrintSetup(); });
     OnUpdateCommandUI(ID_TIP_OF_THE_DAY, [this](zl::ui::CmdUI& ui) { OnUpdateTipOfTheDay(ui); });
     InitFlashTimer();
 }
@@ -248,6 +252,13 @@ CComboBar* COleBaseApp::GetComboBar() const
 {
     auto* frame = dynamic_cast<CBaseFrame*>(m_pFrame.data());
     return m_pContainerFrame || frame == nullptr ? nullptr : frame->GetComboBar();
+}
+
+void COleBaseApp::OnFilePrintSetup()
+{
+    QPrinter printer;
+    QPageSetupDialog dialog(&printer, GetMainWnd());
+    zl::ui::RunModal(&dialog);
 }
 
 void COleBaseApp::OnTipOfTheDay()

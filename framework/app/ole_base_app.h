@@ -112,6 +112,10 @@ public:
     // Fills the switch flags and the argument from a command line as Windows hands it over.
     void ParseCommandLine(std::string_view commandLine);
 
+    // The printer's page set-up (ID_FILE_PRINT_SETUP); the menu offers it under an id of its
+    // own that nothing handles.
+    void OnFilePrintSetup();
+
     // The tip-of-the-day command: flips "TipOfTheDay"; the menu item shows it checked or not.
     void OnTipOfTheDay();
     void OnUpdateTipOfTheDay(zl::ui::CmdUI& ui);

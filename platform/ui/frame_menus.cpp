@@ -152,6 +152,9 @@ void CFrameWnd::RegisterFrameCommands()
             app->WinHelp(0x20000 + HelpResourceId(), HELP_CONTEXT);
     });
     OnCommandId(ID_CONTEXT_HELP, [this] { OnContextHelp(); });
+    // F6 and Shift+F6 go from pane to pane.
+    OnCommandId(ID_NEXT_PANE, [this] { focusNextPrevChild(true); });
+    OnCommandId(ID_PREV_PANE, [this] { focusNextPrevChild(false); });
 }
 
 unsigned CFrameWnd::HelpResourceId() const
