@@ -159,6 +159,15 @@ void CFtpDoc::RegisterCommands()
     // Anything the engine runs can be stopped: a log-on, a listing or a transfer.
     OnUpdateCommandUI(ID_STOP, [this](CmdUI& ui) { ui.Enable(HasName() && m_comm.GetCurrent() != nullptr); });
     OnCommandId(ID_UP_ONE_LEVEL, [this] { OnUpOneLevel(); });
+    OnCommandId(ID_FILES_PROPERTIES, [this] {
+        ViewBase* view = GetSplitter();
+        if (view == nullptr || !HasName() || SelectedCount() == 0)
+            return;
+        // The pages hold the parser: a host type the server reports meanwhile waits.
+        const SheetScope scope(*this);
+        view->ShowProperties(ViewBase::PropertiesOf::ListSelection);
+    });
+    OnUpdateCommandUI(ID_FILES_PROPERTIES, [this](CmdUI& ui) { ui.Enable(HasName() && SelectedCount() > 0); });
 
     // Nothing copies files to the clipboard or pastes them yet.
     OnUpdateCommandUI(ID_EDIT_COPY, [](CmdUI& ui) { ui.Enable(false); });

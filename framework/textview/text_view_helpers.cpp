@@ -6,7 +6,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QFontDatabase>
-#include <QFontInfo>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
@@ -28,16 +27,6 @@ QFont CourierNewFont(int pixels)
     QFont font = QFontDatabase::families().contains(face, Qt::CaseInsensitive)
                      ? QFont(face)
                      : QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    // The system's fixed font may resolve to a face that is not strictly fixed-pitch (some
-    // "mono" faces have wide glyphs): the first strictly fixed-pitch family then serves.
-    if (!QFontInfo(font).fixedPitch()) {
-        const QStringList families = QFontDatabase::families();
-        const auto fixed = std::find_if(families.begin(), families.end(), [](const QString& family) {
-            return QFontDatabase::isFixedPitch(family) && !QFontDatabase::isPrivateFamily(family);
-        });
-        if (fixed != families.end())
-            font = QFont(*fixed);
-    }
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     font.setPixelSize(std::max(pixels, 1));

@@ -120,9 +120,11 @@ TEST(MenuCommandsTest, EachRuleEnablesItsCommands)
     };
     EXPECT_FALSE(Update(frame, ID_FILES_RETRIEVE).enabled) << "nothing selected";
     EXPECT_FALSE(Update(frame, ui::ID_EDIT_CLEAR).enabled) << "nothing selected";
+    EXPECT_FALSE(Update(frame, ID_FILES_PROPERTIES).enabled) << "nothing selected";
     select("pub");
     EXPECT_FALSE(Update(frame, ID_FILES_RETRIEVE).enabled);
     EXPECT_TRUE(Update(frame, ui::ID_EDIT_CLEAR).enabled);
+    EXPECT_TRUE(Update(frame, ID_FILES_PROPERTIES).enabled);
     select("a.txt");
     EXPECT_TRUE(Update(frame, ID_FILES_RETRIEVE).enabled);
 }
