@@ -166,8 +166,8 @@ unsigned CFrameWnd::HelpResourceId() const
 
 void CFrameWnd::OnContextHelp()
 {
-    if (findChild<ContextHelpClick*>(QString(), Qt::FindDirectChildrenOnly) == nullptr)
-        new ContextHelpClick(this, HelpResourceId());
+    if (!m_contextHelp)
+        m_contextHelp = new ContextHelpClick(this, HelpResourceId());
 }
 
 void CFrameWnd::OnUpdateFrameMenu()

@@ -131,6 +131,7 @@ private:
     QPointer<QWidget> m_focusTarget;  // the widget of GetFocusTarget
     std::string m_strSavedMessage;    // the message a menu's prompts cover
     bool m_bPromptShown = false;
+    QPointer<QObject> m_contextHelp;  // the click that Shift+F1 waits for
 
     void FollowFocus(QWidget* now);
     // The recent-file list in place of its menu's placeholder item.

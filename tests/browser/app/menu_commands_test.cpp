@@ -15,6 +15,7 @@
 #include "framework/bars/dc_tool_bar.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/control_id.h"
+#include "platform/ui/help_service.h"
 #include "platform/ui/screenshot.h"
 #include "platform/ui/win_codes.h"
 #include "platform/ui/window_text.h"
@@ -28,9 +29,12 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 namespace zl::test {
 namespace {
@@ -259,6 +263,73 @@ TEST(MenuCommandsTest, SitePropertiesAsksToReconnectOnlyForACriticalChange)
     EXPECT_EQ(run.Doc()->m_settings.port, 2121);
     EXPECT_NE(run.Frame()->m_wndView.GetTree()->FindPath("/pub"), 0u);
     EXPECT_TRUE(script.AllUsed());
+}
+
+// The sheet's page titles, in order.
+QStringList PageTitles(QDialog* sheet)
+{
+    QStringList titles;
+    if (auto* tabs = sheet->findChild<QTabWidget*>()) {
+        for (int i = 0; i < tabs->count(); ++i)
+            titles << tabs->tabText(i);
+    }
+    return titles;
+}
+
+TEST(MenuCommandsTest, OptionsShowsTheSitePageOnlyWithASiteAndItsToolbarsPageHidesABar)
+{
+    HaulmarkRun run;
+    ASSERT_TRUE(run.Start(""));
+    CMainFrame& frame = *run.Frame();
+    ModalScript script;
+    QStringList titles;
+    script.Then([&](QDialog* sheet) {
+        titles = PageTitles(sheet);
+        Click(sheet, ui::IDCANCEL);
+    });
+    ASSERT_TRUE(frame.RouteCommand(ID_OPTIONS));
+    EXPECT_EQ(titles, QStringList({"Firewall", "General", "Toolbars"}));
+
+    ShowCachedSite(run);
+    run.Doc()->SetModified(0);
+    ASSERT_GT(frame.m_toolBars.GetCount(), 0);
+    script.Then([&](QDialog* sheet) {
+        titles = PageTitles(sheet);
+        sheet->findChild<QTabWidget*>()->setCurrentIndex(3);
+        ui::SaveShot(sheet, "toolbars");
+        auto* bars = sheet->findChild<QListWidget*>();
+        ASSERT_NE(bars, nullptr);
+        ASSERT_GT(bars->count(), 0);
+        bars->item(0)->setCheckState(Qt::Unchecked);
+        Click(sheet, ui::IDOK);
+    });
+    ASSERT_TRUE(frame.RouteCommand(ID_OPTIONS));
+    EXPECT_EQ(titles, QStringList({"Site", "Firewall", "General", "Toolbars"}));
+    EXPECT_TRUE(frame.m_toolBars.GetToolBar(0)->isHidden());
+    EXPECT_FALSE(run.Doc()->IsModified()) << "no site page changed";
+}
+
+TEST(MenuCommandsTest, F1AsksForTheWindowsHelpAndShiftF1ForTheButtonClicked)
+{
+    HaulmarkRun run;
+    ASSERT_TRUE(run.Start(""));
+    CMainFrame& frame = *run.Frame();
+    frame.show();
+    ASSERT_TRUE(frame.RouteCommand(ui::ID_HELP));
+    ASSERT_EQ(run.help.requests.size(), 1u);
+    EXPECT_EQ(run.help.requests.back().command, ui::HELP_FINDER);
+
+    ASSERT_TRUE(frame.RouteCommand(ui::ID_CONTEXT_HELP));
+    QToolButton* stop = nullptr;
+    for (QToolButton* button : frame.findChildren<QToolButton*>()) {
+        if (ui::CommandIdOf(button->defaultAction()) == ID_STOP)
+            stop = button;
+    }
+    ASSERT_NE(stop, nullptr);
+    QTest::mouseClick(stop, Qt::LeftButton);
+    ASSERT_EQ(run.help.requests.size(), 2u);
+    EXPECT_EQ(run.help.requests.back().command, ui::HELP_CONTEXTPOPUP);
+    EXPECT_EQ(run.help.requests.back().data, 0x10000u + ID_STOP);
 }
 
 TEST(MenuCommandsTest, FindNextGoesOnFromTheItemFoundAndSaysWhenNothingIsLeft)
