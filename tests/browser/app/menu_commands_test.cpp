@@ -262,6 +262,16 @@ TEST(MenuCommandsTest, SitePropertiesAsksToReconnectOnlyForACriticalChange)
     EXPECT_TRUE(run.boxes.AllUsed());
     EXPECT_EQ(run.Doc()->m_settings.port, 2121);
     EXPECT_NE(run.Frame()->m_wndView.GetTree()->FindPath("/pub"), 0u);
+
+    // A log-on prompt answered while the sheet is up is no change of the user's.
+    script.Then([&run](QDialog* sheet) {
+        run.Doc()->m_settings.anonymousPassword = "typed@prompt";
+        ui::SetWindowText(ui::findControl<QWidget>(sheet, site_ids::kDescription), "Again");
+        Click(sheet, ui::IDOK);
+    });
+    const std::size_t boxes = run.boxes.shown.size();
+    run.Doc()->OnSiteProperties();
+    EXPECT_EQ(run.boxes.shown.size(), boxes);
     EXPECT_TRUE(script.AllUsed());
 }
 
