@@ -155,9 +155,9 @@ void CFtpDoc::RegisterCommands()
     OnCommandId(ID_CHANGE_FOLDER, [this] { OnChangeFolder(); });
     OnCommandId(ID_FILES_NEW_FOLDER, [this] { OnNewFolder(); });
     OnCommandId(ID_SYSTEM_COMMAND, [this] { OnSystemCommand(); });
-    OnCommandId(ID_STOP, [this] { m_comm.CancelCurrent(); });
+    OnCommandId(ID_STOP, [this] { m_comm->CancelCurrent(); });
     // Anything the engine runs can be stopped: a log-on, a listing or a transfer.
-    OnUpdateCommandUI(ID_STOP, [this](CmdUI& ui) { ui.Enable(HasName() && m_comm.GetCurrent() != nullptr); });
+    OnUpdateCommandUI(ID_STOP, [this](CmdUI& ui) { ui.Enable(HasName() && m_comm->GetCurrent() != nullptr); });
     OnCommandId(ID_UP_ONE_LEVEL, [this] { OnUpOneLevel(); });
     OnCommandId(ID_FILES_PROPERTIES, [this] {
         ViewBase* view = GetSplitter();
@@ -218,7 +218,7 @@ void CFtpDoc::UpdateViewMenuChecks(QMenuBar* menu) const
 
 void CFtpDoc::OnFileClose()
 {
-    if (m_comm.IsFileTransferRunning() &&
+    if (m_comm->IsFileTransferRunning() &&
         ui::AfxMessageBox("A transfer is running. Do you want to stop it and close the site?",
                           ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
         return;
@@ -226,9 +226,9 @@ void CFtpDoc::OnFileClose()
         return;
     // The session goes first: nothing queued may reach the host with the reset settings.
     ++m_nSessionSerial;
-    m_comm.CancelCurrent();
-    if (m_comm.IsConnected() || m_comm.GetCurrent() != nullptr)
-        m_comm.Quit(true);
+    m_comm->CancelCurrent();
+    if (m_comm->IsConnected() || m_comm->GetCurrent() != nullptr)
+        m_comm->Quit(true);
     m_settings.SetDefaults();
     m_settings.LoadOptions();
     ClearPathName();
@@ -310,7 +310,7 @@ void CFtpDoc::OnChangeFolder()
     DirNameDlg dialog(view, true, &name);
     if (dialog.DoModal() != ui::IDOK || name.empty())
         return;
-    m_comm.ChangeDir(&name, 0);
+    m_comm->ChangeDir(&name, 0);
 }
 
 void CFtpDoc::OnNewFolder()
@@ -324,7 +324,7 @@ void CFtpDoc::OnNewFolder()
         return;
     // In the folder shown; a typed path makes each missing folder along it.
     const std::optional<std::string> shown = view->ShownFolder();
-    m_comm.MakeDirPath(name, shown ? &*shown : nullptr, view->WantsHostRefresh(), engine::kNoRequest);
+    m_comm->MakeDirPath(name, shown ? &*shown : nullptr, view->WantsHostRefresh(), engine::kNoRequest);
 }
 
 void CFtpDoc::OnSystemCommand()
@@ -336,7 +336,7 @@ void CFtpDoc::OnSystemCommand()
     SystemCommandDlg dialog(view, &text);
     if (dialog.DoModal() != ui::IDOK || text.empty())
         return;
-    m_comm.Site(text, true, engine::kNoRequest);
+    m_comm->Site(text, true, engine::kNoRequest);
 }
 
 void CFtpDoc::OnUpOneLevel()

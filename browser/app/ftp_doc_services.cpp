@@ -53,7 +53,7 @@ bool CFtpDoc::Drop(QWidget*, const QMimeData* data, unsigned, QPoint)
 
 bool CFtpDoc::CanCloseFrame(ui::CFrameWnd* frame)
 {
-    if (m_comm.IsDispatching()) {
+    if (m_comm->IsDispatching()) {
         // The session is inside one of its calls (a question to the user, say): going now
         // would pull it from under that call.
         const QPointer<ui::CFrameWnd> target(frame);
@@ -63,7 +63,7 @@ bool CFtpDoc::CanCloseFrame(ui::CFrameWnd* frame)
         });
         return false;
     }
-    if (!m_bFetchIdle || m_comm.IsFileTransferRunning() || m_comm.HasTransfers()) {
+    if (!m_bFetchIdle || m_comm->IsFileTransferRunning() || m_comm->HasTransfers()) {
         ui::AfxMessageBox(kTransfersPending, ui::MB_OK | ui::MB_ICONEXCLAMATION);
         return false;
     }
