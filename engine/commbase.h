@@ -124,6 +124,9 @@ public:
                     char separator, Request request);
     Queued MakeDir(const std::string& name, bool refresh, Request request);
     Queued MakeDirs(const ItemList& names, OptionalPath folder, bool refresh, Request request);
+    // The folder `path` as typed, relative to `folder` (or absolute), with every folder along
+    // it that is missing.
+    Queued MakeDirPath(const std::string& path, OptionalPath folder, bool refresh, Request request);
     Queued Site(const std::string& text, bool hold, Request request);
     // One "SITE " line per text, in order, as one group, after a CWD to `folder` when it is
     // not the current one. Each is judged by its reply (done after 2xx, failed otherwise) and

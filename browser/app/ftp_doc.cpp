@@ -55,6 +55,7 @@ CFtpDoc::CFtpDoc()
     SetStorageClassId(kFtpClassId);
     SetItemExtent(12000, 6000);
     OnCommandId(ui::ID_FILE_NEW, [this] { OnFileNew(); });
+    RegisterCommands();
     AddPaneCommands();
 }
 
@@ -80,7 +81,12 @@ void CFtpDoc::OnFileNew()
 {
     std::unique_ptr<engine::SiteSettings> result;
     NewSiteDlg dialog(ui::AfxGetMainWnd(), &result);
-    if (dialog.DoModal() != ui::IDOK || !result)
+    const int answer = dialog.DoModal();
+    if (answer == NewSiteDlg::kRunWizard) {
+        RunWizard();
+        return;
+    }
+    if (answer != ui::IDOK || !result)
         return;
     if (!SaveModified())
         return;
@@ -122,8 +128,20 @@ CMainSplit* CFtpDoc::GetMainSplitter() const
     return nullptr;
 }
 
+CFtpDoc::SheetScope::~SheetScope()
+{
+    if (--m_doc.m_nSheetDepth == 0 && m_doc.m_bParserPending)
+        m_doc.CreateListingParser();
+}
+
 void CFtpDoc::CreateListingParser()
 {
+    // A sheet or page may hold the parser: the new one is made once it has closed.
+    if (m_nSheetDepth > 0 && m_pParser) {
+        m_bParserPending = true;
+        return;
+    }
+    m_bParserPending = false;
     // The session converts paths through the parser: it lets go of the old one first.
     m_comm->SetPathConversion(nullptr);
     m_pParser = MakeListingParser(m_settings.hostType);
@@ -323,7 +341,7 @@ bool CFtpDoc::StartDownload(const std::string& file, const std::string& size, ch
     return true;
 }
 
-bool CFtpDoc::OpenURL(std::string_view url)
+FtpUrl CFtpDoc::SiteFromURL(std::string_view url, bool unescape)
 {
     m_settings.SetDefaults();
     m_settings.LoadOptions();
@@ -332,27 +350,38 @@ bool CFtpDoc::OpenURL(std::string_view url)
     const FtpUrl parts = ParseFtpUrl(url);
     if (parts.kind == FtpUrlKind::NotFtp) {
         m_settings.hostName = std::string(url);
-    } else {
-        if (parts.host)
-            m_settings.hostName = *parts.host;
-        if (parts.user)
-            m_settings.userName = UrlUnescape(*parts.user);
-        if (parts.anonymous)
-            m_settings.anonymous = *parts.anonymous;
-        if (parts.password)
-            m_settings.password = UrlUnescape(*parts.password);
-        if (parts.port)
-            m_settings.port = *parts.port;
-        if (parts.folder)
-            m_settings.initialFolder = *parts.folder;
+        return parts;
     }
+    const auto text = [unescape](const std::string& field) {
+        return unescape ? UrlUnescape(field) : field;
+    };
+    if (parts.host)
+        m_settings.hostName = *parts.host;
+    if (parts.user)
+        m_settings.userName = text(*parts.user);
+    if (parts.anonymous)
+        m_settings.anonymous = *parts.anonymous;
+    if (parts.password)
+        m_settings.password = text(*parts.password);
+    if (parts.port)
+        m_settings.port = *parts.port;
+    if (parts.folder)
+        m_settings.initialFolder = *parts.folder;
+    return parts;
+}
+
+bool CFtpDoc::OpenURL(std::string_view url, bool commandLine)
+{
+    const FtpUrl parts = SiteFromURL(url, true);
     if (parts.kind == FtpUrlKind::File) {
         m_settings.transferType = parts.type.value_or('i') == 'a' ? engine::SitePart::transferAscii
                                                                   : engine::SitePart::transferBinary;
-        m_bQuitWhenDone = true;
+        // Only a download the command line asked for ends the program when it is done.
+        if (commandLine)
+            m_bQuitWhenDone = true;
         m_settings.downloadFolder = DownloadFolderFor(parts.requestedLocalFolder);
         if (!StartDownload(parts.file.value_or(""), parts.size.value_or(""), parts.type.value_or('i')) &&
-            m_transfers.empty())
+            m_transfers.empty() && commandLine)
             PostQuitMessage(0);
         return true;
     }
