@@ -25,6 +25,8 @@ CommBase::CommBase()
 {
     m_queue.push_back(std::make_unique<IdleCommand>(*this));
     m_timeout->setSingleShot(true);
+    // A coarse timer may fire a twentieth early: a server is given its whole time-out.
+    m_timeout->setTimerType(Qt::PreciseTimer);
     QObject::connect(m_timeout.get(), &QTimer::timeout, m_context.get(), [this] { TimedOut(); });
 }
 

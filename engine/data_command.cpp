@@ -546,11 +546,11 @@ void DataCommand::WindUp()
     m_ending = false;
 }
 
-void DataCommand::OnTimeout()
+void DataCommand::Abandon()
 {
     if (IsRunning() && !IsInCallback() && !m_ending)
         WindUp();
-    Command::OnTimeout();
+    Command::Abandon();
 }
 
 void DataCommand::ReleaseSockets()

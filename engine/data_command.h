@@ -40,7 +40,7 @@ public:
     // server's replies and the data close. Without one: the command ends failed at once.
     bool Cancel() override;
     // The transfer ends failed as well as the command.
-    void OnTimeout() override;
+    void Abandon() override;
 
     [[nodiscard]] virtual bool OpenLocal() = 0;
     virtual void CloseLocal();

@@ -153,6 +153,11 @@ void LoginCommand::OnTimeout()
     IsAsking() ? NoteLost() : Retry();
 }
 
+void LoginCommand::Abandon()
+{
+    IsAsking() ? NoteLost() : Fail();
+}
+
 void LoginCommand::OnReply(const ReplyLine& reply)
 {
     if (!reply.last) {

@@ -626,6 +626,38 @@ TEST_F(LoginTest, EndlessReplyLineIsCut)
     EXPECT_TRUE(Logged("[0]Log: a reply line longer than 4096 bytes was cut there\r\n"));
 }
 
+// A greeting that never ends fails the log-on without a retry: a flood at the bound of a reply,
+// a trickle at the time-out counted from the connect (each line would otherwise restart it).
+TEST_F(LoginTest, EndlessGreetingFailsTheLogon)
+{
+    struct Case {
+        const char* name;
+        int pauseMs;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"flood", 0, "[0]Log: the server's reply runs past 10000 lines or 1024 KiB without ending; "
+                     "connection closed\r\n"},
+        {"trickle", 50, "[0]Log: no answer from the server in 1 seconds\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Server server({Server::Repeat("220-still greeting\r\n", c.pauseMs)});
+        notify.settings.port = static_cast<std::int32_t>(server.Port());
+        notify.settings.networkTimeout = 1;
+        log.text.clear();
+        const auto began = std::chrono::steady_clock::now();
+        EXPECT_FALSE(LogOn());
+        // Never before it is due.
+        EXPECT_GE(std::chrono::steady_clock::now() - began,
+                  std::chrono::seconds(c.pauseMs > 0 ? 1 : 0));
+        EXPECT_TRUE(Logged(c.logged)) << log.text.substr(log.text.size() - 300);
+        EXPECT_FALSE(Logged("Attempting logon retry"));
+        EXPECT_EQ(session.GetControlSocket(), nullptr);
+        EXPECT_EQ(server.Connections(), 1);
+    }
+}
+
 // What the user answers goes only to the connection it was asked for: nothing retries behind an
 // open prompt, and what the server did meanwhile is acted on once the prompt returns.
 enum class WhilePromptOpen { ServerCloses, UserCancels, SessionDisposed };
