@@ -1,5 +1,6 @@
 #include "engine/comm_notify.h"
 #include "engine/commbase.h"
+#include "engine/list_command.h"
 #include "tests/engine/transfer_session.h"
 #include "tests/fixtures/ftp_probe.h"
 #include "tests/fixtures/held_port.h"
@@ -281,6 +282,34 @@ TEST_F(ScriptedTransferTest, AbortedTransferOfAServerThatGoesOnSendingEnds)
         EXPECT_EQ(session.GetDataSocket(), nullptr);
         notify.onProgress = nullptr;
     }
+}
+
+// A listing that never ends is stopped at its bound: the ABOR ends it, failed, and the session
+// goes on.
+TEST_F(ScriptedTransferTest, EndlessListingStopsAtItsBound)
+{
+    DataPort data([](int fd) {
+        std::string lines;
+        for (int i = 0; i < 1000; ++i)
+            lines += "-rw-r--r-- 1 u g 10 Jan 1 2020 file" + std::to_string(i) + "\r\n";
+        while (::send(fd, lines.data(), lines.size(), MSG_NOSIGNAL) > 0) {
+        }
+    });
+    Server server(loggedOn({Server::Expect("PASV"), Server::Send(data.PasvReply()),
+                            Server::Expect("LIST"), Server::Send("150 Here it comes.\r\n"),
+                            Server::Expect("ABOR"), Server::Send("426 aborted\r\n226 abort done\r\n"),
+                            Server::Expect("NOOP"), Server::Send("200 still here\r\n")}));
+    notify.settings.passiveMode = true;
+    notify.keepListing = false;
+    ASSERT_TRUE(LogOn(server.Port())) << log.text;
+    EXPECT_FALSE(List());
+    EXPECT_NE(log.text.find("[0]Log: the listing runs past 256 MiB; stopped\r\n"), std::string::npos)
+        << log.text;
+    EXPECT_LE(notify.listingBytes, ListCommand::kMaxBytes);
+    EXPECT_EQ(session.GetDataSocket(), nullptr);
+    EXPECT_TRUE(session.IsConnected());
+    EXPECT_TRUE(SendLine("NOOP")) << log.text;
+    EXPECT_EQ(server.Finish(), std::vector<std::string>{});
 }
 
 // The final reply has come but the data connection stays open and silent: the close is still
