@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdlib>
 #include <fcntl.h>
+#include <optional>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,6 +27,37 @@ std::string_view TemporaryStem(std::string_view name)
     while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)
         --cut;
     return name.substr(0, cut);
+}
+
+// Where `path` leads: the symbolic links are followed (a relative one from its own folder),
+// also to a target that does not exist yet; none for a loop.
+std::optional<std::string> FollowLinks(std::string path)
+{
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return path;
+        std::vector<char> target(static_cast<std::size_t>(PATH_MAX) + 1);
+        const ssize_t length = ::readlink(path.c_str(), target.data(), target.size() - 1);
+        if (length <= 0)
+            return std::nullopt;
+        const std::string next(target.data(), static_cast<std::size_t>(length));
+        const std::size_t slash = path.rfind('/');
+        path = next.front() == '/' || slash == std::string::npos ? next
+                                                                  : path.substr(0, slash + 1) + next;
+    }
+    return std::nullopt;
+}
+
+// A pipe or a device is written as it is, without waiting for a reader that is not there.
+int OpenThrough(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd >= 0 && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 }  // namespace
@@ -58,8 +90,25 @@ std::unique_ptr<LocalFile> LocalFile::OpenForReading(const std::string& path)
     return std::unique_ptr<LocalFile>(new LocalFile(fd, path, {}));
 }
 
-std::unique_ptr<LocalFile> LocalFile::CreateReplacing(const std::string& path)
+bool LocalFile::IsFolder(const std::string& path)
 {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::unique_ptr<LocalFile> LocalFile::CreateReplacing(const std::string& given)
+{
+    const std::optional<std::string> target = FollowLinks(given);
+    if (!target)
+        return nullptr;
+    const std::string& path = *target;
+    struct stat existing {};
+    if (::lstat(path.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
+        if (S_ISDIR(existing.st_mode) || S_ISSOCK(existing.st_mode))
+            return nullptr;
+        const int fd = OpenThrough(path);
+        return fd >= 0 ? std::unique_ptr<LocalFile>(new LocalFile(fd, path, {})) : nullptr;
+    }
     const std::size_t slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);

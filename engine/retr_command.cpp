@@ -65,6 +65,11 @@ bool RetrCommand::SendVerb()
     const char* remote = GetRemoteName();
     if (remote == nullptr || !ChooseLocalPath(remote))
         return false;
+    // Refused before a byte comes, rather than after the whole file.
+    if (LocalFile::IsFolder(m_localPath)) {
+        LogError(m_localPath + " is a folder; nothing retrieved\r\n");
+        return false;
+    }
     return SendCommand(std::string("RETR ") + remote + "\r\n");
 }
 

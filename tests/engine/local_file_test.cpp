@@ -6,7 +6,9 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace zl::engine {
 namespace {
@@ -80,6 +82,63 @@ TEST(LocalFile, ReadsOnlyRegularFilesAndNeverWaits)
         EXPECT_FALSE(pipe.WaitsOn([&] { opened = LocalFile::OpenForReading(path); })) << path;
         EXPECT_EQ(opened, nullptr) << path;
     }
+}
+
+// A download never puts a plain file where something else was: a pipe with a reader is written
+// through, a link's target is replaced (the link stays), a folder or a pipe nobody reads is
+// refused and left as it was. Each row names where the bytes must end up.
+TEST(LocalFile, TargetsThatAreNotPlainFiles)
+{
+    QTemporaryDir home;
+    const std::string dir = home.path().toStdString();
+    fs::create_directory(dir + "/folder");
+    test::WriteFileBytes(dir + "/real", "old");
+    fs::create_symlink("real", dir + "/link");
+    fs::create_symlink("folder/new", dir + "/dangling");
+    ASSERT_EQ(::mkfifo((dir + "/pipe").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo((dir + "/unread").c_str(), 0600), 0);
+    const int reader = ::open((dir + "/pipe").c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+
+    struct Row {
+        const char* target;
+        const char* written;  // where the bytes arrive; null: refused
+    };
+    const Row rows[] = {
+        {"plain", "plain"},   {"real", "real"},       {"link", "real"},
+        {"dangling", "folder/new"}, {"pipe", nullptr}, {"unread", nullptr},
+        {"folder", nullptr},  {"missing/file", nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.target);
+        const std::string path = dir + "/" + row.target;
+        auto file = LocalFile::CreateReplacing(path);
+        const bool pipe = std::string_view(row.target) == "pipe";
+        ASSERT_EQ(file != nullptr, row.written != nullptr || pipe);
+        if (!file)
+            continue;
+        ASSERT_TRUE(file->Write("new bytes", 9));
+        ASSERT_TRUE(file->Commit());
+        file.reset();
+        if (pipe) {
+            char got[16] = {};
+            EXPECT_EQ(::read(reader, got, sizeof got), 9);
+            EXPECT_EQ(fs::status(path).type(), fs::file_type::fifo);
+        } else {
+            EXPECT_EQ(test::ReadFileBytes(dir + "/" + row.written), "new bytes");
+        }
+    }
+    ::close(reader);
+    EXPECT_TRUE(fs::is_symlink(dir + "/link"));
+    EXPECT_TRUE(fs::is_symlink(dir + "/dangling"));
+    EXPECT_EQ(fs::status(dir + "/unread").type(), fs::file_type::fifo);
+    EXPECT_TRUE(fs::is_directory(dir + "/folder"));
+    EXPECT_TRUE(LocalFile::IsFolder(dir + "/folder"));
+    EXPECT_FALSE(LocalFile::IsFolder(dir + "/link"));
+    // Nothing temporary is left beside any of them.
+    for (const auto& entry : fs::recursive_directory_iterator(dir))
+        EXPECT_EQ(entry.path().filename().string().find(".part-"), std::string::npos)
+            << entry.path();
 }
 
 }  // namespace

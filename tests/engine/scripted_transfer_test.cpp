@@ -284,6 +284,24 @@ TEST_F(ScriptedTransferTest, AbortedTransferOfAServerThatGoesOnSendingEnds)
     }
 }
 
+// A folder where the file should go is refused before the RETR goes out, not after the file
+// has come.
+TEST_F(ScriptedTransferTest, RetrieveOntoAFolderAsksForNothing)
+{
+    DataPort data([](int) {});
+    Server server(loggedOn({Server::Expect("TYPE I"), Server::Send("200 binary\r\n"),
+                            Server::Expect("PASV"), Server::Send(data.PasvReply()),
+                            Server::Expect("NOOP"), Server::Send("200 here\r\n")}));
+    notify.settings.passiveMode = true;
+    ASSERT_TRUE(LogOn(server.Port())) << log.text;
+    QTemporaryDir local;
+    EXPECT_FALSE(Retrieve("file.bin", local.path().toStdString())) << log.text;
+    EXPECT_NE(log.text.find(" is a folder; nothing retrieved\r\n"), std::string::npos) << log.text;
+    EXPECT_TRUE(SendLine("NOOP")) << log.text;
+    EXPECT_EQ(server.Finish(), std::vector<std::string>{});
+    EXPECT_TRUE(fs::is_directory(local.path().toStdString()));
+}
+
 // A listing that never ends is stopped at its bound: the ABOR ends it, failed, and the session
 // goes on.
 TEST_F(ScriptedTransferTest, EndlessListingStopsAtItsBound)
