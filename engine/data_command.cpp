@@ -473,6 +473,8 @@ void DataCommand::OnClose(CommSocket* socket, int error)
 
 void DataCommand::DataClosed()
 {
+    if (m_dataClosed)
+        return;
     CommBase& session = GetOwner();
     session.SetDataSocket(nullptr);
     m_dataClosed = true;
@@ -515,8 +517,16 @@ void DataCommand::Abort()
     static constexpr char kSynch[] = {'\xFF', '\xF2'};
     (void)control->Send(kInterrupt, sizeof kInterrupt);
     (void)control->Send(kSynch, sizeof kSynch, zl::kOutOfBand);
-    if (!SendCommand("ABOR\r\n"))
+    if (!SendCommand("ABOR\r\n")) {
         EndTransfer(CommandState::Failed);
+        return;
+    }
+    // Many servers read no ABOR while they are busy on the data connection: it is ended here,
+    // with a reset, so that the server's transfer fails at once and a store's end is not taken
+    // for the end of the file. The item then ends with the server's replies.
+    const linger reset{1, 0};
+    (void)session.GetDataSocket()->SetSockOpt(SO_LINGER, &reset, sizeof reset, SOL_SOCKET);
+    DataClosed();
 }
 
 void DataCommand::FinishDeferred(CommandState result)
