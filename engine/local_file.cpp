@@ -1,5 +1,7 @@
 #include "engine/local_file.h"
 
+#include "engine/partial_files.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -65,6 +67,8 @@ int OpenThrough(const std::string& path)
 LocalFile::LocalFile(int fd, std::string path, std::string temporaryPath)
     : m_fd(fd), m_path(std::move(path)), m_temporaryPath(std::move(temporaryPath))
 {
+    if (!m_temporaryPath.empty())
+        m_partialSlot = RememberPartialFile(m_temporaryPath);
 }
 
 LocalFile::~LocalFile()
@@ -73,6 +77,7 @@ LocalFile::~LocalFile()
         ::close(m_fd);
     if (!m_temporaryPath.empty())
         ::unlink(m_temporaryPath.c_str());
+    ForgetPartialFile(m_partialSlot);
 }
 
 std::unique_ptr<LocalFile> LocalFile::OpenForReading(const std::string& path)
@@ -172,6 +177,8 @@ bool LocalFile::Commit()
     if (!closed || ::rename(m_temporaryPath.c_str(), m_path.c_str()) != 0)
         return false;
     m_temporaryPath.clear();
+    ForgetPartialFile(m_partialSlot);
+    m_partialSlot = -1;
     return true;
 }
 

@@ -46,6 +46,7 @@ private:
     int m_fd;
     std::string m_path;
     std::string m_temporaryPath;  // empty for a file opened for reading
+    int m_partialSlot = -1;       // where the program's signal handlers find m_temporaryPath
 };
 
 }  // namespace zl::engine

@@ -1,4 +1,5 @@
 #include "engine/local_file.h"
+#include "engine/partial_files.h"
 #include "tests/engine/transfer_session.h"
 #include "tests/platform/unwaited_pipe.h"
 
@@ -6,7 +7,9 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <csignal>
 #include <fcntl.h>
+#include <sys/wait.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -139,6 +142,41 @@ TEST(LocalFile, TargetsThatAreNotPlainFiles)
     for (const auto& entry : fs::recursive_directory_iterator(dir))
         EXPECT_EQ(entry.path().filename().string().find(".part-"), std::string::npos)
             << entry.path();
+}
+
+// A program ended by a signal while a download comes in leaves no partial file, and still ends
+// by that signal.
+TEST(LocalFile, SignalThatEndsTheProgramRemovesPartialFiles)
+{
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        QTemporaryDir folder;
+        const std::string dir = folder.path().toStdString();
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            RemovePartialFilesOnSignals();
+            auto first = LocalFile::CreateReplacing(dir + "/first.bin");
+            auto second = LocalFile::CreateReplacing(dir + "/second.bin");
+            const bool written = first && second && first->Write("part", 4);
+            (void)::write(ready[1], written ? "y" : "n", 1);
+            for (;;)
+                ::pause();
+        }
+        ::close(ready[1]);
+        char answer = 0;
+        ASSERT_EQ(::read(ready[0], &answer, 1), 1);
+        ::close(ready[0]);
+        EXPECT_EQ(answer, 'y');
+        EXPECT_EQ(folderNames(dir).size(), 2u);
+        ::kill(child, signal);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+        EXPECT_EQ(folderNames(dir), std::vector<std::string>{});
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/comm_log.h"
 #include "engine/comm_notify.h"
 #include "engine/commbase.h"
+#include "engine/partial_files.h"
 #include "engine/site_settings.h"
 #include "engine/stor_command.h"
 #include "framework/olebase/local_file_name.h"
@@ -145,6 +146,7 @@ std::string urlPath(const browser::FtpUrl& url)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    RemovePartialFilesOnSignals();
     std::vector<std::string> words;
     bool active = false;
     int timeout = 0;
