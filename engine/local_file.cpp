@@ -172,11 +172,20 @@ bool LocalFile::Commit()
 {
     if (m_temporaryPath.empty())
         return true;
+    // On disk before it takes the name: a crash soon after never leaves an empty file there.
+    const bool synced = ::fsync(m_fd) == 0;
     const bool closed = ::close(m_fd) == 0;
     m_fd = -1;
-    if (!closed || ::rename(m_temporaryPath.c_str(), m_path.c_str()) != 0)
+    if (!synced || !closed || ::rename(m_temporaryPath.c_str(), m_path.c_str()) != 0)
         return false;
     m_temporaryPath.clear();
+    // The new name is on disk too once its folder is.
+    const std::size_t slash = m_path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : m_path.substr(0, slash + 1);
+    if (const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); fd >= 0) {
+        (void)::fsync(fd);
+        ::close(fd);
+    }
     ForgetPartialFile(m_partialSlot);
     m_partialSlot = -1;
     return true;
