@@ -124,6 +124,33 @@ TEST_P(RealTransferTest, StoresToASlowReader)
     EXPECT_EQ(notify.lastDone, static_cast<std::int64_t>(stored.size()));
 }
 
+// A file that sendfile refuses (here one of /proc, as some file systems refuse it) is read and
+// sent instead.
+TEST_P(RealTransferTest, StoresAFileThatSendfileRefuses)
+{
+    StartAndLogOn();
+    ASSERT_TRUE(Store("/proc/self/status", UploadFolder() + "status.txt")) << log.text;
+    EXPECT_EQ(test::ReadFileBytes(Root() + "/" + UploadFolder() + "status.txt").rfind("Name:", 0), 0u);
+}
+
+// A file cut short while it is sent is not stored as if it were whole.
+TEST_P(RealTransferTest, StoreOfAFileThatShrinksFails)
+{
+    StartAndLogOn(512 * 1024);
+    const std::string path = Local("shrinks.bin");
+    test::WriteFileBytes(path, test::PatternBytes(16 * 1024 * 1024, 6));
+    notify.onProgress = [&](std::int64_t) {
+        std::filesystem::resize_file(path, 1000);
+        return false;
+    };
+    EXPECT_FALSE(Store(path, UploadFolder() + "shrinks.bin")) << log.text;
+    notify.onProgress = nullptr;
+    EXPECT_NE(log.text.find(path + " became shorter while it was sent\r\n"), std::string::npos)
+        << log.text;
+    log.text.clear();
+    EXPECT_TRUE(SendLine("PWD")) << log.text;
+}
+
 TEST_P(RealTransferTest, AbortedRetrieveFailsKeepsTheOldFileAndLeavesTheSessionUsable)
 {
     StartAndLogOn(1024 * 1024);
