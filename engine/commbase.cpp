@@ -295,6 +295,7 @@ void CommBase::CloseControl(bool report)
     m_ledger.Reset();
     m_outgoing.clear();
     m_timeout->stop();
+    m_timeoutHeld = false;
     if (m_connected) {
         m_connected = false;
         if (report)
@@ -353,13 +354,33 @@ void CommBase::ArmTimeout(int seconds)
 {
     // The timer counts milliseconds in an int: a longer time-out is the longest it counts.
     const std::chrono::milliseconds longest(std::numeric_limits<int>::max());
-    m_timeout->start(std::min<std::chrono::milliseconds>(std::chrono::seconds(seconds), longest));
+    m_timeout->setInterval(std::min<std::chrono::milliseconds>(std::chrono::seconds(seconds), longest));
+    if (m_timeoutPauses > 0)
+        m_timeoutHeld = true;
+    else
+        m_timeout->start();
 }
 
 void CommBase::NoteActivity()
 {
     if (m_timeout->isActive())
         m_timeout->start();
+}
+
+CommBase::TimeoutPause::TimeoutPause(CommBase& session) : m_session(session)
+{
+    if (m_session.m_timeoutPauses++ == 0 && m_session.m_timeout->isActive()) {
+        m_session.m_timeout->stop();
+        m_session.m_timeoutHeld = true;
+    }
+}
+
+CommBase::TimeoutPause::~TimeoutPause()
+{
+    if (--m_session.m_timeoutPauses == 0 && m_session.m_timeoutHeld) {
+        m_session.m_timeoutHeld = false;
+        m_session.m_timeout->start();
+    }
 }
 
 std::uint64_t CommBase::TakeReply(const ReplyLine& line)
@@ -385,8 +406,10 @@ void CommBase::TimedOut()
 void CommBase::StopTimeoutWhenNothingOwed()
 {
     // A data connection still open after its final reply owes its end.
-    if (m_ledger.Outstanding() == 0 && m_data == nullptr && m_listen == nullptr)
+    if (m_ledger.Outstanding() == 0 && m_data == nullptr && m_listen == nullptr) {
         m_timeout->stop();
+        m_timeoutHeld = false;
+    }
 }
 
 void CommBase::SetListenSocket(std::unique_ptr<CommSocket> socket)

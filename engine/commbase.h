@@ -175,6 +175,18 @@ public:
     void ArmTimeout(int seconds);
     // Something came from the server, or moved on a data connection: the time-out starts again.
     void NoteActivity();
+    // While one lives, a prompt or notice waits for the user: the time-out does not run, and
+    // when the last one ends it starts again whole if anything is still owed.
+    class TimeoutPause {
+    public:
+        explicit TimeoutPause(CommBase& session);
+        ~TimeoutPause();
+        TimeoutPause(const TimeoutPause&) = delete;
+        TimeoutPause& operator=(const TimeoutPause&) = delete;
+
+    private:
+        CommBase& m_session;
+    };
     [[nodiscard]] CommSocket* GetControlSocket() const { return m_control.get(); }
     [[nodiscard]] CommSocket* GetListenSocket() const { return m_listen.get(); }
     [[nodiscard]] CommSocket* GetDataSocket() const { return m_data.get(); }
@@ -248,6 +260,9 @@ private:
     // Bytes of whole lines that the control connection would not take yet.
     std::string m_outgoing;
     std::unique_ptr<QTimer> m_timeout;
+    int m_timeoutPauses = 0;
+    // The time-out would be running but for a pause.
+    bool m_timeoutHeld = false;
     bool m_disposing = false;
 };
 

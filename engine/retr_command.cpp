@@ -36,6 +36,7 @@ bool RetrCommand::ChooseLocalPath(const std::string& remoteName)
         bool chosen = false;
         if (prompt != nullptr) {
             const CallbackGuard guard(*this);
+            const CommBase::TimeoutPause pause(GetOwner());
             chosen = prompt->AskDownloadName(name);
         }
         if (chosen && IsRunning())
@@ -82,6 +83,7 @@ bool RetrCommand::OpenLocal()
         LogError(std::string(kOpenFailure) + "\r\n");
         if (TransferPrompt* prompt = GetTransferPrompt()) {
             const CallbackGuard guard(*this);
+            const CommBase::TimeoutPause pause(GetOwner());
             prompt->ShowOpenFailure(kOpenFailure);
         }
         return false;
