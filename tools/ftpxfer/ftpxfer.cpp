@@ -5,7 +5,8 @@
 // a listing goes to stdout as it arrives, one entry a line: kind (d, f or l), name, size text,
 // date text, link target, separated by tabs. get writes FILE (default: the remote file's name); put
 // stores FILE under the URL's path (a URL ending in '/' keeps FILE's name). Paths are
-// relative to the log-on folder (RFC 1738); escapes are not decoded.
+// relative to the log-on folder (RFC 1738), with their escapes decoded, as are user and
+// password.
 
 #include "browser/listing/listing_parser_for_host.h"
 #include "browser/url/ftp_url.h"
@@ -176,8 +177,8 @@ int main(int argc, char** argv)
     settings.hostName = *url.host;
     settings.port = url.port.value_or(21);
     settings.anonymous = !url.user || url.anonymous.value_or(false);
-    settings.userName = url.user.value_or("");
-    settings.password = url.password.value_or("");
+    settings.userName = browser::UrlUnescape(url.user.value_or(""));
+    settings.password = browser::UrlUnescape(url.password.value_or(""));
     settings.initialFolder.clear();
     settings.passiveMode = !active;
     settings.promptForFileName = false;
