@@ -22,6 +22,7 @@
 #include <QCoreApplication>
 
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -219,5 +220,8 @@ int main(int argc, char** argv)
     }
     if (notify.groupsLeft < notify.groupsToRun)
         app.exec();
-    return notify.anyFailed || notify.groupsLeft < notify.groupsToRun ? 1 : 0;
+    const bool failed = notify.anyFailed || notify.groupsLeft < notify.groupsToRun;
+    if (mode == "get" && !failed)
+        std::cerr << "Saved " << std::filesystem::absolute(local).string() << "\n";
+    return failed ? 1 : 0;
 }
