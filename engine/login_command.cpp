@@ -5,10 +5,29 @@
 #include "engine/log_texts.h"
 #include "engine/login_prompt.h"
 
+#include "framework/app/startup_services.h"
+
 #include <algorithm>
 #include <cctype>
 
 namespace zl::engine {
+
+namespace {
+
+// The e-mail address an anonymous log-on gives: the one set, else the account's log-on name
+// in lower case, as an address is defaulted when the host's name cannot be found. A server
+// that asks for a password never gets an empty one.
+std::string AnonymousPassword(const std::string& address)
+{
+    if (!address.empty())
+        return address;
+    std::string name = fw::Startup().LogonName().value_or("");
+    for (char& c : name)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name.empty() ? "anonymous@" : name;
+}
+
+}  // namespace
 
 LoginCommand::LoginCommand(CommBase& owner) : Command(owner, kNoRequest)
 {
@@ -202,7 +221,9 @@ void LoginCommand::OnReplySite(const ReplyLine& reply)
         LogReply(reply.text);
         if (!s.anonymous && s.password.empty() && !PromptPassword(false))
             return;
-        (void)SendLine("PASS ", {{s.anonymous ? s.anonymousPassword : s.password, !s.anonymous}},
+        (void)SendLine("PASS ",
+                       {{s.anonymous ? AnonymousPassword(s.anonymousPassword) : s.password,
+                         !s.anonymous}},
                        LoginStep::Password);
         return;
     }

@@ -10,6 +10,7 @@
 #include "tests/fixtures/scripted_ftp_server.h"
 #include "tests/fixtures/spin.h"
 #include "tests/fixtures/vsftpd_server.h"
+#include "tests/framework/app/startup_fakes.h"
 #include "tests/support/fake_password_store.h"
 
 #include <QLoggingCategory>
@@ -624,6 +625,24 @@ TEST_F(LoginTest, EndlessReplyLineIsCut)
     EXPECT_TRUE(LogOn()) << log.text.substr(0, 200);
     EXPECT_LT(log.text.size(), 3 * ReplyFramer::kMaxLine);
     EXPECT_TRUE(Logged("[0]Log: a reply line longer than 4096 bytes was cut there\r\n"));
+}
+
+// An anonymous log-on without an address set gives the account's name in lower case, never an
+// empty password.
+TEST_F(LoginTest, AnonymousPasswordDefaultsToTheLogonName)
+{
+    zl::test::FakeStartup& startup = zl::test::FakeStartup::Install();
+    notify.settings.anonymousPassword.clear();
+    for (const auto& [logon, sent] : {std::pair<std::optional<std::string>, const char*>{"JSmith", "PASS jsmith"},
+                                      {std::nullopt, "PASS anonymous@"}}) {
+        startup.logon = logon;
+        Server server({Server::Send("220 ready\r\n"), Server::Expect("USER anonymous"),
+                       Server::Send("331 pw\r\n"), Server::Expect(sent), Server::Send("230 ok\r\n")});
+        notify.settings.port = static_cast<std::int32_t>(server.Port());
+        EXPECT_TRUE(LogOn()) << log.text;
+        EXPECT_EQ(server.Finish(), std::vector<std::string>{});
+    }
+    fw::SetStartupServices(nullptr);
 }
 
 // A greeting that never ends fails the log-on without a retry: a flood at the bound of a reply,
