@@ -157,7 +157,7 @@ void Command::OnClose(CommSocket* socket, int error)
     if (socket == nullptr || socket != m_owner.GetControlSocket())
         return;
     if (error != 0)
-        LogError("Log: connection reset " + std::to_string(error) + "\r\n");
+        LogError("Log: connection reset: " + m_owner.DescribeSocketError(error) + "\r\n");
     const bool closedByServer = m_owner.IsConnected() && error == 0;
     m_owner.CloseControl(!closedByServer);
     if (closedByServer)

@@ -4,6 +4,7 @@
 #include "engine/comm_socket.h"
 #include "engine/idle_command.h"
 #include "engine/log_texts.h"
+#include "engine/site_settings.h"
 
 #include "platform/net/winsock_errors.h"
 
@@ -324,10 +325,18 @@ bool CommBase::SendControl(std::string_view line)
             return true;
         }
         SetLogKind(LogKind::Error);
-        m_log->LogText("Log: send() failed " + std::to_string(error) + "\r\n");
+        m_log->LogText("Log: send() failed: " + DescribeSocketError(error) + "\r\n");
         return false;
     }
     return true;
+}
+
+std::string CommBase::DescribeSocketError(int error)
+{
+    std::string text = zl::WinsockErrorText(error);
+    if (const SiteSettings* settings = GetSettings(); settings != nullptr && !settings->hostName.empty())
+        text += " (" + settings->hostName + ":" + std::to_string(settings->port) + ")";
+    return text + ", error " + std::to_string(error);
 }
 
 // The rest of what would have blocked; a send error ends the connection as a reset would.
@@ -344,7 +353,7 @@ void CommBase::FlushControl()
             return;
         m_outgoing.clear();
         SetLogKind(LogKind::Error);
-        m_log->LogText("Log: send() failed " + std::to_string(error) + "\r\n");
+        m_log->LogText("Log: send() failed: " + DescribeSocketError(error) + "\r\n");
         OnSocketClose(m_control.get(), error);
         return;
     }

@@ -171,6 +171,9 @@ public:
     // out, in order, on the write notification. False after a send error, which is logged
     // with its code.
     [[nodiscard]] bool SendControl(std::string_view line);
+    // A socket error of the control connection for the log: what it means, the server's
+    // address and the code ("Connection refused (127.0.0.1:2121), error 10061").
+    [[nodiscard]] std::string DescribeSocketError(int error);
     // The server is owed a reply or a connection: it has `seconds` for each step.
     void ArmTimeout(int seconds);
     // Something came from the server, or moved on a data connection: the time-out starts again.

@@ -149,7 +149,7 @@ void LoginCommand::OnConnect(CommSocket* socket, int error)
 {
     if (socket == nullptr || socket != GetOwner().GetControlSocket() || error == 0)
         return;
-    LogError("Log: connect() failed " + std::to_string(error) + "\r\n");
+    LogError("Log: connect() failed: " + GetOwner().DescribeSocketError(error) + "\r\n");
     IsAsking() ? NoteLost() : Retry();
 }
 
@@ -160,7 +160,8 @@ void LoginCommand::OnClose(CommSocket* socket, int error)
     if (socket == nullptr || socket != GetOwner().GetControlSocket())
         return;
     if (error != 0)
-        LogError("Log: connection reset " + std::to_string(error) + " during logon\r\n");
+        LogError("Log: connection reset during logon: " + GetOwner().DescribeSocketError(error) +
+                 "\r\n");
     else
         LogError("Log: connection closed during logon\r\n");
     IsAsking() ? NoteLost() : Retry();

@@ -345,7 +345,9 @@ TEST_F(LoginTest, RefusedPortAndUnknownHostFail)
     const zl::test::HeldLoopbackPort refusing;
     notify.settings.port = static_cast<std::int32_t>(refusing.Port());
     EXPECT_FALSE(LogOn());
-    EXPECT_TRUE(Logged("[0]Log: connect() failed 10061\r\n")) << log.text;
+    EXPECT_TRUE(Logged("[0]Log: connect() failed: Connection refused (127.0.0.1:" +
+                       std::to_string(notify.settings.port) + "), error 10061\r\n"))
+        << log.text;
     EXPECT_EQ(notify.statuses.back(), S::Disconnected);
 
     const auto previous = fw::SetHostResolver(std::make_shared<NoSuchHost>());
@@ -354,7 +356,10 @@ TEST_F(LoginTest, RefusedPortAndUnknownHostFail)
     notify.settings.loginRetries = 1;
     EXPECT_FALSE(LogOn());
     fw::SetHostResolver(previous);
-    EXPECT_TRUE(Logged("connect() failed 11001\r\n[1023]Attempting logon retry 1\n")) << log.text;
+    EXPECT_TRUE(Logged("connect() failed: Host not found (" + notify.settings.hostName + ":" +
+                       std::to_string(notify.settings.port) +
+                       "), error 11001\r\n[1023]Attempting logon retry 1\n"))
+        << log.text;
     EXPECT_EQ(notify.statuses.back(), S::Disconnected);
 }
 
@@ -555,7 +560,9 @@ TEST_F(LoginTest, ResetIsLoggedWithItsCode)
     notify.settings.port = static_cast<std::int32_t>(server.Port());
     ASSERT_TRUE(LogOn()) << log.text;
     ASSERT_TRUE(zl::test::SpinUntil([&] { return session.GetControlSocket() == nullptr; }));
-    EXPECT_TRUE(Logged("[0]Log: connection reset 10054\r\n")) << log.text;
+    EXPECT_TRUE(Logged("[0]Log: connection reset: Connection reset by peer (127.0.0.1:" +
+                       std::to_string(notify.settings.port) + "), error 10054\r\n"))
+        << log.text;
     EXPECT_FALSE(session.IsConnected());
     EXPECT_EQ(notify.statuses.back(), S::Disconnected);
 }
@@ -573,7 +580,8 @@ TEST_F(LoginTest, SendFailureIsLoggedWithItsCode)
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     log.text.clear();
     EXPECT_FALSE(session.SendControl("NOOP\r\n"));
-    EXPECT_EQ(log.text.rfind("[0]Log: send() failed 100", 0), 0u) << log.text;
+    EXPECT_EQ(log.text.rfind("[0]Log: send() failed: ", 0), 0u) << log.text;
+    EXPECT_NE(log.text.find("), error 100"), std::string::npos) << log.text;
     EXPECT_EQ(log.text.back(), '\n');
 }
 
