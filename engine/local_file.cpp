@@ -17,6 +17,8 @@ namespace zl::engine {
 namespace {
 
 constexpr std::string_view kTemporarySuffix = ".part-XXXXXX";
+// How much a received file grows between two starts of its writeback.
+constexpr std::int64_t kWritebackStep = 8 * 1024 * 1024;
 
 // As much of `name` as fits in a temporary name beside it (a dot before, the suffix after),
 // cut between letters.
@@ -158,6 +160,13 @@ bool LocalFile::Write(const char* data, std::size_t length)
             return false;
         data += written;
         length -= static_cast<std::size_t>(written);
+        m_written += written;
+    }
+    // The disk gets what came so far while more comes, so that the sync at the end has little
+    // left to wait for.
+    if (!m_temporaryPath.empty() && m_written - m_flushed >= kWritebackStep) {
+        (void)::sync_file_range(m_fd, m_flushed, m_written - m_flushed, SYNC_FILE_RANGE_WRITE);
+        m_flushed = m_written;
     }
     return true;
 }

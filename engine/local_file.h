@@ -47,6 +47,8 @@ private:
     std::string m_path;
     std::string m_temporaryPath;  // empty for a file opened for reading
     int m_partialSlot = -1;       // where the program's signal handlers find m_temporaryPath
+    std::int64_t m_written = 0;   // bytes written so far
+    std::int64_t m_flushed = 0;   // of those, the ones whose writeback has been started
 };
 
 }  // namespace zl::engine
