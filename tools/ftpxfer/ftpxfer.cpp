@@ -149,6 +149,8 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     RemovePartialFilesOnSignals();
+    // A listing is printed line by line: through the streams' own buffers, not stdio's.
+    std::ios::sync_with_stdio(false);
     std::vector<std::string> words;
     bool active = false;
     int timeout = 0;
