@@ -221,6 +221,10 @@ void ViewBase::FreeRequest(bool failed, engine::Request request)
     RequestContext* record = FindRequest(request);
     if (record == nullptr)
         return;
+    // The cached line shows the new mode only once the server has taken it.
+    if (!failed && record->kind == RequestContext::modeChange && GetTree() != nullptr)
+        GetTree()->Store().ReplacePermissions(record->entryFolder, record->entryName,
+                                              record->entryIsFolder, record->permissions);
     // A failed command takes the rest of its group with it unreported: no later report comes.
     if (failed || --record->carriers <= 0)
         DeleteRequest(record);
