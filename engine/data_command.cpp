@@ -6,6 +6,8 @@
 #include "engine/log_texts.h"
 #include "engine/site_settings.h"
 
+#include "platform/net/winsock_errors.h"
+
 #include <arpa/inet.h>
 #include <charconv>
 #include <cstdio>
@@ -360,6 +362,7 @@ bool DataCommand::ConnectPassive(std::string_view line)
         return false;
     }
     data->SetEndFoundByReceive(true);
+    m_passivePeer = host + ":" + std::to_string(*port);
     log.LogText("Connecting to " + host);
     log.LogInt(", port: ", static_cast<std::int32_t>(*port));
     CommSocket* socket = data.get();
@@ -374,7 +377,8 @@ void DataCommand::OnConnect(CommSocket* socket, int error)
     if (socket == nullptr || socket != GetOwner().GetDataSocket())
         return;
     if (error != 0) {
-        GetOwner().GetLog().LogFormat(kLogSocketFailed, static_cast<unsigned>(error));
+        LogError("Log: data connection failed: " + zl::WinsockErrorText(error) + " (" +
+                 m_passivePeer + "), error " + std::to_string(error) + "\r\n");
         GetOwner().SetDataSocket(nullptr);
         EndTransfer(CommandState::Failed);
         return;

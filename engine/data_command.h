@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace zl::engine {
@@ -124,6 +125,8 @@ private:
     bool m_ending = false;
     std::int64_t m_done = 0;
     std::chrono::steady_clock::time_point m_lastProgress;
+    // Where a passive data connection goes ("127.0.0.1:50123"), for the log.
+    std::string m_passivePeer;
 };
 
 }  // namespace zl::engine

@@ -168,7 +168,8 @@ TEST_F(ScriptedTransferTest, AsciiTypeWithItsOptionAndTheAnnouncedSize)
     EXPECT_TRUE(server.Finish().empty());
 }
 
-// Nothing listens where the first 227 points: that retrieve fails, leaves no data socket
+// Nothing listens where the first 227 points: that retrieve fails, says why and where (the
+// refusal of a loopback connect comes long before the server's 425), leaves no data socket
 // behind, and the next one gets its file.
 TEST_F(ScriptedTransferTest, RefusedPassiveConnectFailsAndTheNextTransferWorks)
 {
@@ -180,7 +181,7 @@ TEST_F(ScriptedTransferTest, RefusedPassiveConnectFailsAndTheNextTransferWorks)
                    Server::Send("200 binary\r\n"), Server::Expect("PASV"),
                    Server::Send("227 Entering Passive Mode (127,0,0,1," + std::to_string(closed >> 8) +
                                 "," + std::to_string(closed & 0xFF) + ").\r\n"),
-                   Server::Expect("RETR gone.bin"),
+                   Server::Expect("RETR gone.bin"), Server::Pause(300),
                    Server::Send("425 Can't open data connection.\r\n"), Server::Expect("TYPE I"),
                    Server::Send("200 binary\r\n"), Server::Expect("PASV"),
                    Server::Send(data.PasvReply()), Server::Expect("RETR here.bin"),
@@ -190,6 +191,10 @@ TEST_F(ScriptedTransferTest, RefusedPassiveConnectFailsAndTheNextTransferWorks)
     ASSERT_TRUE(LogOn(server.Port())) << log.text;
     QTemporaryDir local;
     EXPECT_FALSE(Retrieve("gone.bin", local.path().toStdString() + "/gone.bin")) << log.text;
+    EXPECT_NE(log.text.find("[0]Log: data connection failed: Connection refused (127.0.0.1:" +
+                            std::to_string(closed) + "), error 10061\r\n"),
+              std::string::npos)
+        << log.text;
     EXPECT_EQ(session.GetDataSocket(), nullptr);
     ASSERT_TRUE(Retrieve("here.bin", local.path().toStdString() + "/here.bin")) << log.text;
     EXPECT_EQ(test::ReadFileBytes(local.path().toStdString() + "/here.bin"), "hello");
