@@ -6,6 +6,7 @@
 // requests carry through the session, and turns tree selections into changes of folder.
 
 #include "browser/app/request_context.h"
+#include "browser/app/split_share.h"
 #include "browser/listing/mode_change_queue.h"
 #include "browser/tree/folder_tree.h"
 #include "engine/comm_notify.h"
@@ -117,7 +118,7 @@ private:
 
     TreeItem m_hCurrentItem = 0;
     bool m_bFollowSelection = true;
-    bool m_bSized = false;
+    SplitShare m_share;
     // Grows with each ShowFolder and each change of the tree, so that a fill that pumps
     // messages can tell that what it walks has been replaced.
     std::uint64_t m_nShowSerial = 0;
