@@ -16,6 +16,7 @@
 #include "browser/ui/transfer_dlg.h"
 #include "browser/url/ftp_url.h"
 #include "engine/item_details.h"
+#include "framework/app/local_paths.h"
 #include "framework/registry/registry_key.h"
 #include "platform/event/message_pump.h"
 #include "platform/ui/command_ids.h"
@@ -301,7 +302,7 @@ std::string CFtpDoc::DownloadFolderFor(const std::optional<std::string>& request
     }
     if (!m_settings.downloadFolder.empty())
         return m_settings.downloadFolder;
-    return fw::CRegistryKey(reg::HKEY_CURRENT_USER, fw::CRegistryKey::General).GetString("DownloadPath");
+    return fw::DownloadFolder();
 }
 
 bool CFtpDoc::StartDownload(const std::string& file, const std::string& size, char type)
