@@ -1,6 +1,7 @@
 #pragma once
 
-// One debug trace line for a failed registry call; `format` begins with "Error %lX".
+// One debug trace line for a failed registry call, in the category "zl.registry"; `format`
+// begins with "Error %lX".
 
 namespace zl::fw {
 

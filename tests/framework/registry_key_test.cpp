@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QString>
+#include <QtGlobal>
+
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -84,6 +87,22 @@ TEST_F(RegistryKey, MissingValueGivesEmptyResultsTracesAndCreatesTheKey)
     EXPECT_TRUE(keyExists("Software\\Test\\Fresh"));
     ASSERT_EQ(traces.lines().size(), 3u);
     EXPECT_EQ(traces.lines()[0], "Error 2 reading \"Nothing\" in \"\\Software\\Test\\Fresh\"");
+}
+
+// A first start reads many values that are not there yet; without the registry's debug
+// category switched on, none of that reaches the terminal.
+TEST(RegistryTrace, MissingValueWritesNothingByDefault)
+{
+    static std::vector<std::string> written;
+    written.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) {
+            written.push_back(text.toStdString());
+        });
+    CRegistryKey missing(HKEY_CURRENT_USER, "\\Software\\Test\\Quiet");
+    EXPECT_EQ(missing.GetString("Nothing"), "");
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(written.empty()) << written.front();
 }
 
 TEST_F(RegistryKey, GettersTakeOnlyTheirOwnTypeAndNoByteBeyondTheValue)

@@ -1,5 +1,6 @@
 #include "tests/framework/trace_capture.h"
 
+#include <QLoggingCategory>
 #include <QString>
 #include <QtGlobal>
 
@@ -19,10 +20,12 @@ TraceCapture::TraceCapture()
 {
     g_lines.clear();
     g_previous = qInstallMessageHandler(collect);
+    QLoggingCategory::setFilterRules("zl.*.debug=true");
 }
 
 TraceCapture::~TraceCapture()
 {
+    QLoggingCategory::setFilterRules(QString());
     qInstallMessageHandler(g_previous);
 }
 

@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-// Collects the debug trace lines written while it lives.
+// Collects the debug trace lines written while it lives, with the program's own debug
+// categories switched on.
 class TraceCapture {
 public:
     TraceCapture();
