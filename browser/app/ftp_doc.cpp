@@ -55,6 +55,7 @@ CFtpDoc::CFtpDoc()
     SetItemExtent(12000, 6000);
     OnCommandId(ui::ID_FILE_NEW, [this] { OnFileNew(); });
     AddPaneCommands();
+    AddClipboardCommands();
 }
 
 CFtpDoc::~CFtpDoc()
@@ -162,21 +163,6 @@ void CFtpDoc::DeleteEndedTransfers()
     });
 }
 
-void CFtpDoc::SetStatus(engine::SessionStatus state, int value)
-{
-    ShowStatusState(static_cast<int>(state), value);
-}
-
-engine::SessionStatus CFtpDoc::GetStatusState() const
-{
-    return static_cast<engine::SessionStatus>(m_nStatusState);
-}
-
-void CFtpDoc::ShowProgress(int value, int total)
-{
-    ShowStatusProgress(value, total);
-}
-
 void CFtpDoc::GetItemURL(std::string& url)
 {
     const std::string& user = m_settings.anonymous ? m_settings.anonymousUser : m_settings.userName;
@@ -233,6 +219,7 @@ void CFtpDoc::StartSession()
     // Nothing to connect to before a site is chosen.
     if (!MainWindowVisible() || !HasName())
         return;
+    HookComboBar();
     ViewBase* view = GetSplitter();
     CMainSplit* split = GetMainSplitter();
     if (view != nullptr && view->GetTree() != nullptr && view->GetFileList() != nullptr) {

@@ -112,6 +112,8 @@ public:
     // The tree has no context menu.
     void ShowTreeMenu(QPoint) {}
     bool OnListNotify(ui::NMHDR& header, std::intptr_t* result);
+    // The selected files dragged out to another program, fetched once it asks for them.
+    void BeginDragOut();
 
     [[nodiscard]] bool WantsHostRefresh();
     [[nodiscard]] bool WantsAutoRefresh();
