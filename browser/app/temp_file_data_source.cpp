@@ -4,6 +4,7 @@
 #include "platform/ui/drag_service.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QUrl>
 
@@ -47,16 +48,12 @@ TempFileDataSource::TempFileDataSource(GuardedFlag doneFlag, RetrieveSink* sink,
 
 TempFileDataSource::~TempFileDataSource()
 {
-    if (m_pLoop != nullptr)
-        m_pLoop->quit();
     m_doneFlag.Set(true);
 }
 
 void TempFileDataSource::SetFetchRunning(bool running)
 {
     m_bRunning = running;
-    if (!running && m_pLoop != nullptr)
-        m_pLoop->quit();
 }
 
 bool TempFileDataSource::OnRenderData(const QString& format, QByteArray& data)
@@ -98,7 +95,7 @@ bool TempFileDataSource::MakeTempPaths()
 bool TempFileDataSource::Fetch()
 {
     // A render asked for while the fetch runs gets nothing: one retrieve per data source.
-    if (m_pLoop != nullptr)
+    if (m_bFetching)
         return false;
     if (!m_bRunning)
         return m_bHaveFiles;
@@ -117,16 +114,12 @@ bool TempFileDataSource::Fetch()
 
 void TempFileDataSource::WaitForFetch()
 {
-    QEventLoop loop;
-    m_pLoop = &loop;
-    WhenQuitRequested(&loop, [&loop] { loop.quit(); });
-    // The loop sleeps until something comes; it ends at the end of the transfer or a quit
-    // (Qt's own quit ends every loop with a code of its own, or at once with -1).
-    while (m_bRunning && !IsQuitPending()) {
-        if (loop.exec() != 0)
-            break;
-    }
-    m_pLoop = nullptr;
+    m_bFetching = true;
+    // Sleeps until something comes: the end of the transfer, the request going, or a quit
+    // (which stays pending for the main loop).
+    while (m_bRunning && !IsQuitPending())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    m_bFetching = false;
 }
 
 bool TempFileDataSource::AllFilesThere() const

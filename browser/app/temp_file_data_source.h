@@ -4,8 +4,8 @@
 // out of the file list or copies them: the remote files as local files, promised as a URI
 // list and fetched only when a drop target or a clipboard reader asks (a Copy fetches at
 // once). The files are fetched through a RetrieveSink into a folder of the data source's own;
-// while the fetch runs, the data source waits in an event loop of its own, which the end of
-// the transfer, the request going without one, or a quit ends. A fetch that leaves any file
+// while the fetch runs, the data source waits for events in a loop of its own, which the end
+// of the transfer, the request going without one, or a quit ends. A fetch that leaves any file
 // missing gives no list at all.
 
 #include "browser/app/fetch_folder.h"
@@ -16,8 +16,6 @@
 #include <QPointer>
 
 #include <memory>
-
-class QEventLoop;
 
 namespace zl::browser {
 
@@ -59,7 +57,7 @@ public:
 
     // Every file is there: a list can be written.
     [[nodiscard]] bool HasFiles() const { return m_bHaveFiles; }
-    [[nodiscard]] bool IsFetching() const { return m_pLoop != nullptr; }
+    [[nodiscard]] bool IsFetching() const { return m_bFetching; }
     [[nodiscard]] const engine::ItemList& OwnPaths() const { return m_ownPaths; }
     [[nodiscard]] FetchFolder& Folder() { return m_folder; }
 
@@ -77,8 +75,7 @@ private:
     engine::ItemList m_ownPaths;
     FetchFolder m_folder;
     bool m_bHaveFiles = false;
-    // The loop of the fetch that runs, or null.
-    QEventLoop* m_pLoop = nullptr;
+    bool m_bFetching = false;
 };
 
 }  // namespace zl::browser

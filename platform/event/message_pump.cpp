@@ -3,10 +3,6 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
-#include <QPointer>
-
-#include <utility>
-#include <vector>
 
 namespace zl {
 
@@ -16,37 +12,13 @@ bool g_pumping = false;
 bool g_quitPending = false;
 int g_exitCode = 0;
 
-struct QuitListener {
-    QPointer<QObject> context;
-    std::function<void()> onQuit;
-};
-
-std::vector<QuitListener>& Listeners()
-{
-    static std::vector<QuitListener> listeners;
-    return listeners;
-}
-
-void TellListeners()
-{
-    // A listener may add another or end its context while it runs.
-    std::vector<QuitListener> listeners = std::move(Listeners());
-    Listeners().clear();
-    for (QuitListener& listener : listeners) {
-        if (listener.context)
-            listener.onQuit();
-    }
-}
-
 // Sees Qt's own quit requests (QCoreApplication::quit) so that they are remembered too.
 class QuitWatcher final : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == QCoreApplication::instance() && event->type() == QEvent::Quit) {
+        if (watched == QCoreApplication::instance() && event->type() == QEvent::Quit)
             g_quitPending = true;
-            TellListeners();
-        }
         return false;
     }
 };
@@ -93,14 +65,6 @@ void PostQuitMessage(int exitCode)
     g_quitPending = true;
     g_exitCode = exitCode;
     QCoreApplication::exit(exitCode);
-    TellListeners();
-}
-
-void WhenQuitRequested(QObject* context, std::function<void()> onQuit)
-{
-    watchQuit();
-    std::erase_if(Listeners(), [](const QuitListener& listener) { return !listener.context; });
-    Listeners().push_back({context, std::move(onQuit)});
 }
 
 bool IsQuitPending()

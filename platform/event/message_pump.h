@@ -4,10 +4,6 @@
 // must survive it: a quit asked for while a loop pumps (or before the main loop runs) is
 // remembered and ends the main loop when control gets back to it.
 
-#include <functional>
-
-class QObject;
-
 namespace zl {
 
 enum class PumpResult {
@@ -19,10 +15,6 @@ enum class PumpResult {
 // Dispatches the events that are waiting and returns; never waits for new ones.
 [[nodiscard]] PumpResult PumpMessages();
 [[nodiscard]] bool IsPumping();
-
-// Calls `onQuit` when a quit is asked for, as long as `context` lives: a loop of its own
-// that waits for something ends there too.
-void WhenQuitRequested(QObject* context, std::function<void()> onQuit);
 
 // Asks the application's main loop to end with `exitCode`.
 void PostQuitMessage(int exitCode);
