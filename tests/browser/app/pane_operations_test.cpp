@@ -14,6 +14,7 @@
 #include "tests/browser/app/haulmark_run.h"
 #include "tests/fixtures/py_ftp_server.h"
 #include "tests/fixtures/spin.h"
+#include "tests/fixtures/vsftpd_server.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,41 @@ std::unique_ptr<QMimeData> DesktopFiles(const std::vector<QString>& paths)
     return data;
 }
 
+bool Idle(HaulmarkRun& run)
+{
+    return run.Doc()->Session().IsConnected() && run.Doc()->Session().GetGroupCount() == 0;
+}
+ViewBase& View(HaulmarkRun& run) { return run.Frame()->m_wndView; }
+FList& List(HaulmarkRun& run) { return *View(run).GetFileList(); }
+DList& Tree(HaulmarkRun& run) { return *View(run).GetTree(); }
+// Selects exactly the list items named.
+void Select(HaulmarkRun& run, const std::set<std::string>& names)
+{
+    FList& list = List(run);
+    for (int i = 0; i < list.GetItemCount(); ++i)
+        list.SetItemState(i, names.count(list.GetItemText(i, FList::kName)) ? fw::LVIS_SELECTED : 0,
+                          fw::LVIS_SELECTED);
+}
+int Row(HaulmarkRun& run, const std::string& name)
+{
+    for (int i = 0; i < List(run).GetItemCount(); ++i) {
+        if (List(run).GetItemText(i, FList::kName) == name)
+            return i;
+    }
+    return -1;
+}
+// The list in its Details view, laid out, and the centre of a row in its viewport.
+QPoint RowPoint(HaulmarkRun& run, int row)
+{
+    FList& list = List(run);
+    if (list.GetStyle() != fw::LVS_OWNERDRAWFIXED) {
+        list.SetView(fw::LVS_OWNERDRAWFIXED);
+        QApplication::processEvents();
+        (void)run.Frame()->grab();
+    }
+    return list.ReportView()->viewport()->mapFrom(&list, list.GetItemRect(row).center());
+}
+
 class PaneOperationsTest : public testing::Test {
 protected:
     void SetUp() override
@@ -108,44 +144,6 @@ protected:
                               }));
         run.Doc()->m_settings.promptForFileName = false;
         ASSERT_TRUE(SpinUntil([&] { return Idle(run) && !run.ListNames().empty(); }));
-    }
-    static bool Idle(HaulmarkRun& run)
-    {
-        return run.Doc()->Session().IsConnected() && run.Doc()->Session().GetGroupCount() == 0;
-    }
-    static ViewBase& View(HaulmarkRun& run) { return run.Frame()->m_wndView; }
-    static FList& List(HaulmarkRun& run) { return *View(run).GetFileList(); }
-    static DList& Tree(HaulmarkRun& run) { return *View(run).GetTree(); }
-    // Selects exactly the list items named.
-    static void Select(HaulmarkRun& run, const std::set<std::string>& names)
-    {
-        FList& list = List(run);
-        for (int i = 0; i < list.GetItemCount(); ++i)
-            list.SetItemState(i, names.count(list.GetItemText(i, FList::kName)) ? fw::LVIS_SELECTED : 0,
-                              fw::LVIS_SELECTED);
-    }
-    static int Row(HaulmarkRun& run, const std::string& name)
-    {
-        for (int i = 0; i < List(run).GetItemCount(); ++i) {
-            if (List(run).GetItemText(i, FList::kName) == name)
-                return i;
-        }
-        return -1;
-    }
-    // The list in its Details view, laid out, and the centre of a row in its viewport.
-    static QPoint RowPoint(HaulmarkRun& run, int row)
-    {
-        FList& list = List(run);
-        if (list.GetStyle() != fw::LVS_OWNERDRAWFIXED) {
-            list.SetView(fw::LVS_OWNERDRAWFIXED);
-            QApplication::processEvents();
-            (void)run.Frame()->grab();
-        }
-        return list.ReportView()->viewport()->mapFrom(&list, list.GetItemRect(row).center());
-    }
-    [[nodiscard]] std::string Remote(const std::string& path) const
-    {
-        return (server.Root() + "/").toStdString() + path;
     }
 
     PyFtpServer server;
@@ -469,14 +467,57 @@ TEST_F(PaneOperationsTest, ARefusedRetrieveWithdrawsNoOtherGroupAndCloseWaitsFor
             session.RemoveGroup(id);
     }
 
-    // And while the send runs.
+    // And while the send runs, and while a retrieve runs.
     ASSERT_TRUE(SpinUntil([&] { return session.IsFileTransferRunning(); }, 30000));
     run.boxes.Expect("There are still transfers pending.", ui::IDOK);
     run.Frame()->close();
     EXPECT_TRUE(run.Frame()->isVisible());
     ASSERT_TRUE(SpinUntil([&] { return Idle(run); }, 30000));
     EXPECT_EQ(ReadFile(slow.Root() + "/many/up.bin"), Pattern(5000));
+    run.Doc()->m_settings.downloadFolder = downloads.path().toStdString();
+    run.Doc()->m_settings.promptForFileName = false;
+    ASSERT_TRUE(view.RetrieveFile("up.bin"));
+    ASSERT_TRUE(SpinUntil([&] { return session.IsFileTransferRunning(); }, 30000));
+    run.boxes.Expect("There are still transfers pending.", ui::IDOK);
+    run.Frame()->close();
+    EXPECT_TRUE(run.Frame()->isVisible());
+    ASSERT_TRUE(SpinUntil([&] { return Idle(run); }, 30000));
+    EXPECT_EQ(ReadFile(downloads.path() + "/up.bin"), Pattern(5000));
     EXPECT_TRUE(run.boxes.AllUsed());
+}
+
+TEST(PaneOperationsOnVsftpdTest, RetrieveDropAndDeleteInAWritableFolder)
+{
+    VsftpdServer server;
+    server.AllowWrites();
+    QString error;
+    ASSERT_TRUE(server.Start(&error)) << error.toStdString();
+    WriteFile(server.Root() + "/pub/data.bin", Pattern(700000, 5));
+    QTemporaryDir downloads;
+    QTemporaryDir local;
+    WriteFile(local.path() + "/sent.bin", Pattern(90000, 9));
+    HaulmarkRun run;
+    ASSERT_TRUE(run.Start("ftp://127.0.0.1:" + std::to_string(server.Port()) + "/pub/"));
+    run.Doc()->m_settings.promptForFileName = false;
+    const std::string folder = downloads.path().toStdString();
+    fw::CRegistryKey(reg::HKEY_CURRENT_USER, fw::CRegistryKey::General).SetString("DownloadPath", folder);
+    ASSERT_TRUE(SpinUntil([&] { return Idle(run) && !run.ListNames().empty(); }));
+    ViewBase& view = run.Frame()->m_wndView;
+
+    Select(run, {"data.bin"});
+    view.RetrieveSelected();
+    ASSERT_TRUE(SpinUntil([&] { return Idle(run) && QFile::exists(downloads.path() + "/data.bin"); }));
+    EXPECT_EQ(ReadFile(downloads.path() + "/data.bin"), Pattern(700000, 5));
+
+    ASSERT_TRUE(view.UploadDroppedFiles({local.path().toStdString() + "/sent.bin"}, nullptr, true));
+    ASSERT_TRUE(SpinUntil([&] { return Idle(run) && Row(run, "sent.bin") >= 0; }));
+    EXPECT_EQ(ReadFile(server.Root() + "/pub/sent.bin"), Pattern(90000, 9));
+
+    Select(run, {"sent.bin"});
+    run.boxes.Expect("Are you sure you want to remove this item?", ui::IDYES);
+    view.DeleteSelected();
+    ASSERT_TRUE(SpinUntil([&] { return Idle(run) && Row(run, "sent.bin") < 0; }));
+    EXPECT_FALSE(QFile::exists(server.Root() + "/pub/sent.bin"));
 }
 
 }  // namespace
