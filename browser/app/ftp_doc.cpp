@@ -65,9 +65,10 @@ CFtpDoc::~CFtpDoc()
         window->Abandon();
     m_transfers.clear();
     m_transferWindows.clear();
-    m_comm.SetNotify(nullptr);
-    m_comm.SetLog(nullptr);
-    m_comm.SetPathConversion(nullptr);
+    m_comm->SetNotify(nullptr);
+    m_comm->SetLog(nullptr);
+    m_comm->SetPathConversion(nullptr);
+    engine::CommBase::Dispose(std::move(m_comm));
 }
 
 bool CFtpDoc::OnNewDocument()
@@ -124,9 +125,9 @@ CMainSplit* CFtpDoc::GetMainSplitter() const
 void CFtpDoc::CreateListingParser()
 {
     // The session converts paths through the parser: it lets go of the old one first.
-    m_comm.SetPathConversion(nullptr);
+    m_comm->SetPathConversion(nullptr);
     m_pParser = MakeListingParser(m_settings.hostType);
-    m_comm.SetPathConversion(m_pParser.get());
+    m_comm->SetPathConversion(m_pParser.get());
     if (ViewBase* view = GetSplitter()) {
         if (DList* tree = view->GetTree())
             tree->SetSeparator(m_pParser->GetSeparator());
@@ -226,8 +227,8 @@ void CFtpDoc::StartSession()
         view->GetTree()->SetFallbackSink(this);
         view->GetFileList()->SetFallbackSink(this);
     }
-    m_comm.SetNotify(view);
-    m_comm.SetLog(split != nullptr ? split->GetLog() : nullptr);
+    m_comm->SetNotify(view);
+    m_comm->SetLog(split != nullptr ? split->GetLog() : nullptr);
     const std::uint64_t serial = ++m_nSessionSerial;
     // The log-on starts once the remembered passwords are known, never with a guess.
     m_settings.FetchPasswords([this, serial] {
@@ -238,7 +239,7 @@ void CFtpDoc::StartSession()
 
 void CFtpDoc::Connect()
 {
-    m_comm.Connect(m_settings.hostType == engine::HostType::Auto, true, false, engine::kNoRequest);
+    m_comm->Connect(m_settings.hostType == engine::HostType::Auto, true, false, engine::kNoRequest);
 }
 
 std::string CFtpDoc::DownloadFolderFor(const std::optional<std::string>& requested) const

@@ -84,6 +84,9 @@ public:
     // The status bar's state; 0 while active in place.
     [[nodiscard]] int GetStatusState() const;
     bool CreateStatusBlock();
+    // What the session does now ("Listing /pub"), in the status bar's message pane; empty:
+    // the words of the session's state.
+    void ShowActivity(std::string_view text);
     [[nodiscard]] const StatusBlock& GetStatusBlock() const { return m_statusBlock; }
 
     // The main frame's combo bar calls OnComboText with each text the user enters, then
@@ -117,7 +120,7 @@ public:
     bool CanCloseFrame(ui::CFrameWnd* frame) override;
 
     [[nodiscard]] ListingParser* GetParser() const { return m_pParser.get(); }
-    [[nodiscard]] engine::CommBase& Session() { return m_comm; }
+    [[nodiscard]] engine::CommBase& Session() { return *m_comm; }
     [[nodiscard]] bool QuitWhenDone() const { return m_bQuitWhenDone; }
     // Lives as long as the document: what may outlive the document holds it in a QPointer.
     [[nodiscard]] QObject* Lifetime() { return &m_reaper; }
@@ -144,7 +147,9 @@ private:
     [[nodiscard]] std::string DownloadFolderFor(const std::optional<std::string>& requested) const;
 
     std::unique_ptr<ListingParser> m_pParser;
-    engine::CommBase m_comm;
+    // The window can close inside one of the session's own calls: the session is disposed
+    // of, never destroyed under them.
+    std::unique_ptr<engine::CommBase> m_comm = std::make_unique<engine::CommBase>();
     // The windows of the downloads this document started, and those of them still running.
     std::vector<std::unique_ptr<BkTrnDlg>> m_transferWindows;
     std::list<BkTrnDlg*> m_transfers;

@@ -54,7 +54,7 @@ bool CFtpDoc::Drop(QWidget*, const QMimeData* data, unsigned, QPoint)
 
 bool CFtpDoc::CanCloseFrame(ui::CFrameWnd* frame)
 {
-    if (m_comm.IsDispatching()) {
+    if (m_comm->IsDispatching()) {
         // The session is inside one of its calls (a question to the user, say): going now
         // would pull it from under that call.
         const QPointer<ui::CFrameWnd> target(frame);
@@ -64,7 +64,7 @@ bool CFtpDoc::CanCloseFrame(ui::CFrameWnd* frame)
         });
         return false;
     }
-    if (!m_bFetchIdle || m_comm.IsFileTransferRunning() || m_comm.HasTransfers()) {
+    if (!m_bFetchIdle || m_comm->IsFileTransferRunning() || m_comm->HasTransfers()) {
         ui::AfxMessageBox(kTransfersPending, ui::MB_OK | ui::MB_ICONEXCLAMATION);
         return false;
     }
@@ -83,7 +83,7 @@ void CFtpDoc::AddPaneCommands()
     OnCommandId(ID_FILES_SEND, withSite(&ViewBase::SendFiles));
     OnCommandId(ui::ID_EDIT_CLEAR, withSite(&ViewBase::DeleteSelected));
     OnCommandId(ID_VIEW_REFRESH, withSite(&ViewBase::Refresh));
-    OnCommandId(ID_STOP, [this] { m_comm.CancelCurrent(); });
+    OnCommandId(ID_STOP, [this] { m_comm->CancelCurrent(); });
     OnCommandId(ID_FILES_NEW_FOLDER, [this] {
         ViewBase* view = GetSplitter();
         std::string name;
@@ -91,7 +91,7 @@ void CFtpDoc::AddPaneCommands()
         if (view == nullptr || !HasName() || dialog.DoModal() != ui::IDOK || name.empty())
             return;
         const std::optional<std::string> shown = view->ShownFolder();
-        m_comm.MakeDirs(engine::ItemList{name}, shown ? &*shown : nullptr, view->WantsHostRefresh(),
+        m_comm->MakeDirs(engine::ItemList{name}, shown ? &*shown : nullptr, view->WantsHostRefresh(),
                         engine::kNoRequest);
     });
 
@@ -107,7 +107,7 @@ void CFtpDoc::AddPaneCommands()
     OnUpdateCommandUI(ui::ID_EDIT_CLEAR, [selection](ui::CmdUI& ui) { ui.Enable(selection(false)); });
     OnUpdateCommandUI(ID_FILES_SEND, [this](ui::CmdUI& ui) { ui.Enable(HasName()); });
     OnUpdateCommandUI(ID_FILES_NEW_FOLDER, [this](ui::CmdUI& ui) { ui.Enable(HasName()); });
-    OnUpdateCommandUI(ID_STOP, [this](ui::CmdUI& ui) { ui.Enable(HasName() && !m_comm.IsHalted()); });
+    OnUpdateCommandUI(ID_STOP, [this](ui::CmdUI& ui) { ui.Enable(HasName() && !m_comm->IsHalted()); });
 }
 
 }  // namespace zl::browser

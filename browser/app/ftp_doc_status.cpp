@@ -4,6 +4,7 @@
 
 #include "browser/app/ftp_doc.h"
 
+#include "browser/app/status_words.h"
 #include "framework/bars/ani_bar.h"
 #include "framework/bars/combo_bar.h"
 #include "framework/bars/ws_status_bar.h"
@@ -40,7 +41,11 @@ bool CFtpDoc::SetStatus(engine::SessionStatus state, int value)
         bar->SetAnimation(state != engine::SessionStatus::Connected &&
                           state != engine::SessionStatus::Disconnected);
     if (!IsInPlaceActive()) {
-        ShowStatusState(number, value);
+        const auto previous = static_cast<engine::SessionStatus>(GetStatusState());
+        if (const std::optional<std::string> words = StatusWords(state, previous, m_settings.hostName))
+            ShowStatus(number, value, *words, -1, -1);
+        else
+            ShowStatusState(number, value);
         return true;
     }
     if (!CreateStatusBlock())
@@ -49,6 +54,17 @@ bool CFtpDoc::SetStatus(engine::SessionStatus state, int value)
     m_statusBlock.Write(number != 0 ? number : m_statusBlock.State(), value);
     SetFrameMessage("");
     return true;
+}
+
+void CFtpDoc::ShowActivity(std::string_view text)
+{
+    if (!text.empty()) {
+        ShowStatusText(text);
+        return;
+    }
+    const engine::SessionStatus state = m_comm->IsConnected() ? engine::SessionStatus::Connected
+                                                              : engine::SessionStatus::Disconnected;
+    ShowStatusText(StatusWords(state, state, m_settings.hostName).value_or(""));
 }
 
 bool CFtpDoc::CreateStatusBlock()
@@ -67,6 +83,9 @@ void CFtpDoc::SetStatusProgress(int low, int high)
 {
     if (IsInPlaceActive())
         return;
+    // Kept, so that the status texts shown later show the same progress.
+    m_nStatusValue = low;
+    m_nStatusTotal = high;
     if (fw::CWSStatusBar* bar = GetStatusBar())
         bar->SetStatusRange(low, high);
 }
@@ -75,6 +94,7 @@ void CFtpDoc::SetStatusValue(int position)
 {
     if (IsInPlaceActive())
         return;
+    m_nStatusValue = position;
     if (fw::CWSStatusBar* bar = GetStatusBar())
         bar->SetStatusPos(position);
 }

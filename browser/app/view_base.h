@@ -6,6 +6,8 @@
 // requests carry through the session, and turns tree selections into changes of folder.
 
 #include "browser/app/request_context.h"
+#include "browser/app/split_share.h"
+#include "browser/listing/mode_change_queue.h"
 #include "browser/tree/folder_tree.h"
 #include "engine/comm_notify.h"
 #include "engine/commbase.h"
@@ -30,7 +32,8 @@ struct NMTREEVIEW;
 class ViewBase : public fw::CMarginSplitterWnd,
                  public ui::Window,
                  public engine::CommNotify,
-                 public RetrieveSink {
+                 public RetrieveSink,
+                 public ModeChangeQueue {
     Q_OBJECT
 public:
     // The tree column's share of the width when the profile has none, in percent.
@@ -114,6 +117,15 @@ public:
     bool OnListNotify(ui::NMHDR& header, std::intptr_t* result);
     // The selected files dragged out to another program, fetched once it asks for them.
     void BeginDragOut();
+    // The File Properties sheet (the document's Properties command): of the selected items of
+    // the file list, or of the folder selected in the tree. Nothing without a site, a parser
+    // or a selection.
+    enum class PropertiesOf { ListSelection, TreeSelection };
+    void ShowProperties(PropertiesOf source);
+    // The permissions page's changes: one SITE CHMOD each, one group, each recorded in the
+    // cached listing once the server has accepted it.
+    [[nodiscard]] bool QueueModeChanges(const std::string& folder,
+                                        const std::vector<ModeChange>& changes) override;
 
     [[nodiscard]] bool WantsHostRefresh();
     [[nodiscard]] bool WantsAutoRefresh();
@@ -135,6 +147,7 @@ public:
                                         bool refreshAfter);
     RequestContext* MakeFolderRequest(FolderNode* folder);
     RequestContext* MakePlainRequest();
+    RequestContext* MakeModeChangeRequest(const std::string& folder, const ModeChange& change);
     // The live record of `request`, or null (a request of another kind, or one already freed).
     [[nodiscard]] RequestContext* FindRequest(engine::Request request) const;
 
@@ -152,12 +165,15 @@ private:
     RequestContext* AddRequest(std::unique_ptr<RequestContext> record);
     void DeleteRequest(RequestContext* record);
     void ClearFileList();
+    // The selection's lists for ShowProperties; false when nothing is selected.
+    bool SelectedForProperties(PropertiesOf source, std::unique_ptr<engine::ItemList>& folders,
+                               std::unique_ptr<engine::ItemList>& files, std::string& folder);
     void ShowMessage(std::string_view text);
     void OnSelectionChanged(const NMTREEVIEW& change);
 
     TreeItem m_hCurrentItem = 0;
     bool m_bFollowSelection = true;
-    bool m_bSized = false;
+    SplitShare m_share;
     // Grows with each ShowFolder and each change of the tree, so that a fill that pumps
     // messages can tell that what it walks has been replaced.
     std::uint64_t m_nShowSerial = 0;

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string_view>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -26,7 +27,7 @@
 #include <QClipboard>
 #include <QCursor>
 #include <QFile>
-#include <QFontInfo>
+#include <QFontMetrics>
 #include <QPrinter>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -137,12 +138,14 @@ protected:
     CTextView view;
 };
 
+// Every character is one cell wide. Measured, not asked of the font database: fontconfig calls
+// some monospaced faces (Noto Sans Mono, the monospace font of many desktops) proportional.
 TEST_F(TextViewTest, UsesAFixedPitchFontAndItsCell)
 {
-    EXPECT_TRUE(QFontInfo(view.ViewFont()).fixedPitch());
     const QFontMetrics metrics(view.ViewFont());
     EXPECT_EQ(view.CellSize(), QSize(metrics.horizontalAdvance('M'), metrics.height()));
-    EXPECT_EQ(metrics.horizontalAdvance('i'), metrics.horizontalAdvance('M'));
+    for (const char ch : std::string_view("il. W_m"))
+        EXPECT_EQ(metrics.horizontalAdvance(QLatin1Char(ch)), view.CellSize().width()) << ch;
 }
 
 // New lines move the view only while its end is in view.
@@ -297,6 +300,21 @@ TEST_F(TextViewTest, ContextMenuOffersTheHandlersOfTheWord)
     menus.Expect(0);
     QTest::mouseClick(view.viewport(), Qt::RightButton, {}, Cell(3, 0));
     EXPECT_EQ(menus.shownItems[1], (std::vector<std::string>{"Copy"}));
+}
+
+// The log pane can go while its menu is open (its window closes): nothing of it is used after.
+TEST_F(TextViewTest, AViewDeletedWhileItsMenuIsOpenIsLeftAlone)
+{
+    RegisteredUrlHandlers handlers;
+    auto* doomed = new CTextView;
+    doomed->resize(480, 200);
+    doomed->show();
+    doomed->AddText("get ftp://host/path now\r\n");
+    QApplication::processEvents();
+    menus.Expect(CTextView::kFirstHandlerCommand, [doomed] { delete doomed; });
+    QTest::mouseClick(doomed->viewport(), Qt::RightButton, {}, QPoint(8 * view.CellSize().width(), 2));
+    EXPECT_EQ(menus.shownItems.size(), 1U);
+    EXPECT_TRUE(handlers.launched.empty());
 }
 
 TEST_F(TextViewTest, DoubleClickStartsTheSingleBestHandler)
