@@ -11,6 +11,7 @@
 #include "platform/ui/command_ids.h"
 #include "platform/ui/win_codes.h"
 #include "tests/browser/app/haulmark_run.h"
+#include "tests/browser/app/own_temp_folder.h"
 #include "tests/fixtures/py_ftp_server.h"
 #include "tests/fixtures/spin.h"
 #include "tests/framework/olebase/test_container.h"
@@ -115,6 +116,8 @@ protected:
     FakeDrags drags;
     PyFtpServer server;
     QTemporaryDir local;
+    // The private folders of the fetches.
+    OwnTempFolder fetches;
 };
 
 TEST_F(ClipboardDragTest, ADragFetchesOnTheDropAndTheSiteRefusesItsOwnDrag)

@@ -4,6 +4,7 @@
 
 #include "browser/app/fetch_folder.h"
 #include "browser/app/temp_file_data_source.h"
+#include "tests/browser/app/own_temp_folder.h"
 #include "platform/event/message_pump.h"
 #include "tests/platform/ui/fakes/data_transfer_fakes.h"
 #include "tests/support/qt_app.h"
@@ -84,6 +85,7 @@ protected:
         return source.OnRenderData(format, data) ? data : QByteArray("refused");
     }
 
+    OwnTempFolder temp;
     QObject owner;
     bool idle = true;
     FakeDrags drags;
@@ -185,6 +187,7 @@ TEST_F(DataSourceTest, AFlagWhoseOwnerHasGoneIsNeverWritten)
 
 TEST(FetchFolderTest, NoRemoteNameWritesOutsideTheFolder)
 {
+    const OwnTempFolder temp;
     QTemporaryDir outside;
     ASSERT_TRUE(outside.isValid());
     FetchFolder folder;
@@ -218,6 +221,7 @@ TEST(FetchFolderTest, NoRemoteNameWritesOutsideTheFolder)
 
 TEST(FetchFolderTest, ALongNameIsShortenedOnAWholeCharacter)
 {
+    const OwnTempFolder temp;
     std::string name;
     for (int i = 0; i < 200; ++i)
         name += "\xc3\xa9";  // é, two bytes
