@@ -17,23 +17,24 @@ void ViewBase::BeginDragOut()
     std::unique_ptr<engine::ItemList> files;
     if (doc == nullptr || list == nullptr || !list->GetSelectedItems(nullptr, &files, true) || !files)
         return;
-    TempFileDataSource source(GuardedFlag{doc->Lifetime(), &doc->m_bFetchIdle}, this, std::move(files),
-                              Qt::LeftButton, false);
+    // On X11 the drop target asks for the files after the drag has returned: the drag owns its
+    // data source, which goes when the drop has finished.
+    auto* source = new TempFileDataSource(GuardedFlag{doc->Lifetime(), &doc->m_bFetchIdle}, this, this,
+                                          std::move(files), Qt::LeftButton, false);
     const QPointer<ViewBase> self(this);
+    source->onHandedOver = [self](const std::string& folder) {
+        CFtpDoc* owner = self ? self->GetDocument() : nullptr;
+        if (owner == nullptr)
+            return;
+        owner->Session().SetLogKind(engine::LogKind::Other);
+        owner->Session().GetLog().LogText("The dragged files stay in " + folder + " until Haulmark ends.\r\n");
+    };
     doc->m_bBlockDrops = true;
     // The files are fresh copies of our own: a target that moves them takes nothing from the
     // user, and one that takes only copies gets Copy.
-    source.DoDragDrop(list, Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
-    if (!self)
-        return;
-    doc->m_bBlockDrops = false;
-    if (source.HasFiles()) {
-        // The target may copy after the drop has ended, or have given up while the files came.
-        source.Folder().KeepUntilExit();
-        doc->Session().SetLogKind(engine::LogKind::Other);
-        doc->Session().GetLog().LogText("The dragged files stay in " + source.Folder().Path() +
-                                        " until Haulmark ends.\r\n");
-    }
+    source->DoDragDrop(list, Qt::CopyAction | Qt::MoveAction, Qt::MoveAction, true);
+    if (self)
+        doc->m_bBlockDrops = false;
 }
 
 }  // namespace zl::browser

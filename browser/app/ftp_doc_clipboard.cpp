@@ -43,7 +43,7 @@ void CFtpDoc::OnEditCopy()
     std::unique_ptr<engine::ItemList> files;
     if (!m_bFetchIdle || list == nullptr || !list->GetSelectedItems(nullptr, &files, true) || !files)
         return;
-    auto source = std::make_unique<TempFileDataSource>(GuardedFlag{Lifetime(), &m_bFetchIdle}, view,
+    auto source = std::make_unique<TempFileDataSource>(GuardedFlag{Lifetime(), &m_bFetchIdle}, view, view,
                                                        std::move(files), Qt::NoButton, true);
     // A failed fetch leaves the clipboard as it was.
     if (!source->HasFiles())

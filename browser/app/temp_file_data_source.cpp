@@ -27,29 +27,24 @@ std::unique_ptr<engine::ItemList> CopyOf(const engine::ItemList& list)
 
 }  // namespace
 
-TempFileDataSource::TempFileDataSource(GuardedFlag doneFlag, RetrieveSink* sink,
+TempFileDataSource::TempFileDataSource(GuardedFlag doneFlag, RetrieveSink* sink, QObject* sinkOwner,
                                        std::unique_ptr<engine::ItemList> remoteItems,
                                        Qt::MouseButton watchedKey, bool fetchNow)
     : m_bFetched(fetchNow),
       m_doneFlag(doneFlag),
       m_watchedKey(watchedKey),
       m_pSink(sink),
+      m_sinkOwner(sinkOwner),
       m_pRemoteItems(std::move(remoteItems))
 {
-    if (fetchNow) {
-        m_doneFlag.Set(false);
+    if (fetchNow)
         (void)Fetch();
-        m_doneFlag.Set(true);
-    }
     DelayRenderData(kUriList);
     if (fetchNow)
         DelayRenderData(kGnomeCopiedFiles);
 }
 
-TempFileDataSource::~TempFileDataSource()
-{
-    m_doneFlag.Set(true);
-}
+TempFileDataSource::~TempFileDataSource() = default;
 
 void TempFileDataSource::SetFetchRunning(bool running)
 {
@@ -58,8 +53,6 @@ void TempFileDataSource::SetFetchRunning(bool running)
 
 bool TempFileDataSource::OnRenderData(const QString& format, QByteArray& data)
 {
-    if (!m_bFetched)
-        m_doneFlag.Set(false);
     if (format != kUriList && format != kGnomeCopiedFiles)
         return ui::COleDataSource::OnRenderData(format, data);
     if (m_bFetched) {
@@ -71,9 +64,16 @@ bool TempFileDataSource::OnRenderData(const QString& format, QByteArray& data)
     // Nothing is fetched while the mouse button of the drag is still down.
     if (m_watchedKey != Qt::NoButton && ui::Drags().IsButtonHeld(m_watchedKey))
         return false;
+    const bool first = m_bRunning;
     if (!Fetch())
         return false;
     WriteDropFiles(format, data);
+    // The target may copy the files after the drop has ended, or have given up waiting.
+    if (first) {
+        m_folder.KeepUntilExit();
+        if (onHandedOver)
+            onHandedOver(m_folder.Path());
+    }
     return true;
 }
 
@@ -101,12 +101,14 @@ bool TempFileDataSource::Fetch()
         return m_bHaveFiles;
     if (!MakeTempPaths())
         return false;
-    if (m_pSink == nullptr ||
+    if (m_pSink == nullptr || !m_sinkOwner ||
         !m_pSink->Retrieve(this, CopyOf(*m_pRemoteItems), CopyOf(m_ownPaths), 0)) {
         m_bRunning = false;
         return false;
     }
+    m_doneFlag.Set(false);
     WaitForFetch();
+    m_doneFlag.Set(true);
     m_bRunning = false;
     m_bHaveFiles = AllFilesThere();
     return m_bHaveFiles;

@@ -15,7 +15,9 @@
 
 #include <QPointer>
 
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace zl::browser {
 
@@ -38,9 +40,10 @@ public:
     // GNOME's file managers read a Copy from here, with "copy" in front.
     static constexpr const char* kGnomeCopiedFiles = "x-special/gnome-copied-files";
 
-    // `watchedKey` (Qt::NoButton: none) refuses rendering while it is held; `fetchNow` fetches
-    // before the constructor returns (a Copy), with the done flag cleared meanwhile.
-    TempFileDataSource(GuardedFlag doneFlag, RetrieveSink* sink,
+    // `sink` is asked only while `sinkOwner` lives. `watchedKey` (Qt::NoButton: none) refuses
+    // rendering while it is held; `fetchNow` fetches before the constructor returns (a Copy).
+    // The done flag is cleared while a fetch runs.
+    TempFileDataSource(GuardedFlag doneFlag, RetrieveSink* sink, QObject* sinkOwner,
                        std::unique_ptr<engine::ItemList> remoteItems, Qt::MouseButton watchedKey,
                        bool fetchNow);
     ~TempFileDataSource() override;
@@ -60,6 +63,8 @@ public:
     [[nodiscard]] bool IsFetching() const { return m_bFetching; }
     [[nodiscard]] const engine::ItemList& OwnPaths() const { return m_ownPaths; }
     [[nodiscard]] FetchFolder& Folder() { return m_folder; }
+    // Told with the folder when a drop target has been given the files of a fetch on demand.
+    std::function<void(const std::string& folder)> onHandedOver;
 
 private:
     void WriteDropFiles(const QString& format, QByteArray& data) const;
@@ -71,6 +76,7 @@ private:
     bool m_bRunning = true;
     Qt::MouseButton m_watchedKey;
     RetrieveSink* m_pSink;
+    QPointer<QObject> m_sinkOwner;
     std::unique_ptr<engine::ItemList> m_pRemoteItems;
     engine::ItemList m_ownPaths;
     FetchFolder m_folder;

@@ -19,12 +19,11 @@ public:
     Qt::DropAction Exec(QWidget* source, std::unique_ptr<QMimeData> data, Qt::DropActions allowed,
                         Qt::DropAction preferred) override
     {
-        // Qt deletes a drag of its own once it ends; the data goes with the drag.
+        // Qt deletes the drag, with its data, once the drop has finished: on X11 that is after
+        // exec has returned, when the target has taken the data.
         auto* drag = new QDrag(source);
         drag->setMimeData(data.release());
-        const Qt::DropAction action = drag->exec(allowed, preferred);
-        drag->deleteLater();
-        return action;
+        return drag->exec(allowed, preferred);
     }
     bool IsButtonHeld(Qt::MouseButton button) override
     {

@@ -17,7 +17,8 @@ namespace zl::ui {
 class DragService {
 public:
     virtual ~DragService() = default;
-    // Runs the drag of `data` from `source` and answers the action the target took.
+    // Runs the drag of `data` from `source` and answers the action the target took; the data
+    // goes once the drop has finished, which may be after Exec has returned.
     virtual Qt::DropAction Exec(QWidget* source, std::unique_ptr<QMimeData> data,
                                 Qt::DropActions allowed, Qt::DropAction preferred) = 0;
     [[nodiscard]] virtual bool IsButtonHeld(Qt::MouseButton button) = 0;

@@ -65,9 +65,9 @@ std::unique_ptr<QMimeData> COleDataSource::MakeMimeData(bool owning)
 }
 
 Qt::DropAction COleDataSource::DoDragDrop(QWidget* source, Qt::DropActions allowed,
-                                          Qt::DropAction preferred)
+                                          Qt::DropAction preferred, bool handOver)
 {
-    return Drags().Exec(source, MakeMimeData(false), allowed, preferred);
+    return Drags().Exec(source, MakeMimeData(handOver), allowed, preferred);
 }
 
 void COleDataSource::SetClipboard()

@@ -30,8 +30,11 @@ public:
     virtual bool OnRenderData(const QString& format, QByteArray& data);
 
     // Runs a drag of this data source from `source` through the drag service and answers
-    // the action the drop target took (Qt::IgnoreAction when it took nothing).
-    Qt::DropAction DoDragDrop(QWidget* source, Qt::DropActions allowed, Qt::DropAction preferred);
+    // the action the drop target took (Qt::IgnoreAction when it took nothing). With `handOver`
+    // the drag owns this data source, made with new: a target may ask for the data after the
+    // drag has returned (X11 does), until the drop has finished.
+    Qt::DropAction DoDragDrop(QWidget* source, Qt::DropActions allowed, Qt::DropAction preferred,
+                              bool handOver = false);
     // Hands this data source, made with new, to the clipboard, which owns it from then on.
     void SetClipboard();
 

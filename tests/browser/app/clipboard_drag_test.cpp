@@ -126,20 +126,25 @@ TEST_F(ClipboardDragTest, ADragFetchesOnTheDropAndTheSiteRefusesItsOwnDrag)
     Open(run);
     SelectAll(run);
     CFtpDoc& doc = *run.Doc();
-    std::vector<QString> dropped;
+    drags.keepData = true;
     drags.target = [&](QMimeData& data) {
-        // Over the site's own panes the drag is refused.
+        // Over the site's own panes the drag is refused; while the button is down nothing
+        // is fetched.
         EXPECT_EQ(doc.DragOver(nullptr, &data, 0, {}), browser::DROPEFFECT_NONE);
         drags.buttonHeld = true;
         EXPECT_TRUE(data.urls().isEmpty());
         drags.buttonHeld = false;
-        dropped = LocalFiles(data);
-        EXPECT_EQ(LocalFiles(data), dropped);
         return Qt::CopyAction;
     };
     run.Frame()->m_wndView.BeginDragOut();
     EXPECT_EQ(drags.allowed, Qt::CopyAction | Qt::MoveAction);
     EXPECT_FALSE(doc.m_bBlockDrops);
+    EXPECT_EQ(Count(run.LogText(), "RETR "), 0);
+    // As on X11, the target asks once the drag has returned.
+    ASSERT_NE(drags.kept, nullptr);
+    const std::vector<QString> dropped = LocalFiles(*drags.kept);
+    EXPECT_EQ(LocalFiles(*drags.kept), dropped);
+    drags.kept.reset();
     EXPECT_TRUE(doc.m_bFetchIdle);
     ASSERT_EQ(dropped.size(), 2u);
     std::set<QByteArray> contents;

@@ -94,13 +94,12 @@ protected:
 TEST_F(DataSourceTest, ADragFetchesOnlyOnceTheButtonIsUpAndOnlyOnce)
 {
     FakeRetrieve sink(Ending::Transfer);
-    TempFileDataSource source(GuardedFlag{&owner, &idle}, &sink, Names({"pub/a.txt", "b.txt"}),
+    TempFileDataSource source(GuardedFlag{&owner, &idle}, &sink, &owner, Names({"pub/a.txt", "b.txt"}),
                               Qt::LeftButton, false);
     drags.buttonHeld = true;
     EXPECT_EQ(Render(source), "refused");
     EXPECT_EQ(sink.retrieves, 0);
-    // From the first request on, the document counts a fetch as running.
-    EXPECT_FALSE(idle);
+    EXPECT_TRUE(idle);
 
     drags.buttonHeld = false;
     const QByteArray list = Render(source);
@@ -117,7 +116,7 @@ TEST_F(DataSourceTest, ADragFetchesOnlyOnceTheButtonIsUpAndOnlyOnce)
 TEST_F(DataSourceTest, ARenderDuringTheFetchGetsNothingAndQueuesNoSecondRetrieve)
 {
     FakeRetrieve sink(Ending::Transfer);
-    TempFileDataSource source(GuardedFlag{&owner, &idle}, &sink, Names({"a.txt"}), Qt::NoButton, false);
+    TempFileDataSource source(GuardedFlag{&owner, &idle}, &sink, &owner, Names({"a.txt"}), Qt::NoButton, false);
     sink.renderDuringFetch = [&] { return Render(source) != "refused"; };
     EXPECT_NE(Render(source), "refused");
     EXPECT_FALSE(sink.secondRender);
@@ -134,7 +133,7 @@ TEST_F(DataSourceTest, TheFetchsWaitEndsOnEachOfItsWaysOut)
                          Case{Ending::RequestGone, false}, Case{Ending::Quit, false},
                          Case{Ending::Refused, false}}) {
         FakeRetrieve sink(c.ending);
-        TempFileDataSource source(GuardedFlag{&owner, &idle}, &sink, Names({"a.txt", "b.txt"}), Qt::NoButton,
+        TempFileDataSource source(GuardedFlag{&owner, &idle}, &sink, &owner, Names({"a.txt", "b.txt"}), Qt::NoButton,
                                   false);
         const QByteArray rendered = Render(source);
         // A fetch that left files missing lists none of them.
@@ -157,7 +156,7 @@ TEST_F(DataSourceTest, ACopyFetchesAtOnceAndTheFolderGoesWithIt)
             idleDuringFetch = idle;
             return false;
         };
-        TempFileDataSource source(GuardedFlag{&owner, &idle}, &sink, Names({"a.txt"}), Qt::NoButton, true);
+        TempFileDataSource source(GuardedFlag{&owner, &idle}, &sink, &owner, Names({"a.txt"}), Qt::NoButton, true);
         EXPECT_FALSE(idleDuringFetch);
         EXPECT_TRUE(idle);
         EXPECT_TRUE(source.HasFiles());
@@ -176,7 +175,7 @@ TEST_F(DataSourceTest, AFlagWhoseOwnerHasGoneIsNeverWritten)
     FakeRetrieve sink(Ending::Transfer);
     auto gone = std::make_unique<QObject>();
     auto flag = std::make_unique<bool>(true);
-    auto source = std::make_unique<TempFileDataSource>(GuardedFlag{gone.get(), flag.get()}, &sink,
+    auto source = std::make_unique<TempFileDataSource>(GuardedFlag{gone.get(), flag.get()}, &sink, &owner,
                                                        Names({"a.txt"}), Qt::NoButton, true);
     gone.reset();
     flag.reset();

@@ -40,7 +40,10 @@ Qt::DropAction FakeDrags::Exec(QWidget*, std::unique_ptr<QMimeData> data, Qt::Dr
 {
     ++drags;
     allowed = allowedActions;
-    return target ? target(*data) : Qt::IgnoreAction;
+    const Qt::DropAction action = target ? target(*data) : Qt::IgnoreAction;
+    if (keepData)
+        kept = std::move(data);
+    return action;
 }
 
 }  // namespace zl::test

@@ -41,6 +41,10 @@ public:
     bool buttonHeld = false;
     int drags = 0;
     Qt::DropActions allowed;
+    // The data of the last drag, kept past its end as X11 keeps it until the drop has
+    // finished; empty unless `keepData` is set.
+    bool keepData = false;
+    std::unique_ptr<QMimeData> kept;
 
     Qt::DropAction Exec(QWidget* source, std::unique_ptr<QMimeData> data, Qt::DropActions allowedActions,
                         Qt::DropAction preferred) override;
