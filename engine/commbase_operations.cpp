@@ -187,6 +187,38 @@ CommBase::Queued CommBase::MakeDir(const std::string& name, bool refresh, Reques
     return MakeDirs(ItemList{name}, nullptr, refresh, request);
 }
 
+CommBase::Queued CommBase::MakeDirPath(const std::string& path, OptionalPath folder, bool refresh,
+                                       Request request)
+{
+    // "a/b" makes a, then a/b: each folder along the path that is missing, as typed.
+    std::vector<std::string> prefixes;
+    std::string prefix = !path.empty() && path.front() == '/' ? "/" : "";
+    for (std::size_t at = 0; at <= path.size();) {
+        const std::size_t slash = std::min(path.find('/', at), path.size());
+        if (slash > at) {
+            if (!prefix.empty() && prefix.back() != '/')
+                prefix += '/';
+            prefix += path.substr(at, slash - at);
+            prefixes.push_back(prefix);
+        }
+        at = slash + 1;
+    }
+    if (prefixes.empty())
+        return {};
+    ItemList names(static_cast<int>(prefixes.size()));
+    for (const std::string& name : prefixes) {
+        if (!names.Add(name))
+            return {};
+    }
+    Commands commands;
+    AddChangeDir(commands, folder);
+    // A folder along the way that is there already is no failure.
+    add<MkdCommand>(commands, *this, std::move(names), true);
+    if (refresh)
+        AddRefresh(commands, request);
+    return Queue(GroupTag::Independent, std::move(commands));
+}
+
 CommBase::Queued CommBase::MakeDirs(const ItemList& names, OptionalPath folder, bool refresh,
                                     Request request)
 {

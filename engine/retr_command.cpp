@@ -36,6 +36,7 @@ bool RetrCommand::ChooseLocalPath(const std::string& remoteName)
         bool chosen = false;
         if (prompt != nullptr) {
             const CallbackGuard guard(*this);
+            const CommBase::TimeoutPause pause(GetOwner());
             chosen = prompt->AskDownloadName(name);
         }
         if (chosen && IsRunning())
@@ -71,6 +72,11 @@ bool RetrCommand::SendVerb()
     const char* remote = GetRemoteName();
     if (remote == nullptr || !ChooseLocalPath(remote))
         return false;
+    // Refused before a byte comes, rather than after the whole file.
+    if (LocalFile::IsFolder(m_localPath)) {
+        LogError(m_localPath + " is a folder; nothing retrieved\r\n");
+        return false;
+    }
     return SendCommand(std::string("RETR ") + remote + "\r\n");
 }
 
@@ -83,6 +89,7 @@ bool RetrCommand::OpenLocal()
         LogError(std::string(kOpenFailure) + "\r\n");
         if (TransferPrompt* prompt = GetTransferPrompt()) {
             const CallbackGuard guard(*this);
+            const CommBase::TimeoutPause pause(GetOwner());
             prompt->ShowOpenFailure(kOpenFailure);
         }
         return false;

@@ -18,6 +18,8 @@
 
 #include <QObject>
 
+class QMenuBar;
+
 #include <cstdint>
 #include <iterator>
 #include <list>
@@ -30,7 +32,16 @@ namespace zl::browser {
 
 class BkTrnDlg;
 class CMainSplit;
+class FList;
 class ViewBase;
+struct FtpUrl;
+
+// Whether the site's Properties changed what the session logged on with: the host, its port
+// or type, or the login that the anonymous flag picks.
+[[nodiscard]] bool IsCriticalSiteChange(const engine::SiteSettings& before,
+                                        const engine::SiteSettings& after);
+// The view-mode command whose radio mark the list style `style` shows.
+[[nodiscard]] unsigned ViewModeCommand(unsigned style);
 
 class CFtpDoc : public fw::COleBaseDoc, public DropSink {
 public:
@@ -52,10 +63,33 @@ public:
     // remembered password has been looked up).
     void StartSession();
     // Opens an ftp:// URL: a site or a folder in the window, a file in a background transfer
-    // window. Anything else is taken as a host name.
-    bool OpenURL(std::string_view url);
-    // The New command: the New Site dialog, then the new site in place of this one.
+    // window (which ends the program when the command line asked for it). Anything else is
+    // taken as a host name.
+    bool OpenURL(std::string_view url, bool commandLine = false);
+    // The New command: the New Site dialog, then the new site in place of this one (or the
+    // FTP Wizard, when the dialog asks for it).
     void OnFileNew();
+    // The FTP Wizard, and the site of the URL it was given.
+    void RunWizard();
+
+    // The commands.
+    void OnFileClose();
+    void OnSiteProperties();
+    void OnOptions();
+    // Select All, or Invert Selection; the file list then has the focus.
+    void OnSelectAll(bool invert);
+    void OnFind();
+    void OnFindNext();
+    void OnChangeFolder();
+    void OnNewFolder();
+    void OnSystemCommand();
+    void OnUpOneLevel();
+    // The radio marks of the view modes and the Auto Arrange check of `menu` (null: the main
+    // window's) from the file list's style.
+    void UpdateViewModeChecks(QMenuBar* menu) const;
+    void UpdateAutoArrangeCheck(QMenuBar* menu) const;
+    void UpdateViewMenuChecks(QMenuBar* menu) const;
+    [[nodiscard]] bool IsSheetRunning() const { return m_nSheetDepth > 0; }
     void CreateListingParser();
     void SetHostType(engine::HostType type);
     void SetSystemName(std::string_view name);
@@ -133,7 +167,30 @@ public:
     static constexpr const char* kTransfersPending =
         "There are still transfers pending.\nPlease close them first.";
 
+    std::string m_strFindText;
+    std::uint32_t m_nFindFlags = 3;  // folders and files
+
 private:
+    // While a sheet or page runs, the parser it may use stays: a new one waits for its end.
+    class SheetScope {
+    public:
+        explicit SheetScope(CFtpDoc& doc) : m_doc(doc) { ++m_doc.m_nSheetDepth; }
+        ~SheetScope();
+        SheetScope(const SheetScope&) = delete;
+        SheetScope& operator=(const SheetScope&) = delete;
+
+    private:
+        CFtpDoc& m_doc;
+    };
+
+    void RegisterCommands();
+    [[nodiscard]] FList* FileList() const;
+    [[nodiscard]] int SelectedCount() const;
+    void FindFrom(bool makeVisible);
+    // The next file of the folder shown after row `after` that Find's text matches; -1: none.
+    [[nodiscard]] int NextListMatch(int after) const;
+    // m_settings from a URL's site fields (with `unescape`, user and password un-escaped).
+    FtpUrl SiteFromURL(std::string_view url, bool unescape);
     // The commands that act on the panes.
     void AddPaneCommands();
     void AddClipboardCommands();
@@ -158,6 +215,8 @@ private:
     bool m_bQuitWhenDone = false;
     bool m_bClipboardHasFiles = false;
     StatusBlock m_statusBlock;
+    int m_nSheetDepth = 0;
+    bool m_bParserPending = false;
     // Grows with each start of a session, so that a password look-up that answers late
     // starts only the latest one.
     std::uint64_t m_nSessionSerial = 0;

@@ -5,7 +5,6 @@
 #include "browser/app/ftp_doc.h"
 #include "browser/app/view_base.h"
 #include "browser/panes/flist.h"
-#include "browser/ui/dir_name_dlg.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/frame_wnd.h"
 #include "platform/ui/message_box.h"
@@ -83,17 +82,6 @@ void CFtpDoc::AddPaneCommands()
     OnCommandId(ID_FILES_SEND, withSite(&ViewBase::SendFiles));
     OnCommandId(ui::ID_EDIT_CLEAR, withSite(&ViewBase::DeleteSelected));
     OnCommandId(ID_VIEW_REFRESH, withSite(&ViewBase::Refresh));
-    OnCommandId(ID_STOP, [this] { m_comm->CancelCurrent(); });
-    OnCommandId(ID_FILES_NEW_FOLDER, [this] {
-        ViewBase* view = GetSplitter();
-        std::string name;
-        DirNameDlg dialog(view, false, &name);
-        if (view == nullptr || !HasName() || dialog.DoModal() != ui::IDOK || name.empty())
-            return;
-        const std::optional<std::string> shown = view->ShownFolder();
-        m_comm->MakeDirs(engine::ItemList{name}, shown ? &*shown : nullptr, view->WantsHostRefresh(),
-                        engine::kNoRequest);
-    });
 
     const auto selection = [this](bool filesOnly) {
         ViewBase* view = GetSplitter();
@@ -106,8 +94,6 @@ void CFtpDoc::AddPaneCommands()
     OnUpdateCommandUI(ID_FILES_RETRIEVE, [selection](ui::CmdUI& ui) { ui.Enable(selection(true)); });
     OnUpdateCommandUI(ui::ID_EDIT_CLEAR, [selection](ui::CmdUI& ui) { ui.Enable(selection(false)); });
     OnUpdateCommandUI(ID_FILES_SEND, [this](ui::CmdUI& ui) { ui.Enable(HasName()); });
-    OnUpdateCommandUI(ID_FILES_NEW_FOLDER, [this](ui::CmdUI& ui) { ui.Enable(HasName()); });
-    OnUpdateCommandUI(ID_STOP, [this](ui::CmdUI& ui) { ui.Enable(HasName() && !m_comm->IsHalted()); });
 }
 
 }  // namespace zl::browser

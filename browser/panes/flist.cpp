@@ -284,4 +284,10 @@ int FList::ListType() const
     return value + (m_nSortColumn << 3);
 }
 
+bool FList::IsFileItem(int index) const
+{
+    const ItemRecord* record = index >= 0 && index < GetItemCount() ? RecordOf(GetItemData(index)) : nullptr;
+    return record != nullptr && record->isFile;
+}
+
 }  // namespace zl::browser

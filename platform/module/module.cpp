@@ -129,4 +129,9 @@ const MenuTemplate* FindMenuTemplate(HINSTANCE module, unsigned id)
     return module ? module->table().findMenu(id) : nullptr;
 }
 
+const AcceleratorTemplate* FindAcceleratorTemplate(HINSTANCE module, unsigned id)
+{
+    return module ? module->table().findAccelerators(id) : nullptr;
+}
+
 }  // namespace zl
