@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string_view>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -26,7 +27,7 @@
 #include <QClipboard>
 #include <QCursor>
 #include <QFile>
-#include <QFontInfo>
+#include <QFontMetrics>
 #include <QPrinter>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -137,12 +138,14 @@ protected:
     CTextView view;
 };
 
+// Every character is one cell wide. Measured, not asked of the font database: fontconfig calls
+// some monospaced faces (Noto Sans Mono, the monospace font of many desktops) proportional.
 TEST_F(TextViewTest, UsesAFixedPitchFontAndItsCell)
 {
-    EXPECT_TRUE(QFontInfo(view.ViewFont()).fixedPitch());
     const QFontMetrics metrics(view.ViewFont());
     EXPECT_EQ(view.CellSize(), QSize(metrics.horizontalAdvance('M'), metrics.height()));
-    EXPECT_EQ(metrics.horizontalAdvance('i'), metrics.horizontalAdvance('M'));
+    for (const char ch : std::string_view("il. W_m"))
+        EXPECT_EQ(metrics.horizontalAdvance(QLatin1Char(ch)), view.CellSize().width()) << ch;
 }
 
 // New lines move the view only while its end is in view.
