@@ -49,11 +49,35 @@ private:
     bool m_was;
 };
 
+// The sheet's buttons are never auto-default: Enter presses the button drawn as the default
+// (OK, Next or Finish), also when the focus rests on Back or Cancel.
 QPushButton* MakeButton(const QString& text, int id)
 {
     auto* button = new QPushButton(text);
+    button->setAutoDefault(false);
     setControlId(button, id);
     return button;
+}
+
+bool CanTakeFocus(const QWidget* widget, const QWidget* within)
+{
+    return widget != nullptr && widget->isEnabled() && widget->isVisibleTo(within) &&
+           (widget->focusPolicy() & Qt::TabFocus) != 0;
+}
+
+// The first control of `page` that Tab reaches.
+QWidget* FirstControl(QWidget* page)
+{
+    for (QWidget* w = page->nextInFocusChain(); w != page && page->isAncestorOf(w);
+         w = w->nextInFocusChain()) {
+        if (CanTakeFocus(w, page))
+            return w;
+    }
+    for (QWidget* w : page->findChildren<QWidget*>()) {
+        if (CanTakeFocus(w, page))
+            return w;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -155,6 +179,7 @@ void PropertySheet::BuildFrame()
 {
     auto* frame = new Frame(this, OwnerOrMainWnd(m_parent));
     m_frame = frame;
+    m_buttons.clear();
     frame->setWindowTitle(QString::fromStdString(m_caption));
     auto* layout = new QVBoxLayout(frame);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -204,6 +229,10 @@ void PropertySheet::BuildFrame()
                          [this](int index) { OnTabChosen(index); });
     }
     QObject::connect(GetButton(IDCANCEL), &QPushButton::clicked, frame, [this] { OnCancel(); });
+    for (int id : {IDHELP, ID_WIZBACK, ID_WIZNEXT, ID_WIZFINISH, IDOK, IDCANCEL, ID_APPLY_NOW}) {
+        if (QPushButton* button = GetButton(id))
+            m_buttons.push_back(button);
+    }
     if (QPushButton* help = GetButton(IDHELP))
         QObject::connect(help, &QPushButton::clicked, frame, [this] { OnHelp(); });
     const Guard guard(m_switching);
@@ -253,7 +282,58 @@ void PropertySheet::EnsureCreated(int index)
     entry.slot->layout()->addWidget(window);
     entry.window = window;
     KeepSheetDefault(window);
+    ButtonsAfter(window);
     entry.page->InitPage(window, this);
+}
+
+void PropertySheet::ButtonsAfter(QWidget* pageWindow)
+{
+    // A page joins the end of the sheet's Tab order, behind the buttons; move the buttons
+    // behind it, so that Tab visits the page first.
+    QWidget* last = nullptr;
+    for (QWidget* w = m_frame->nextInFocusChain(); w != m_frame; w = w->nextInFocusChain()) {
+        if (w == pageWindow || pageWindow->isAncestorOf(w))
+            last = w;
+    }
+    for (QPushButton* button : m_buttons) {
+        if (last != nullptr)
+            QWidget::setTabOrder(last, button);
+        last = button;
+    }
+}
+
+QPushButton* PropertySheet::DefaultButton() const
+{
+    if (!IsWizard())
+        return GetButton(IDOK);
+    QPushButton* finish = GetButton(ID_WIZFINISH);
+    return finish != nullptr && !finish->isHidden() ? finish : GetButton(ID_WIZNEXT);
+}
+
+void PropertySheet::FocusPage()
+{
+    QWidget* window = m_current >= 0 ? m_pages[static_cast<std::size_t>(m_current)].window.data()
+                                     : nullptr;
+    if (window == nullptr)
+        return;
+    // A control the page chose itself (in its initialisation) keeps the focus.
+    QWidget* field = window->focusWidget();
+    if (!CanTakeFocus(field, window) || !window->isAncestorOf(field))
+        field = FirstControl(window);
+    if (field != nullptr)
+        field->setFocus(Qt::TabFocusReason);
+}
+
+void PropertySheet::KeepFocusOnAButton(QWidget* hadFocus)
+{
+    if (hadFocus == nullptr || CanTakeFocus(hadFocus, m_frame))
+        return;
+    // Left to Qt, the focus of a button that was just disabled or hidden moves on to the next
+    // button, which is Cancel.
+    if (QPushButton* byDefault = DefaultButton(); CanTakeFocus(byDefault, m_frame))
+        byDefault->setFocus(Qt::OtherFocusReason);
+    else
+        FocusPage();
 }
 
 void PropertySheet::KeepSheetDefault(QWidget* pageWindow)
@@ -264,12 +344,7 @@ void PropertySheet::KeepSheetDefault(QWidget* pageWindow)
         if (button->isDefault())
             button->setDefault(false);
     }
-    QPushButton* sheetDefault = GetButton(IDOK);
-    if (IsWizard()) {
-        QPushButton* finish = GetButton(ID_WIZFINISH);
-        sheetDefault = finish != nullptr && !finish->isHidden() ? finish : GetButton(ID_WIZNEXT);
-    }
-    if (sheetDefault != nullptr) {
+    if (QPushButton* sheetDefault = DefaultButton()) {
         sheetDefault->setDefault(false);
         sheetDefault->setDefault(true);
     }
@@ -296,6 +371,10 @@ void PropertySheet::ShowIndex(int index)
     m_current = index;
     if (IsWizard() && m_caption.empty() && m_frame)
         m_frame->setWindowTitle(m_pages[static_cast<std::size_t>(index)].title);
+    // A new wizard page takes the focus, so that typing goes to it; in a tab sheet the focus
+    // stays with the tab that was chosen.
+    if (IsWizard() || !m_frame->isVisible())
+        FocusPage();
 }
 
 bool PropertySheet::MoveTo(int index, int direction, bool askCurrent)
@@ -360,6 +439,8 @@ void PropertySheet::SetWizardButtons(unsigned flags)
     QPushButton* finish = GetButton(ID_WIZFINISH);
     if (back == nullptr || next == nullptr || finish == nullptr)
         return;
+    QWidget* focus = m_frame->focusWidget();
+    QWidget* hadFocus = focus == back || focus == next || focus == finish ? focus : nullptr;
     // As in the classic wizard, Finish takes Next's place when the page asks for it.
     const bool showFinish = (flags & (PSWIZB_FINISH | PSWIZB_DISABLEDFINISH)) != 0;
     back->setEnabled((flags & PSWIZB_BACK) != 0);
@@ -369,14 +450,19 @@ void PropertySheet::SetWizardButtons(unsigned flags)
     finish->setEnabled((flags & PSWIZB_FINISH) != 0);
     (showFinish ? finish : next)->setDefault(true);
     (showFinish ? next : finish)->setDefault(false);
+    KeepFocusOnAButton(hadFocus);
 }
 
 void PropertySheet::CancelToClose()
 {
-    if (QPushButton* cancel = GetButton(IDCANCEL))
+    QPushButton* cancel = GetButton(IDCANCEL);
+    const bool hadFocus = cancel != nullptr && m_frame->focusWidget() == cancel;
+    if (cancel != nullptr)
         cancel->setEnabled(false);
     if (QPushButton* ok = GetButton(IDOK))
         ok->setText(QStringLiteral("Close"));
+    if (hadFocus)
+        KeepFocusOnAButton(cancel);
 }
 
 void PropertySheet::PressButton(SheetButton button)
@@ -519,6 +605,7 @@ int PropertySheet::DoModal()
     delete m_frame.data();
     m_tabs = nullptr;
     m_stack = nullptr;
+    m_buttons.clear();
     BuildFrame();
     if (m_onInitialized)
         m_onInitialized(*this);
@@ -534,6 +621,7 @@ int PropertySheet::DoModal()
     delete m_frame.data();
     m_tabs = nullptr;
     m_stack = nullptr;
+    m_buttons.clear();
     m_current = -1;
     for (Entry& entry : m_pages) {
         entry.slot = nullptr;

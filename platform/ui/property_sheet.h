@@ -103,6 +103,12 @@ private:
     void AddSlot(int index);
     void EnsureCreated(int index);
     void KeepSheetDefault(QWidget* pageWindow);
+    void ButtonsAfter(QWidget* pageWindow);
+    [[nodiscard]] QPushButton* DefaultButton() const;
+    // Gives the current page's chosen or first control the focus.
+    void FocusPage();
+    // When `hadFocus` can no longer hold the focus, the default button (or the page) takes it.
+    void KeepFocusOnAButton(QWidget* hadFocus);
     // Moves from the current page to `index` (direction +1/-1 for pages that skip
     // themselves); `askCurrent` sends the current page PSN_KILLACTIVE first.
     bool MoveTo(int index, int direction, bool askCurrent);
@@ -128,6 +134,7 @@ private:
     QPointer<QDialog> m_frame;
     QTabWidget* m_tabs = nullptr;
     QStackedWidget* m_stack = nullptr;
+    std::vector<QPushButton*> m_buttons;  // in Tab order
     std::function<void(PropertySheet&)> m_onInitialized;
     bool m_switching = false;
     bool m_ended = false;
