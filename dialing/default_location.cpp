@@ -23,6 +23,18 @@ CLocationData* getCurrentLocation(CLocationData* location)
     return location;
 }
 
+namespace {
+
+// An open location page then knows that the list changed under it.
+void CountChange()
+{
+    DialStore& store = CurrentDialStore();
+    const int changes = Following(store.Number(DialNumber::locationChanges, 0));
+    store.SetNumber(DialNumber::locationChanges, changes != 0 ? changes : 1);
+}
+
+}  // namespace
+
 void storeLocation(CLocationData* location)
 {
     if (location == nullptr)
@@ -34,16 +46,23 @@ void storeLocation(CLocationData* location)
             CLocationData stored;
             if (GetLocation(i, &stored) && stored.id == location->id) {
                 StoreLocation(i, location);
+                CountChange();
                 return;
             }
         }
         return;
     }
-    location->id = GetNextLocationId();
+    // Nothing is stored when the count or the next id cannot grow.
+    int next = GetNextLocationId();
+    const int id = TakeId(next);
+    if (id == 0 || Following(count) == 0)
+        return;
+    location->id = id;
     StoreLocation(count, location);
-    SetCurrentLocationId(location->id);
+    SetCurrentLocationId(id);
     SetLocationCount(count + 1);
-    SetNextLocationId(location->id + 1);
+    SetNextLocationId(next);
+    CountChange();
 }
 
 }  // namespace zl::dialing

@@ -76,10 +76,14 @@ inline constexpr unsigned IDS_STEP_HOOKFLASH = 25099;
 inline constexpr unsigned IDD_MODEM_GENERAL = 25089;
 inline constexpr unsigned IDD_MODEM_FAX = 25090;
 inline constexpr unsigned IDD_MODEM_DATA = 25091;
+inline constexpr unsigned IDD_MODEM_PAGER = 25092;
+inline constexpr unsigned IDD_MODEM_CELLULAR = 25093;
+inline constexpr unsigned IDD_MODEM_VOICE = 25094;
 inline constexpr int IDC_GENERAL_VOLUME = 25088;
 inline constexpr int IDC_GENERAL_UNTIL_CONNECTED = 25107;
 inline constexpr int IDC_GENERAL_PORT = 25108;
 inline constexpr int IDC_GENERAL_PORT_FRAME = 25215;
+inline constexpr int IDC_GENERAL_PORT_NOTE = 25216;
 inline constexpr int IDC_FAX_INIT = 25099;
 inline constexpr int IDC_FAX_RESET = 25100;
 inline constexpr int IDC_FAX_ECM_SEND = 25101;
@@ -104,6 +108,7 @@ inline constexpr int IDC_WIZ_PROMPT = 25216;
 inline constexpr int IDC_WIZ_MODEL_NAME = 25097;
 inline constexpr int IDC_WIZ_PORTS = 25098;
 inline constexpr int IDC_WIZ_PICTURE = 25165;
+inline constexpr int IDC_WIZ_PORT_NOTE = 25167;
 inline constexpr unsigned IDB_WIZ_PORT = 25166;
 
 // The modem list page and the add-device dialog.

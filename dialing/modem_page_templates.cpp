@@ -1,4 +1,5 @@
-// The General, Data and Fax pages of one modem, and the fax speeds' texts.
+// The pages of one modem (General, Data, Fax, and those of the other kinds of modem), and the
+// fax speeds' texts.
 
 #include "dialing/dialing_ids.h"
 #include "platform/module/module_table.h"
@@ -18,6 +19,7 @@ void BuildGeneralPage(QWidget* page)
     b.Text(0, "General modem properties.");
     DialogBuilder port = b.Group("Communications Port:", IDC_GENERAL_PORT_FRAME);
     port.Combo(IDC_GENERAL_PORT, ComboBox::Style::DropDownList, true);
+    port.Text(IDC_GENERAL_PORT_NOTE, "")->setWordWrap(true);
     DialogBuilder volume = b.Group("Volume");
     DialogBuilder track = volume.Row();
     track.Text(0, "Off");
@@ -60,7 +62,24 @@ void BuildFaxPage(QWidget* page)
     b.Stretch();
 }
 
+// A page with its title and its one line, for the kinds of modem that have no settings yet.
+void BuildTextPage(QWidget* page, const char* title, const char* text)
+{
+    DialogBuilder b(page, title);
+    b.Text(0, text);
+    b.Stretch();
+}
+
 const zl::ModuleDialog general{IDD_MODEM_GENERAL, &BuildGeneralPage};
+const zl::ModuleDialog pager{IDD_MODEM_PAGER, [](QWidget* page) {
+                                 BuildTextPage(page, "Pager", "Pager properties.");
+                             }};
+const zl::ModuleDialog cellular{IDD_MODEM_CELLULAR, [](QWidget* page) {
+                                    BuildTextPage(page, "Cellular", "Cellular modem properties.");
+                                }};
+const zl::ModuleDialog voice{IDD_MODEM_VOICE, [](QWidget* page) {
+                                 BuildTextPage(page, "Voice", "Voice modem properties.");
+                             }};
 const zl::ModuleDialog data{IDD_MODEM_DATA, &BuildDataPage};
 const zl::ModuleDialog fax{IDD_MODEM_FAX, &BuildFaxPage};
 

@@ -57,7 +57,7 @@ const zl::ModuleStrings texts{
     {IDS_INSTALL_NEW_MODEM, "Install New Modem"},
     {IDS_IDENTIFY_MODEM, "Identify Modem:  %s"},
     {IDS_IDENTIFY_PROMPT,
-     "Sendora cannot automatically reconcile this Windows95 installed modem in its internal "
+     "Zephline does not know this modem, which ModemManager found, from its modem "
      "database.  Please select the closest match."},
 };
 

@@ -26,7 +26,7 @@ constexpr int kCardControls[] = {IDC_CARD_REMOVE, IDC_CARD_RENAME, IDC_CARD_ADVA
 
 }  // namespace
 
-CPPCardSetup::CPPCardSetup() : CVrelPropertyPage(IDD_CARD_SETUP, LinkedLibraryModule())
+CPPCardSetup::CPPCardSetup() : StoredListPage(IDD_CARD_SETUP, DialNumber::cardChanges)
 {
     OnClicked(IDC_CARD_ADD, [this] { OnAdd(); });
     OnClicked(IDC_CARD_REMOVE, [this] { OnRemove(); });
@@ -35,7 +35,7 @@ CPPCardSetup::CPPCardSetup() : CVrelPropertyPage(IDD_CARD_SETUP, LinkedLibraryMo
     OnNotification(ui::LBN_SELCHANGE, IDC_CARD_LIST, [this] { SwitchCard(); });
     for (int edit : {IDC_CARD_NUMBER, IDC_CARD_SERVICE_ACCESS, IDC_CARD_LONG_DISTANCE,
                      IDC_CARD_INTERNATIONAL})
-        OnNotification(ui::EN_CHANGE, static_cast<unsigned>(edit), [this] { SetModified(); });
+        OnNotification(ui::EN_CHANGE, static_cast<unsigned>(edit), [this] { Changed(); });
 }
 
 CPPCardSetup::~CPPCardSetup() = default;
@@ -78,20 +78,24 @@ int CPPCardSetup::AddCard(CCardData* record)
 bool CPPCardSetup::OnInitDialog()
 {
     CVrelPropertyPage::OnInitDialog();
+    const Showing showing(*this);
     m_records.clear();
     m_shown = -1;
     Cards()->ResetContent();
+    LoadingList();
     const int count = GetCardCount();
     m_nextId = GetNextCardId();
     for (int i = 0; i < count; ++i) {
         auto record = std::make_unique<CCardData>();
         if (!GetCard(i, record.get()))
             continue;
+        m_nextId = std::max(m_nextId, Following(record->id));
         AddCard(record.get());
         m_records.push_back(std::move(record));
     }
     Cards()->SetCurSel(0);
     ShowSelectedCard();
+    TellStoreTrouble();
     return true;
 }
 
@@ -110,6 +114,7 @@ void CPPCardSetup::SaveShownCard()
 
 void CPPCardSetup::ShowSelectedCard()
 {
+    const Showing showing(*this);
     const int selected = Cards()->GetCurSel();
     if (selected >= 0) {
         const CCardData& record = *RecordAt(selected);
@@ -160,11 +165,16 @@ void CPPCardSetup::OnAdd()
     CDlgNewCard dialog(GetSafeHwnd());
     if (dialog.DoModal() != ui::IDOK)
         return;
+    const int id = TakeId(m_nextId);
+    if (id == 0) {
+        TellNoFreeId();
+        return;
+    }
     SetModified();
     SaveShownCard();
     auto record = std::make_unique<CCardData>();
     record->name = dialog.m_name;
-    record->id = m_nextId++;
+    record->id = id;
     const int index = AddCard(record.get());
     m_records.push_back(std::move(record));
     Cards()->SetCurSel(index);
@@ -223,14 +233,15 @@ void CPPCardSetup::OnAdvanced()
 void CPPCardSetup::UpdatePageData()
 {
     SaveShownCard();
-    const DialStoreChange change;
-    const int count = Cards()->GetCount();
-    SetCardCount(count);
-    SetNextCardId(m_nextId);
-    for (int i = 0; i < count; ++i)
-        StoreCard(i, RecordAt(i));
-    for (int i = count; DeleteCard(i); ++i) {
-    }
+    SaveList([this] {
+        const int count = Cards()->GetCount();
+        SetCardCount(count);
+        SetNextCardId(m_nextId);
+        for (int i = 0; i < count; ++i)
+            StoreCard(i, RecordAt(i));
+        for (int i = count; DeleteCard(i); ++i) {
+        }
+    });
 }
 
 }  // namespace zl::dialing

@@ -5,7 +5,7 @@
 // back when the sheet is accepted, and hands its list to the location pages when it is left.
 
 #include "dialing/store/dial_records.h"
-#include "platform/ui/vrel_property_page.h"
+#include "dialing/stored_list_page.h"
 
 #include <cstdint>
 #include <memory>
@@ -18,7 +18,7 @@ class ListBox;
 
 namespace zl::dialing {
 
-class CPPCardSetup : public ui::CVrelPropertyPage {
+class CPPCardSetup : public StoredListPage {
 public:
     CPPCardSetup();
     ~CPPCardSetup() override;

@@ -3,6 +3,7 @@
 #include "dialing/default_location.h"
 #include "dialing/dialing_ids.h"
 #include "dialing/dlg_new_location.h"
+#include "dialing/long_names.h"
 #include "dialing/store/dial_functions.h"
 #include "dialing/store/dial_store.h"
 #include "platform/module/module_table.h"
@@ -41,7 +42,8 @@ int IndexOfId(const ui::ComboBox* combo, int id)
 
 }  // namespace
 
-CPPLocationSetup::CPPLocationSetup() : CVrelPropertyPage(IDD_LOCATION_SETUP, LinkedLibraryModule())
+CPPLocationSetup::CPPLocationSetup()
+    : StoredListPage(IDD_LOCATION_SETUP, DialNumber::locationChanges)
 {
     OnClicked(IDC_LOCATION_NEW, [this] { OnNew(); });
     OnClicked(IDC_LOCATION_REMOVE, [this] { OnRemove(); });
@@ -50,7 +52,7 @@ CPPLocationSetup::CPPLocationSetup() : CVrelPropertyPage(IDD_LOCATION_SETUP, Lin
         OnClicked(static_cast<unsigned>(box), [this] { OnCheck(); });
     OnNotification(ui::CBN_SELCHANGE, IDC_LOCATION_LIST, [this] { SwitchLocation(); });
     OnNotification(ui::CBN_KILLFOCUS, IDC_LOCATION_LIST, [this] { RenameShownLocation(); });
-    const auto modified = [this] { SetModified(); };
+    const auto modified = [this] { Changed(); };
     OnNotification(ui::CBN_EDITCHANGE, IDC_LOCATION_LIST, modified);
     for (int edit : {IDC_LOCATION_COUNTRY, IDC_LOCATION_AREA, IDC_LOCATION_LOCAL,
                      IDC_LOCATION_LONG_DISTANCE, IDC_LOCATION_INTERNATIONAL})
@@ -114,10 +116,15 @@ CLocationData* CPPLocationSetup::NewRecord(const std::string& name)
 {
     // The values getCurrentLocation gives when nothing is stored, so that the first OK does
     // not change how numbers are dialled.
+    const int id = TakeId(m_nextId);
+    if (id == 0) {
+        TellNoFreeId();
+        return nullptr;
+    }
     auto record = std::make_unique<CLocationData>();
     InitDefaultLocation(record.get());
     record->name = name;
-    record->id = m_nextId++;
+    record->id = id;
     m_records.push_back(std::move(record));
     return m_records.back().get();
 }
@@ -133,9 +140,13 @@ int CPPLocationSetup::AddLocation(CLocationData* record)
 bool CPPLocationSetup::OnInitDialog()
 {
     CVrelPropertyPage::OnInitDialog();
+    const Showing showing(*this);
+    KeepWidthFromContents(GetSafeHwnd());
     assert((m_flags & kUseTelephonyDialing) == 0);
     m_records.clear();
     m_shown = -1;
+    LoadingList();
+    m_telephony.Start([this] { OnTelephonyChanged(); });
     m_optionBits = TapiModemsEnabled() ? std::uint32_t{tapiModemsOffered} : 0;
     if (m_applicationType == kFaxApplication) {
         m_optionBits |= faxApplication;
@@ -159,11 +170,14 @@ bool CPPLocationSetup::OnInitDialog()
         auto record = std::make_unique<CLocationData>();
         if (!GetLocation(i, record.get()))
             continue;
+        m_nextId = std::max(m_nextId, Following(record->id));
         AddLocation(record.get());
         m_records.push_back(std::move(record));
     }
-    if (list->GetCount() == 0)
-        AddLocation(NewRecord("Default"));
+    if (list->GetCount() == 0) {
+        if (CLocationData* record = NewRecord("Default"))
+            AddLocation(record);
+    }
 
     // Chosen only once every location is in the sorted list, so the index names the entry.
     int selected = 0;
@@ -173,7 +187,20 @@ bool CPPLocationSetup::OnInitDialog()
     }
     list->SetCurSel(selected);
     ShowSelectedLocation();
+    TellStoreTrouble();
     return true;
+}
+
+void CPPLocationSetup::OnTelephonyChanged()
+{
+    const std::uint32_t offered = TapiModemsEnabled() ? std::uint32_t{tapiModemsOffered} : 0;
+    if (GetSafeHwnd() == nullptr || (m_optionBits & tapiModemsOffered) == offered)
+        return;
+    SaveShownLocation();
+    const Showing showing(*this);
+    m_optionBits = (m_optionBits & ~std::uint32_t{tapiModemsOffered}) | offered;
+    FillModems();
+    ShowSelectedLocation();
 }
 
 void CPPLocationSetup::FillCards()
@@ -211,9 +238,13 @@ void CPPLocationSetup::FillModems()
 {
     auto* modems = GetDlgItem<ui::ComboBox>(IDC_LOCATION_MODEM);
     modems->ResetContent();
+    m_waitingModems.clear();
     const auto add = [&](const CModemData& modem) {
-        if (!Offered(modem))
+        if (!Offered(modem)) {
+            if (modem.tapiModem != 0 && (m_optionBits & tapiModemsOffered) == 0)
+                m_waitingModems.insert(modem.id);
             return;
+        }
         const int index = modems->AddString(modem.name);
         modems->SetItemData(index, static_cast<std::uintptr_t>(modem.id));
     };
@@ -230,6 +261,11 @@ void CPPLocationSetup::FillModems()
         if (GetModem(i, &modem))
             add(modem);
     }
+}
+
+bool CPPLocationSetup::Waiting(int modemId) const
+{
+    return modemId != 0 && m_waitingModems.count(modemId) != 0;
 }
 
 void CPPLocationSetup::SaveShownLocation()
@@ -252,11 +288,14 @@ void CPPLocationSetup::SaveShownLocation()
     record->pulseDial = m_pulseDial ? 1 : 0;
     record->longDistanceAccess = m_longDistanceAccess;
     record->internationalAccess = m_internationalAccess;
-    record->modemId = IdOfSelection(GetDlgItem<ui::ComboBox>(IDC_LOCATION_MODEM));
+    if (const int modem = IdOfSelection(GetDlgItem<ui::ComboBox>(IDC_LOCATION_MODEM));
+        modem != 0 || !Waiting(record->modemId))
+        record->modemId = modem;
 }
 
 void CPPLocationSetup::ShowSelectedLocation()
 {
+    const Showing showing(*this);
     const int selected = Locations()->GetCurSel();
     if (selected >= 0) {
         m_shown = selected;
@@ -276,7 +315,7 @@ void CPPLocationSetup::ShowSelectedLocation()
         cards->SetCurSel(-1);
         cards->SetCurSel(IndexOfId(cards, record.cardId));
         auto* modems = GetDlgItem<ui::ComboBox>(IDC_LOCATION_MODEM);
-        modems->SetCurSel(0);
+        modems->SetCurSel(Waiting(record.modemId) ? -1 : 0);
         if (const int modem = IndexOfId(modems, record.modemId); modem >= 0)
             modems->SetCurSel(modem);
     }
@@ -335,6 +374,7 @@ bool CPPLocationSetup::OnSetActive()
 {
     if (!CVrelPropertyPage::OnSetActive())
         return false;
+    const Showing showing(*this);
     if (m_cardList)
         FillCards();
     if (m_modemList)
@@ -358,8 +398,11 @@ void CPPLocationSetup::OnNew()
     CDlgNewLocation dialog(GetSafeHwnd());
     if (dialog.DoModal() != ui::IDOK)
         return;
+    CLocationData* record = NewRecord(dialog.m_name);
+    if (record == nullptr)
+        return;
     SetModified();
-    const int index = AddLocation(NewRecord(dialog.m_name));
+    const int index = AddLocation(record);
     if (m_shown >= index)
         ++m_shown;  // the sorted list moved the shown entry down
     Locations()->SetCurSel(index);
@@ -398,15 +441,16 @@ void CPPLocationSetup::UpdatePageData()
     const int selected = list->GetCurSel();
     if (selected < 0)
         return;
-    const DialStoreChange change;
-    const int count = list->GetCount();
-    SetLocationCount(count);
-    SetCurrentLocationId(RecordAt(selected)->id);
-    SetNextLocationId(m_nextId);
-    for (int i = 0; i < count; ++i)
-        StoreLocation(i, RecordAt(i));
-    for (int i = count; DeleteLocation(i); ++i) {
-    }
+    SaveList([&] {
+        const int count = list->GetCount();
+        SetLocationCount(count);
+        SetCurrentLocationId(RecordAt(selected)->id);
+        SetNextLocationId(m_nextId);
+        for (int i = 0; i < count; ++i)
+            StoreLocation(i, RecordAt(i));
+        for (int i = count; DeleteLocation(i); ++i) {
+        }
+    });
 }
 
 }  // namespace zl::dialing

@@ -6,12 +6,14 @@
 // them all back when the sheet is accepted.
 
 #include "dialing/store/dial_records.h"
-#include "platform/ui/vrel_property_page.h"
+#include "dialing/stored_list_page.h"
+#include "dialing/tapi/telephony.h"
 
 #include <QPointer>
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,7 +26,7 @@ class ListBox;
 
 namespace zl::dialing {
 
-class CPPLocationSetup : public ui::CVrelPropertyPage {
+class CPPLocationSetup : public StoredListPage {
 public:
     // What the page may offer, from the options and telephony.
     enum OptionBits : std::uint32_t {
@@ -68,6 +70,11 @@ private:
     void FillCards();
     void FillModems();
     [[nodiscard]] bool Offered(const CModemData& modem) const;
+    // A stored modem that is not offered only because telephony has not answered yet: a
+    // location keeps it while none is chosen in its place.
+    [[nodiscard]] bool Waiting(int modemId) const;
+    // Telephony's answer came or changed: its modems are offered or withdrawn.
+    void OnTelephonyChanged();
 
     // The controls into the shown record, and the selected record into the controls.
     void SaveShownLocation();
@@ -96,6 +103,8 @@ private:
 
     QPointer<ui::ListBox> m_cardList;
     QPointer<QTreeWidget> m_modemList;
+    std::set<int> m_waitingModems;
+    TelephonyListener m_telephony;
     int m_shown = -1;
     int m_nextId = 1;
     std::uint16_t m_applicationType = 1;

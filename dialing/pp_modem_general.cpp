@@ -5,6 +5,7 @@
 #include "platform/module/module_table.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/data_exchange.h"
+#include "platform/ui/static_text.h"
 #include "platform/ui/track_bar.h"
 
 namespace zl::dialing {
@@ -51,6 +52,7 @@ bool CPPModemGeneral::OnInitDialog()
         for (const std::string& port : ProbePorts())
             ports->AddString(port);
         ports->SetCurSel(0);
+        GetDlgItem<ui::StaticText>(IDC_GENERAL_PORT_NOTE)->SetWindowText(PortPermissionNote());
     }
     if (m_modem != nullptr) {
         m_untilConnected = m_modem->speakerMode == CModemData::speakerUntilConnected;

@@ -4,6 +4,8 @@
 #include "dialing/dlg_add_new_device.h"
 #include "dialing/extract_modem_data.h"
 #include "dialing/library_string.h"
+#include "dialing/long_names.h"
+#include "dialing/modem_icons.h"
 #include "dialing/modemdb/modem_database.h"
 #include "dialing/pp_locate.h"
 #include "dialing/pp_modem_data.h"
@@ -21,8 +23,7 @@
 #include "platform/ui/vrel_wizard_sheet.h"
 #include "platform/ui/win_codes.h"
 
-#include <QApplication>
-#include <QStyle>
+#include <QIcon>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -46,16 +47,6 @@ std::string Formatted(unsigned templateId, const std::string& insert)
     return text;
 }
 
-// The library's own icons: its own modems, telephony's present ones, and those telephony
-// cannot reach now.
-QIcon ModemIcon(bool tapiModem, bool present)
-{
-    const QStyle::StandardPixmap pixmap = !tapiModem ? QStyle::SP_ComputerIcon
-                                          : present  ? QStyle::SP_DriveNetIcon
-                                                     : QStyle::SP_DriveFDIcon;
-    return QApplication::style()->standardIcon(pixmap);
-}
-
 // Sorted as the system's list controls sort: without regard to case.
 class ModemItem : public QTreeWidgetItem {
 public:
@@ -67,7 +58,7 @@ public:
 
 }  // namespace
 
-CPPModemSetup::CPPModemSetup() : CVrelPropertyPage(IDD_MODEM_SETUP, LinkedLibraryModule())
+CPPModemSetup::CPPModemSetup() : StoredListPage(IDD_MODEM_SETUP, DialNumber::modemChanges)
 {
     OnClicked(IDC_MODEM_ADD, [this] { OnAdd(); });
     OnClicked(IDC_MODEM_REMOVE, [this] { OnRemove(); });
@@ -77,6 +68,7 @@ CPPModemSetup::CPPModemSetup() : CVrelPropertyPage(IDD_MODEM_SETUP, LinkedLibrar
 
 CPPModemSetup::~CPPModemSetup()
 {
+    m_telephony.Stop();
     QObject::disconnect(m_windowGone);
     Clear();
 }
@@ -123,6 +115,7 @@ CModemData* CPPModemSetup::RecordOf(const QTreeWidgetItem* item)
 
 void CPPModemSetup::Clear()
 {
+    m_telephony.Stop();
     if (QTreeWidget* list = List())
         list->clear();
     m_records.clear();
@@ -131,15 +124,20 @@ void CPPModemSetup::Clear()
     m_tapiUp = false;
 }
 
+QIcon CPPModemSetup::IconOf(const CModemData& record)
+{
+    const bool present = record.tapiModem != 0 && m_tapiUp &&
+                         m_tapi.DeviceIDFromPermLineID(record.tapiPermanentLineId) >= 0;
+    return record.tapiModem != 0 ? TelephonyModemIcon(present) : ModemIcon();
+}
+
 void CPPModemSetup::AddModem(std::unique_ptr<CModemData> record)
 {
     // A telephony modem that is not installed now (unplugged, or telephony is down) keeps its
     // entry, so that saving does not drop it from the store unasked; the user may remove it.
-    const bool present = record->tapiModem != 0 && m_tapiUp &&
-                         m_tapi.DeviceIDFromPermLineID(record->tapiPermanentLineId) >= 0;
     auto* item = new ModemItem;
-    item->setText(0, QString::fromStdString(record->name.substr(0, kLongestName)));
-    item->setIcon(0, ModemIcon(record->tapiModem != 0, present));
+    item->setText(0, QString::fromStdString(CutOnCharacter(record->name, kLongestName)));
+    item->setIcon(0, IconOf(*record));
     item->setData(0, kRecordRole, QVariant::fromValue(reinterpret_cast<qulonglong>(record.get())));
     List()->addTopLevelItem(item);
     m_records.push_back(std::move(record));
@@ -148,9 +146,14 @@ void CPPModemSetup::AddModem(std::unique_ptr<CModemData> record)
 std::unique_ptr<CModemData> CPPModemSetup::RecordFromModel(std::uint16_t modelId,
                                                            const TelephonyModem& modem)
 {
+    const int id = TakeId(m_nextId);
+    if (id == 0) {
+        TellNoFreeId();
+        return nullptr;
+    }
     auto record = std::make_unique<CModemData>();
     ExtractModemData(modelId, record.get());
-    record->id = m_nextId++;
+    record->id = id;
     record->tapiPermanentLineId = modem.permanentLineId;
     record->tapiModem = 1;
     record->name = modem.name;
@@ -160,6 +163,7 @@ std::unique_ptr<CModemData> CPPModemSetup::RecordFromModel(std::uint16_t modelId
 bool CPPModemSetup::OnInitDialog()
 {
     CVrelPropertyPage::OnInitDialog();
+    KeepWidthFromContents(GetSafeHwnd());
     PrepareDialStore();
     if (!m_showActive) {
         for (int id : {IDC_MODEM_SET_ACTIVE, IDC_MODEM_ACTIVE_NAME, IDC_MODEM_ACTIVE_FRAME})
@@ -171,14 +175,19 @@ bool CPPModemSetup::OnInitDialog()
     QObject::disconnect(m_windowGone);
     m_windowGone = QObject::connect(GetSafeHwnd(), &QObject::destroyed, [this] { Clear(); });
 
+    LoadingList();
     const int count = GetModemCount();
     m_nextId = GetNextModemId();
     for (int i = 0; i < count; ++i) {
         auto record = std::make_unique<CModemData>();
-        if (GetModem(i, record.get()))
-            AddModem(std::move(record));
+        if (!GetModem(i, record.get()))
+            continue;
+        m_nextId = std::max(m_nextId, Following(record->id));
+        AddModem(std::move(record));
     }
+    TellStoreTrouble();
     ReconcileWithTelephony();
+    m_telephony.Start([this] { OnTelephonyChanged(); });
 
     QTreeWidget* list = List();
     if (list->topLevelItemCount() > 0)
@@ -207,8 +216,30 @@ bool CPPModemSetup::OnInitDialog()
     return true;
 }
 
+void CPPModemSetup::OnTelephonyChanged()
+{
+    // The identify wizard below runs an event loop, in which the next answer may come.
+    if (m_reconciling)
+        return;
+    if (!m_tapiUp)
+        m_tapiUp = m_tapi.lineInitialize();
+    QTreeWidget* list = List();
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        list->topLevelItem(i)->setIcon(0, IconOf(*RecordOf(list->topLevelItem(i))));
+    const bool wasEmpty = list->topLevelItemCount() == 0;
+    ReconcileWithTelephony();
+    if (wasEmpty && list->topLevelItemCount() > 0)
+        list->setCurrentItem(list->topLevelItem(0));
+    UpdateButtons();
+}
+
 void CPPModemSetup::ReconcileWithTelephony()
 {
+    m_reconciling = true;
+    const struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{m_reconciling};
     CVrelTapiModemEnumerator enumerator;
     if (!enumerator.Init())
         return;
@@ -223,7 +254,8 @@ void CPPModemSetup::ReconcileWithTelephony()
         if (known)
             continue;
         if (const std::uint16_t model = CModemDatabase().MatchHardwareID(modem.hardwareId)) {
-            AddModem(RecordFromModel(model, modem));
+            if (auto record = RecordFromModel(model, modem))
+                AddModem(std::move(record));
             continue;
         }
         const std::string prompt = LibraryString(IDS_IDENTIFY_PROMPT);
@@ -231,9 +263,11 @@ void CPPModemSetup::ReconcileWithTelephony()
         CWizModemSelection selection(prompt.c_str());
         wizard.AddPage(&selection);
         ui::MessageBeep(ui::MB_ICONQUESTION);
-        if (wizard.DoModal() == 1) {
-            AddModem(RecordFromModel(selection.ModelId(), modem));
-            SetModified();
+        if (wizard.DoModal() == 1 && selection.ModelId() != 0) {
+            if (auto record = RecordFromModel(selection.ModelId(), modem)) {
+                AddModem(std::move(record));
+                SetModified();
+            }
         }
     }
 }
@@ -276,20 +310,29 @@ void CPPModemSetup::OnAdd()
     if (dialog.DoModal() != ui::IDOK)
         return;
     if (dialog.m_kind == kTapiModemDevice) {
-        // The system's modem control panel has no counterpart here.
-        ui::MessageBox(GetSafeHwnd(), "Unable to launch the Modem Control Panel", "Warning",
-                       ui::MB_OK);
+        // Here the system's modems are ModemManager's: nothing to launch, only to explain.
+        ui::MessageBox(GetSafeHwnd(),
+                       "Modems are found by ModemManager. Plug the modem in and make sure "
+                       "ModemManager is running (systemctl status ModemManager): the modem "
+                       "then appears in this list by itself. A modem ModemManager does not "
+                       "know can be added as a \"Standard com port modem\".",
+                       "Modem Setup", ui::MB_OK | ui::MB_ICONINFORMATION);
     } else if (dialog.m_kind == kComPortModemDevice) {
         ui::CVrelWizardSheet wizard(LibraryString(IDS_INSTALL_NEW_MODEM), GetSafeHwnd());
         CWizModemSelection selection;
         CWizModemPort port;
         wizard.AddPage(&selection);
         wizard.AddPage(&port);
-        if (wizard.DoModal() != 1)
+        if (wizard.DoModal() != 1 || selection.ModelId() == 0)
             return;
+        const int id = TakeId(m_nextId);
+        if (id == 0) {
+            TellNoFreeId();
+            return;
+        }
         SetModified();
         auto record = std::make_unique<CModemData>();
-        record->id = m_nextId++;
+        record->id = id;
         record->port = port.Port();
         ExtractModemData(selection.ModelId(), record.get());
         AddModem(std::move(record));
@@ -366,17 +409,19 @@ void CPPModemSetup::UpdatePageData()
     if (m_showActive && m_activeId == 0)
         ui::MessageBox(GetSafeHwnd(), "Warning: No active modem selected!", "Modem Setup",
                        ui::MB_OK | ui::MB_ICONEXCLAMATION);
-    const DialStoreChange change;
     QTreeWidget* list = List();
-    const int count = list->topLevelItemCount();
-    SetModemCount(count);
-    SetNextModemId(m_nextId);
-    for (int i = 0; i < count; ++i)
-        StoreModem(i, RecordOf(list->topLevelItem(i)));
-    if (m_showActive)
+    const bool saved = SaveList([&] {
+        const int count = list->topLevelItemCount();
+        SetModemCount(count);
+        SetNextModemId(m_nextId);
+        for (int i = 0; i < count; ++i)
+            StoreModem(i, RecordOf(list->topLevelItem(i)));
+        for (int i = count; DeleteModem(i); ++i) {
+        }
+    });
+    // The active modem names a saved modem only.
+    if (saved && m_showActive)
         WriteDwordSetting(kActiveModemSetting, static_cast<std::uint32_t>(m_activeId));
-    for (int i = count; DeleteModem(i); ++i) {
-    }
 }
 
 }  // namespace zl::dialing

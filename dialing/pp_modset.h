@@ -5,8 +5,8 @@
 // them, and for a fax application with bit 0 of the flags, the choice of the active modem.
 
 #include "dialing/store/dial_records.h"
+#include "dialing/stored_list_page.h"
 #include "dialing/tapi/vrel_tapi.h"
-#include "platform/ui/vrel_property_page.h"
 
 #include <QMetaObject>
 
@@ -15,12 +15,13 @@
 #include <string>
 #include <vector>
 
+class QIcon;
 class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace zl::dialing {
 
-class CPPModemSetup : public ui::CVrelPropertyPage {
+class CPPModemSetup : public StoredListPage {
 public:
     CPPModemSetup();
     ~CPPModemSetup() override;
@@ -45,7 +46,10 @@ private:
     void AddModem(std::unique_ptr<CModemData> record);
     [[nodiscard]] std::unique_ptr<CModemData> RecordFromModel(std::uint16_t modelId,
                                                               const TelephonyModem& modem);
+    [[nodiscard]] QIcon IconOf(const CModemData& record);
     void ReconcileWithTelephony();
+    // Telephony answered late or its modems changed: the list takes in the new ones.
+    void OnTelephonyChanged();
     void UpdateButtons();
     void HandOverList();
     void Clear();
@@ -63,6 +67,8 @@ private:
     int m_activeId = 0;
     CVrelTapi m_tapi;
     bool m_tapiUp = false;
+    bool m_reconciling = false;
+    TelephonyListener m_telephony;
     QMetaObject::Connection m_windowGone;
     std::uint16_t m_applicationType = 1;
     std::uint32_t m_flags = 0;

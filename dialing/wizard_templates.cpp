@@ -3,10 +3,12 @@
 #include "dialing/wizard_templates.h"
 
 #include "dialing/dialing_ids.h"
+#include "dialing/modem_icons.h"
 #include "platform/module/module_table.h"
 #include "platform/ui/bitmaps.h"
 #include "platform/ui/dialog_builder.h"
 
+#include <QIcon>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -20,7 +22,7 @@ void BuildModemSelection(QWidget* page)
 {
     DialogBuilder b(page, "Install New Modem");
     DialogBuilder top = b.Row();
-    top.Icon(0, zl::ui::SystemIcon::Application);
+    top.Icon(0, zl::ui::SystemIcon::Application)->setPixmap(ModemIcon().pixmap(32));
     top.Text(IDC_WIZ_PROMPT, "\nClick on the manufacturer and model of your modem.");
     DialogBuilder lists = b.Row();
     DialogBuilder vendors = lists.Group("Manufacturers:");
@@ -39,6 +41,7 @@ void BuildModemPort(QWidget* page)
     right.Edit(IDC_WIZ_MODEL_NAME)->SetReadOnly();
     right.Text(0, "Select the port to use with this modem:");
     right.List(IDC_WIZ_PORTS, true)->setMinimumHeight(120);
+    right.Text(IDC_WIZ_PORT_NOTE, "")->setWordWrap(true);
 }
 
 // The port page's picture: a modem with its cable, drawn for this library.

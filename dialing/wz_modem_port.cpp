@@ -9,6 +9,7 @@
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/property_sheet.h"
+#include "platform/ui/static_text.h"
 
 namespace zl::dialing {
 
@@ -46,6 +47,7 @@ bool CWizModemPort::OnInitDialog()
     for (const std::string& port : ProbePorts())
         ports->AddString(port);
     ports->SetCurSel(0);
+    GetDlgItem<ui::StaticText>(IDC_WIZ_PORT_NOTE)->SetWindowText(PortPermissionNote());
     return true;
 }
 

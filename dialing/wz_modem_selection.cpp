@@ -4,6 +4,8 @@
 #include "dialing/modemdb/modem_database.h"
 #include "platform/module/module_table.h"
 #include "platform/ui/list_box.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/property_sheet.h"
 #include "platform/ui/static_text.h"
 #include "platform/ui/win_codes.h"
 
@@ -39,8 +41,14 @@ bool CWizModemSelection::OnInitDialog()
     if (m_hasPrompt)
         GetDlgItem<ui::StaticText>(IDC_WIZ_PROMPT)->SetWindowText(m_prompt);
     CModemDatabase db;
-    if (!db.Open())
+    if (!db.Open()) {
+        ui::MessageBox(GetSafeHwnd(),
+                       "The modem database (modems.dat, beside the dialing library) cannot be "
+                       "read, so no modem can be chosen. Installing the program again puts it "
+                       "back.",
+                       "Modem Setup", ui::MB_OK | ui::MB_ICONEXCLAMATION);
         return false;
+    }
     if (!db.EnumVendorsInit(0)) {
         db.Close();
         return false;
@@ -56,6 +64,20 @@ bool CWizModemSelection::OnInitDialog()
     db.Close();
     vendors->SetCurSel(0);
     UpdateModemListbox();
+    return true;
+}
+
+bool CWizModemSelection::OnSetActive()
+{
+    if (!CVrelWizardPage::OnSetActive())
+        return false;
+    ui::PropertySheet* sheet = GetSheet();
+    if (m_modelId == 0 && sheet != nullptr) {
+        const int index = sheet->GetPageIndex(this);
+        const bool last = index == sheet->GetPageCount() - 1;
+        sheet->SetWizardButtons((index > 0 ? ui::PSWIZB_BACK : 0u) |
+                                (last ? ui::PSWIZB_DISABLEDFINISH : 0u));
+    }
     return true;
 }
 

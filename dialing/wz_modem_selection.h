@@ -22,6 +22,8 @@ public:
     }
 
     bool OnInitDialog() override;
+    // Without a model to choose (no modem database), the wizard cannot go on.
+    bool OnSetActive() override;
     void UpdateModemListbox();
 
     [[nodiscard]] std::uint16_t ModelId() const { return m_modelId; }

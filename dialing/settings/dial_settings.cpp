@@ -65,4 +65,15 @@ std::string ReadStringSetting(std::string_view name)
     return text;
 }
 
+void WriteStringSetting(std::string_view name, const std::string& value)
+{
+    reg::HKEY key = nullptr;
+    if (reg::RegCreateKeyEx(reg::HKEY_CURRENT_USER, kSettingsKey, &key) != reg::ERROR_SUCCESS)
+        return;
+    static_cast<void>(reg::RegSetValueEx(key, name, reg::REG_SZ,
+                                         reinterpret_cast<const std::uint8_t*>(value.c_str()),
+                                         static_cast<std::uint32_t>(value.size() + 1)));
+    static_cast<void>(reg::RegCloseKey(key));
+}
+
 }  // namespace zl::dialing

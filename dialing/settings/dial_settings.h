@@ -13,5 +13,6 @@ bool ReadDwordSetting(std::string_view name, std::uint32_t* value);
 void WriteDwordSetting(std::string_view name, std::uint32_t value);
 // "" when the value is missing or no text.
 [[nodiscard]] std::string ReadStringSetting(std::string_view name);
+void WriteStringSetting(std::string_view name, const std::string& value);
 
 }  // namespace zl::dialing

@@ -4,11 +4,17 @@
 #include "dialing/store/dial_store.h"
 #include "dialing/tapi/telephony.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace zl::dialing {
 
 namespace {
 
 constexpr int kFirstId = 1;
+
+int g_setAside = 0;
+std::string g_failedSave;
 
 int Get(DialNumber number, int fallback = 0)
 {
@@ -20,12 +26,25 @@ void Set(DialNumber number, int value)
     CurrentDialStore().SetNumber(number, value);
 }
 
+int Count(DialNumber number, DialList list)
+{
+    // A damaged count must not make every reader walk billions of indexes.
+    const int count = Get(number);
+    return count > 0 ? std::min(count, CurrentDialStore().RecordEnd(list)) : 0;
+}
+
 template <typename Record>
 bool Read(DialList list, int index, Record* record)
 {
     std::vector<std::uint8_t> bytes;
-    return record != nullptr && CurrentDialStore().Read(list, index, &bytes) &&
-           UnpackRecord(bytes, record);
+    if (record == nullptr || !CurrentDialStore().Read(list, index, &bytes))
+        return false;
+    if (UnpackRecord(bytes, record))
+        return true;
+    // Kept out of harm's way: the next save of the list writes over its index.
+    if (CurrentDialStore().SetAside(list, bytes))
+        ++g_setAside;
+    return false;
 }
 
 template <typename Record>
@@ -37,7 +56,17 @@ void Write(DialList list, int index, const Record* record)
 
 }  // namespace
 
-int GetLocationCount() { return Get(DialNumber::locationCount); }
+int TakeId(int& next)
+{
+    const int following = Following(next);
+    if (next < kFirstId || following == 0)
+        return 0;
+    const int id = next;
+    next = following;
+    return id;
+}
+
+int GetLocationCount() { return Count(DialNumber::locationCount, DialList::locations); }
 void SetLocationCount(int count) { Set(DialNumber::locationCount, count); }
 int GetCurrentLocationId() { return Get(DialNumber::currentLocationId); }
 void SetCurrentLocationId(int id) { Set(DialNumber::currentLocationId, id); }
@@ -75,7 +104,7 @@ bool DeleteLocation(int index)
     return CurrentDialStore().Erase(DialList::locations, index);
 }
 
-int GetCardCount() { return Get(DialNumber::cardCount); }
+int GetCardCount() { return Count(DialNumber::cardCount, DialList::cards); }
 void SetCardCount(int count) { Set(DialNumber::cardCount, count); }
 int GetNextCardId() { return Get(DialNumber::nextCardId, kFirstId); }
 void SetNextCardId(int id) { Set(DialNumber::nextCardId, id); }
@@ -83,7 +112,7 @@ bool GetCard(int index, CCardData* record) { return Read(DialList::cards, index,
 void StoreCard(int index, const CCardData* record) { Write(DialList::cards, index, record); }
 bool DeleteCard(int index) { return CurrentDialStore().Erase(DialList::cards, index); }
 
-int GetModemCount() { return Get(DialNumber::modemCount); }
+int GetModemCount() { return Count(DialNumber::modemCount, DialList::modems); }
 void SetModemCount(int count) { Set(DialNumber::modemCount, count); }
 int GetNextModemId() { return Get(DialNumber::nextModemId, kFirstId); }
 void SetNextModemId(int id) { Set(DialNumber::nextModemId, id); }
@@ -100,6 +129,22 @@ void PrepareDialStore()
 bool TapiModemsEnabled()
 {
     return CurrentTelephony().ModemsEnabled();
+}
+
+int TakeRecordsSetAside()
+{
+    return std::exchange(g_setAside, 0);
+}
+
+std::string DialStoreTrouble()
+{
+    const std::string problem = CurrentDialStore().Problem();
+    return !problem.empty() ? problem : g_failedSave;
+}
+
+void NoteFailedSave(const std::string& why)
+{
+    g_failedSave = why;
 }
 
 }  // namespace zl::dialing

@@ -10,6 +10,7 @@
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
 #include <QFile>
 
 namespace zl::dialing {
@@ -37,16 +38,19 @@ QString ReadSmallFile(const QString& path)
 
 }  // namespace
 
-ModemManagerTelephony::ModemManagerTelephony()
+ModemManagerTelephony::ModemManagerTelephony(const QDBusConnection& bus) : m_bus(bus)
 {
     qDBusRegisterMetaType<Properties>();
     qDBusRegisterMetaType<Interfaces>();
     qDBusRegisterMetaType<Objects>();
-    QDBusConnection bus = QDBusConnection::systemBus();
-    if (!bus.isConnected())
+    if (!m_bus.isConnected())
         return;
     for (const char* signal : {"InterfacesAdded", "InterfacesRemoved"})
-        bus.connect(kService, kPath, kObjectManager, signal, this, SLOT(OnChanged(QDBusMessage)));
+        m_bus.connect(kService, kPath, kObjectManager, signal, this, SLOT(OnChanged(QDBusMessage)));
+    // A service started (or restarted) after us is asked as soon as it is there.
+    auto* watcher = new QDBusServiceWatcher(kService, m_bus,
+                                            QDBusServiceWatcher::WatchForOwnerChange, this);
+    connect(watcher, &QDBusServiceWatcher::serviceOwnerChanged, this, [this] { Refresh(); });
     Refresh();
 }
 
@@ -55,7 +59,7 @@ void ModemManagerTelephony::Refresh()
     const QDBusMessage call =
         QDBusMessage::createMethodCall(kService, kPath, kObjectManager, "GetManagedObjects");
     auto* watcher =
-        new QDBusPendingCallWatcher(QDBusConnection::systemBus().asyncCall(call), this);
+        new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this](QDBusPendingCallWatcher* finished) { OnObjects(finished); });
 }
@@ -70,8 +74,11 @@ void ModemManagerTelephony::OnObjects(QDBusPendingCallWatcher* watcher)
     watcher->deleteLater();
     const QDBusPendingReply<Objects> reply = *watcher;
     if (reply.isError()) {
+        const bool was = m_answered || !m_modems.empty();
         m_answered = false;
         m_modems.clear();
+        if (was)
+            Changed();
         return;
     }
     m_answered = true;
@@ -91,6 +98,7 @@ void ModemManagerTelephony::OnObjects(QDBusPendingCallWatcher* watcher)
         known.port = p.value("PrimaryPort").toString().toStdString();
         m_modems[it.key().path().toStdString()] = std::move(known);
     }
+    Changed();
 }
 
 std::uint32_t ModemManagerTelephony::LineIdOf(const std::string& deviceIdentifier)

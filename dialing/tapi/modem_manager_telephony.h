@@ -1,11 +1,13 @@
 #pragma once
 
 // Telephony on Linux: the modems that ModemManager knows, over the system bus. The list is
-// asked for without waiting and kept up to date from the service's signals; until the service
-// has answered, and when it does not run, there is no telephony.
+// asked for without waiting, again whenever the service starts, and kept up to date from its
+// signals; until the service has answered, and when it does not run, there is no telephony.
+// Each answer is told to the TelephonyListeners.
 
 #include "dialing/tapi/telephony.h"
 
+#include <QDBusConnection>
 #include <QObject>
 
 #include <map>
@@ -19,7 +21,7 @@ namespace zl::dialing {
 class ModemManagerTelephony : public QObject, public Telephony {
     Q_OBJECT
 public:
-    ModemManagerTelephony();
+    explicit ModemManagerTelephony(const QDBusConnection& bus = QDBusConnection::systemBus());
 
     bool Initialize() override;
     void Shutdown() override {}
@@ -44,6 +46,7 @@ private:
     void OnObjects(QDBusPendingCallWatcher* watcher);
     Q_SLOT void OnChanged(const QDBusMessage& message);
 
+    QDBusConnection m_bus;
     bool m_answered = false;
     std::map<std::string, Known> m_modems;  // by object path
 };

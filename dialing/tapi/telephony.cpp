@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include <map>
+
 namespace zl::dialing {
 
 namespace {
@@ -24,6 +26,12 @@ public:
 
 Telephony* g_telephony = nullptr;
 
+std::map<int, std::function<void()>>& Listeners()
+{
+    static std::map<int, std::function<void()>> listeners;
+    return listeners;
+}
+
 }  // namespace
 
 Telephony& CurrentTelephony()
@@ -37,6 +45,30 @@ Telephony& CurrentTelephony()
     }
     static ModemManagerTelephony system;
     return system;
+}
+
+void Telephony::Changed()
+{
+    // A listener may stop listening, or open a dialog in which the next change comes.
+    const std::map<int, std::function<void()>> listeners = Listeners();
+    for (const auto& [key, listener] : listeners) {
+        if (Listeners().count(key) != 0)
+            listener();
+    }
+}
+
+void TelephonyListener::Start(std::function<void()> listener)
+{
+    static int lastKey = 0;
+    Stop();
+    m_key = ++lastKey;
+    Listeners().emplace(m_key, std::move(listener));
+}
+
+void TelephonyListener::Stop()
+{
+    Listeners().erase(m_key);
+    m_key = 0;
 }
 
 Telephony* SetTelephony(Telephony* telephony)

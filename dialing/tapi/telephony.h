@@ -5,6 +5,7 @@
 // tests put in their own.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,26 @@ public:
     [[nodiscard]] virtual long DeviceOf(std::uint32_t permanentLineId) = 0;
     // The modem's configuration dialog.
     virtual void ConfigDialog(long device, QWidget* owner) = 0;
+
+protected:
+    // The answers above may have changed: a service that answered after a page opened, a
+    // modem plugged in or out. Every TelephonyListener hears it.
+    static void Changed();
+};
+
+// Hears telephony's changes for as long as the object lives or until Stop.
+class TelephonyListener {
+public:
+    TelephonyListener() = default;
+    ~TelephonyListener() { Stop(); }
+    TelephonyListener(const TelephonyListener&) = delete;
+    TelephonyListener& operator=(const TelephonyListener&) = delete;
+
+    void Start(std::function<void()> listener);
+    void Stop();
+
+private:
+    int m_key = 0;
 };
 
 // The telephony set, else the default (no telephony).

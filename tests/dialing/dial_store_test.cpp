@@ -6,9 +6,12 @@
 
 #include <QTemporaryDir>
 
+#include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <climits>
 #include <fstream>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -247,6 +250,166 @@ TEST_F(SqliteDialStoreTest, ARecordCutShortReadsAsMissing)
     EXPECT_FALSE(GetLocation(0, &out));
     EXPECT_EQ(out.name, "untouched");
     SetDialStore(previous);
+}
+
+std::string FileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void Overwrite(const std::string& path, long offset, const std::string& junk)
+{
+    std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+    file.seekp(offset);
+    file << junk;
+}
+
+void RunSql(const std::string& path, const char* sql)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+// A store file that is damaged or may not be written is told about, and a change made on it
+// fails whole and leaves the file's bytes as they were.
+struct Trouble {
+    const char* name;
+    std::function<void(const std::string& file, const std::string& folder)> make;
+    const char* told;
+    bool readable;
+};
+
+class StoreTroubleTest : public SqliteDialStoreTest, public testing::WithParamInterface<Trouble> {
+protected:
+    void TearDown() override
+    {
+        ::chmod(Folder().c_str(), 0700);
+        ::chmod(Path().c_str(), 0600);
+    }
+    std::string Folder() const { return m_folder.filePath("data/zephline").toStdString(); }
+};
+
+TEST_P(StoreTroubleTest, IsToldAndLeavesTheFileAsItWas)
+{
+    {
+        SqliteDialStore store(Path());
+        ASSERT_TRUE(store.Problem().empty()) << store.Problem();
+        DialStore* previous = SetDialStore(&store);
+        for (int i = 0; i < 40; ++i) {  // a few pages of records
+            const CLocationData location = Location(std::string(200, 'a' + i % 26), i + 1);
+            StoreLocation(i, &location);
+        }
+        SetLocationCount(40);
+        SetDialStore(previous);
+    }
+    GetParam().make(Path(), Folder());
+    const std::string before = FileBytes(Path());
+
+    SqliteDialStore store(Path());
+    EXPECT_NE(store.Problem().find(GetParam().told), std::string::npos) << store.Problem();
+    EXPECT_EQ(store.IsOpen(), GetParam().readable);
+    DialStore* previous = SetDialStore(&store);
+    EXPECT_EQ(GetLocationCount(), GetParam().readable ? 40 : 0);
+    DialStoreChange change;
+    const CLocationData home = Location("Home", 99);
+    StoreLocation(0, &home);
+    SetLocationCount(1);
+    EXPECT_FALSE(DeleteLocation(1));
+    EXPECT_FALSE(change.Commit());
+    EXPECT_EQ(GetLocationCount(), GetParam().readable ? 40 : 0);
+    SetDialStore(previous);
+    EXPECT_EQ(FileBytes(Path()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, StoreTroubleTest,
+    testing::Values(
+        Trouble{"DamagedHeader",
+                [](const std::string& file, const std::string&) {
+                    Overwrite(file, 0, "not a database!!");
+                },
+                "is damaged", false},
+        Trouble{"DamagedPage",
+                [](const std::string& file, const std::string&) {
+                    Overwrite(file, 4096, std::string(4096, '\xff'));
+                },
+                "is damaged", false},
+        Trouble{"ReadOnlyFile",
+                [](const std::string& file, const std::string&) { ::chmod(file.c_str(), 0400); },
+                "is read-only", true},
+        Trouble{"ReadOnlyFolder",
+                [](const std::string&, const std::string& folder) {
+                    ::chmod(folder.c_str(), 0500);
+                },
+                "as its folder", true}),
+    [](const testing::TestParamInfo<Trouble>& info) { return info.param.name; });
+
+TEST_F(SqliteDialStoreTest, AStatementThatFailsRollsTheWholeChangeBack)
+{
+    {
+        SqliteDialStore store(Path());
+        DialStore* previous = SetDialStore(&store);
+        const CLocationData home = Location("Home", 1);
+        StoreLocation(0, &home);
+        SetLocationCount(1);
+        SetDialStore(previous);
+    }
+    RunSql(Path(), "CREATE TRIGGER refuse BEFORE INSERT ON records WHEN NEW.idx = 2 "
+                   "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    const std::string before = FileBytes(Path());
+    SqliteDialStore store(Path());
+    DialStore* previous = SetDialStore(&store);
+    DialStoreChange change;
+    for (int i = 0; i < 3; ++i) {
+        const CLocationData location = Location("L" + std::to_string(i), i + 2);
+        StoreLocation(i, &location);
+    }
+    SetLocationCount(3);
+    EXPECT_FALSE(change.Commit());
+    CLocationData out;
+    ASSERT_TRUE(GetLocation(0, &out));
+    EXPECT_EQ(out.name, "Home");
+    EXPECT_EQ(GetLocationCount(), 1);
+    SetDialStore(previous);
+    EXPECT_EQ(FileBytes(Path()), before);
+}
+
+// Counts and ids from a damaged file: no reader walks more indexes than records are held, and
+// nothing wraps past the largest int.
+TEST_F(SqliteDialStoreTest, CountsAndIdsFromTheFileAreNotTrusted)
+{
+    SqliteDialStore store(Path());
+    DialStore* previous = SetDialStore(&store);
+    const CLocationData home = Location("Home", 1);
+    StoreLocation(0, &home);
+    StoreLocation(1, &home);
+    SetLocationCount(INT_MAX);
+    SetCardCount(INT_MAX);
+    EXPECT_EQ(GetLocationCount(), 2);
+    EXPECT_EQ(GetCardCount(), 0);
+    SetCurrentLocationId(5);
+    CLocationData out;
+    EXPECT_EQ(GetCurrentLocation(&out), nullptr);  // returns at once
+    SetDialStore(previous);
+
+    RunSql(Path(), "UPDATE numbers SET value = 1099511627776");
+    SetDialStore(&store);
+    EXPECT_EQ(GetNextLocationId(), 1);  // out of range: as if never set
+    EXPECT_EQ(GetLocationCount(), 0);
+    SetDialStore(previous);
+}
+
+TEST(TakeId, StopsAtTheLargestInt)
+{
+    int next = INT_MAX - 1;
+    EXPECT_EQ(TakeId(next), INT_MAX - 1);
+    EXPECT_EQ(next, INT_MAX);
+    EXPECT_EQ(TakeId(next), 0);
+    next = 0;
+    EXPECT_EQ(TakeId(next), 0);
 }
 
 TEST(DialStorePath, InTheUsersDataFolder)

@@ -17,8 +17,10 @@ public:
     FakePortProber& operator=(const FakePortProber&) = delete;
 
     std::vector<std::string> OpenablePorts() override { return ports; }
+    std::vector<std::string> PortsNeedingPermission() override { return needingPermission; }
 
     std::vector<std::string> ports;
+    std::vector<std::string> needingPermission;
 
 private:
     dialing::PortProber* m_previous;

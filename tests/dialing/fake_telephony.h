@@ -1,7 +1,8 @@
 #pragma once
 
 // Telephony as a test scripts it, current while it lives: whether it is up, its installed
-// modems (device = index), and what the pages asked of it.
+// modems (device = index), and what the pages asked of it. It may answer late, after a page
+// opened.
 
 #include "dialing/tapi/telephony.h"
 
@@ -39,6 +40,13 @@ public:
         return -1;
     }
     void ConfigDialog(long device, QWidget*) override { configured.push_back(device); }
+
+    // The service answers now, with the modems set.
+    void Answer()
+    {
+        available = true;
+        Changed();
+    }
 
     bool available = false;
     std::vector<dialing::TelephonyModem> modems;

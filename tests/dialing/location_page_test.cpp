@@ -1,5 +1,6 @@
 #include "dialing/default_location.h"
 #include "dialing/dialing_ids.h"
+#include "dialing/long_names.h"
 #include "dialing/pp_card.h"
 #include "dialing/pp_locate.h"
 #include "dialing/store/dial_functions.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/vrel_property_sheet.h"
 #include "platform/ui/win_codes.h"
 #include "tests/dialing/fake_dial_store.h"
+#include "tests/dialing/fake_telephony.h"
 #include "tests/platform/ui/fakes/ui_fakes.h"
 #include "tests/support/qt_app.h"
 
@@ -19,6 +21,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <climits>
 #include <functional>
 #include <vector>
 
@@ -155,6 +158,44 @@ TEST_F(LocationPageTest, CardOrModemThatIsGone)
     EXPECT_EQ(saved.modemId, 9);
 }
 
+// ModemManager answers a moment after the page opened, or not before OK: a location whose
+// modem is one of its modems keeps it either way, and the answer brings the modem in.
+class LateTelephonyTest : public LocationPageTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(LateTelephonyTest, KeepsTheLocationsModemAndOffersItOnceAnswered)
+{
+    const bool answers = GetParam();
+    zl::test::FakeTelephony telephony;
+    telephony.modems = {{"Phone line modem", "", 77}};
+    AddModem("Own modem", 3);
+    CModemData tapi;
+    tapi.name = "Phone line modem";
+    tapi.id = 5;
+    tapi.tapiModem = 1;
+    tapi.tapiPermanentLineId = 77;
+    tapi.fax.faxCapable = 1;
+    StoreModem(1, &tapi);
+    SetModemCount(2);
+    CLocationData home = Location("Home", 1);
+    home.modemId = 5;
+    StoreLocations({home}, 1, 2);
+    Run([&](QDialog*) {
+        EXPECT_EQ(Combo(IDC_LOCATION_MODEM)->GetCount(), 1);
+        EXPECT_EQ(Combo(IDC_LOCATION_MODEM)->GetCurSel(), -1);
+        if (answers) {
+            telephony.Answer();
+            EXPECT_EQ(Combo(IDC_LOCATION_MODEM)->GetCount(), 2);
+            EXPECT_EQ(SelectedText(IDC_LOCATION_MODEM), "Phone line modem");
+        }
+    });
+    EXPECT_EQ(Stored().at(0).modemId, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(AnswerComes, LateTelephonyTest, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "BeforeOk" : "Never";
+                         });
+
 TEST_F(LocationPageTest, FiveLocationsSavedAsThreeDeleteTheRestAndStop)
 {
     std::vector<CLocationData> five;
@@ -290,6 +331,83 @@ TEST_F(LocationPageTest, CardPageVisitedFirstFeedsTheCardCombo)
     EXPECT_EQ(GetNextCardId(), 3);
 }
 
+// Names of 190 characters: the sheet stays within a 1280-pixel screen, OK and Cancel on it.
+TEST_F(LocationPageTest, LongNamesKeepTheSheetWithinTheScreen)
+{
+    const std::string longName(190, 'W');
+    AddModem(longName, 3);
+    CCardData card;
+    card.name = longName;
+    card.id = 1;
+    StoreCard(0, &card);
+    SetCardCount(1);
+    CLocationData home = Location(longName, 1);
+    home.useCard = 1;
+    home.cardId = 1;
+    home.modemId = 3;
+    StoreLocations({home}, 1, 2);
+    CPPCardSetup cards;
+    zl::ui::CVrelPropertySheet sheet("Dialing Properties");
+    sheet.AddPage(&page);
+    sheet.AddPage(&cards);
+    script.Then([&](QDialog* window) {
+        EXPECT_LE(window->width(), 1280);
+        sheet.SetActivePage(1);
+        EXPECT_LE(window->width(), 1280);
+        sheet.SetActivePage(0);
+        if (qEnvironmentVariableIsEmpty("ZEPHLINE_SHOTS"))
+            qputenv("ZEPHLINE_SHOTS", "shots");
+        EXPECT_FALSE(zl::ui::SaveShot(window, "location-page-long-names").empty());
+        zl::test::Click(window, zl::ui::IDCANCEL);
+    });
+    sheet.DoModal();
+}
+
+// Showing what the store holds is no change: Apply waits for the user's first edit.
+TEST_F(LocationPageTest, ApplyStartsDisabledUntilTheUserChangesSomething)
+{
+    CLocationData home = Location("Home", 1);
+    home.areaCode = "206";
+    home.usePrefix = 1;
+    home.prefix = "9";
+    StoreLocations({home, Location("Office", 2)}, 1, 3);
+    CCardData card;
+    card.name = "Visa";
+    card.id = 1;
+    card.cardNumber = "4111";
+    StoreCard(0, &card);
+    SetCardCount(1);
+    CPPCardSetup cards;
+    zl::ui::CVrelPropertySheet sheet("Dialing Properties");
+    sheet.AddPage(&page);
+    sheet.AddPage(&cards);
+    script.Then([&](QDialog* window) {
+        QWidget* apply = zl::ui::findControl(window, zl::ui::ID_APPLY_NOW);
+        EXPECT_FALSE(apply->isEnabled());
+        sheet.SetActivePage(1);
+        EXPECT_FALSE(apply->isEnabled());
+        sheet.SetActivePage(0);
+        EXPECT_FALSE(apply->isEnabled());
+        auto* area = page.GetDlgItem<zl::ui::Edit>(IDC_LOCATION_AREA);
+        area->setFocus();
+        zl::test::Type(area, "5");
+        EXPECT_TRUE(apply->isEnabled());
+        zl::test::Click(window, zl::ui::IDCANCEL);
+    });
+    sheet.DoModal();
+}
+
+TEST(CutOnCharacter, NeverSplitsACharacter)
+{
+    const std::string accents(200, 'x');
+    EXPECT_EQ(CutOnCharacter(accents, 255), accents);
+    std::string e;
+    for (int i = 0; i < 200; ++i)
+        e += "\xc3\xa9";  // é, two bytes
+    EXPECT_EQ(CutOnCharacter(e, 255).size(), 254u);
+    EXPECT_EQ(CutOnCharacter("\xe2\x82\xac", 2), "");  // a cut euro sign goes whole
+}
+
 TEST_F(LocationPageTest, SavesAPicture)
 {
     if (qEnvironmentVariableIsEmpty("ZEPHLINE_SHOTS"))
@@ -340,6 +458,16 @@ TEST(StoreLocation, IdZeroAppendsAsCurrentAndAnUnknownIdStoresNothing)
     CLocationData unknown = Location("Nobody", 42);
     storeLocation(&unknown);
     EXPECT_EQ(store.records, records);
+}
+
+TEST(StoreLocation, NothingIsStoredWhenTheNextIdCannotGrow)
+{
+    zl::test::FakeDialStore store;
+    SetNextLocationId(INT_MAX);
+    CLocationData added = Location("New", 0);
+    storeLocation(&added);
+    EXPECT_EQ(added.id, 0);
+    EXPECT_TRUE(store.records.empty());
 }
 
 TEST(GetCurrentLocation, NoneGivesTheDefault)

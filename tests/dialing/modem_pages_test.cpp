@@ -3,6 +3,8 @@
 #include "dialing/pp_modem_data.h"
 #include "dialing/pp_modem_fax.h"
 #include "dialing/pp_modem_general.h"
+#include "dialing/pp_modem_kinds.h"
+#include "dialing/settings/dial_settings.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/combo_box.h"
@@ -18,13 +20,17 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -168,6 +174,7 @@ TEST_F(ModemPagesTest, SavesPictures)
 {
     if (qEnvironmentVariableIsEmpty("ZEPHLINE_SHOTS"))
         qputenv("ZEPHLINE_SHOTS", "shots");
+    ports.needingPermission = {"COM3"};
     CModemData modem;
     modem.port = "COM1";
     modem.volume = 2;
@@ -192,42 +199,108 @@ TEST_F(ModemPagesTest, SavesPictures)
     sheet.DoModal();
 }
 
-TEST(SerialPorts, ProbeRefusesWhatIsNoCharacterDeviceWithoutBlocking)
+// The pages of the other kinds of modem are made by name, as hosts make them, and show their
+// title and line.
+TEST(ModemKindPages, MadeByNameWithTheirTitleAndText)
+{
+    zl::test::qtApp();
+    zl::test::ModalScript script;
+    const std::pair<const char*, const char*> kinds[] = {
+        {"CPPModemPager", "Pager properties."},
+        {"CPPModemCellular", "Cellular modem properties."},
+        {"CPPModemVoice", "Voice modem properties."}};
+    std::vector<std::unique_ptr<zl::ui::CVrelPropertyPage>> pages;
+    zl::ui::CVrelPropertySheet sheet("Properties for: Modem");
+    for (const auto& [name, text] : kinds) {
+        const zl::ui::VrelRuntimeClass* cls = zl::ui::VrelRuntimeClass::FromName(name);
+        ASSERT_NE(cls, nullptr) << name;
+        pages.emplace_back(cls->CreateObject());
+        ASSERT_NE(pages.back(), nullptr);
+        EXPECT_STREQ(pages.back()->GetRuntimeClass().className, name);
+        sheet.AddPage(pages.back().get());
+    }
+    if (qEnvironmentVariableIsEmpty("ZEPHLINE_SHOTS"))
+        qputenv("ZEPHLINE_SHOTS", "shots");
+    script.Then([&](QDialog* window) {
+        for (int i = 0; i < 3; ++i) {
+            sheet.SetActivePage(i);
+            const QList<QLabel*> labels = pages[static_cast<std::size_t>(i)]->GetSafeHwnd()->findChildren<QLabel*>();
+            ASSERT_FALSE(labels.isEmpty());
+            EXPECT_EQ(labels.front()->text().toStdString(), kinds[i].second);
+            EXPECT_FALSE(zl::ui::SaveShot(window, kinds[i].first).empty());
+        }
+        zl::test::Click(window, zl::ui::IDOK);
+    });
+    EXPECT_EQ(sheet.DoModal(), 1);
+}
+
+TEST(SerialPorts, ProbeAsksAStatAndThePermissionsAndNeverBlocks)
 {
     QTemporaryDir folder;
     const std::string fifo = folder.filePath("ttyS0").toStdString();
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string locks = folder.path().toStdString();
     QElapsedTimer timer;
     timer.start();
-    EXPECT_FALSE(ProbeDevice(fifo));
-    EXPECT_FALSE(ProbeDevice(folder.filePath("ttyUSB9").toStdString()));
+    EXPECT_EQ(ProbeDevice(fifo, locks), PortState::absent);
+    EXPECT_EQ(ProbeDevice(folder.filePath("ttyUSB9").toStdString(), locks), PortState::absent);
     EXPECT_LT(timer.elapsed(), 5000);
-    EXPECT_TRUE(ProbeDevice("/dev/null"));  // a character device that opens
+    EXPECT_EQ(ProbeDevice("/dev/null", locks), PortState::available);
+    std::ofstream(locks + "/LCK..null") << "      4242\n";  // a dialer holds it
+    EXPECT_EQ(ProbeDevice("/dev/null", locks), PortState::inUse);
+
+    const std::pair<int, PortState> errors[] = {
+        {EACCES, PortState::needsPermission}, {EPERM, PortState::needsPermission},
+        {EBUSY, PortState::inUse},            {ENOENT, PortState::absent},
+        {ENXIO, PortState::absent},           {EIO, PortState::absent}};
+    for (const auto& [error, state] : errors)
+        EXPECT_EQ(PortStateOfError(error), state) << error;
 }
 
-TEST(SerialPorts, DevicesInComOrderWithTheSettingFirst)
+TEST(SerialPorts, PortsNeedingPermissionAreNamedWithTheGroupToJoin)
 {
-    QTemporaryDir folder;
-    for (const char* name : {"ttyS1", "ttyS0", "ttyUSB10", "ttyUSB2", "ttyACM0", "ttySx", "tty0"})
-        std::ofstream(folder.filePath(name).toStdString()) << "";
-    const std::string dir = folder.path().toStdString();
-    EXPECT_EQ(SerialDevices(dir),
-              (std::vector<std::string>{dir + "/ttyUSB2", dir + "/ttyUSB10", dir + "/ttyACM0",
-                                        dir + "/ttyS0", dir + "/ttyS1"}));
+    zl::test::FakePortProber ports{{"COM1", "COM2", "COM3"}};
+    EXPECT_EQ(PortPermissionNote(), "");
+    ports.needingPermission = {"COM2", "COM3"};
+    EXPECT_EQ(PortPermissionNote(),
+              "You may not use COM2 and COM3 yet: ask to be added to the \"dialout\" group, "
+              "then log in again.");
+}
 
-    zl::reg::HKEY key = nullptr;
-    ASSERT_EQ(zl::reg::RegCreateKeyEx(zl::reg::HKEY_CURRENT_USER, "Software\\Quillon\\VRELDIALC",
-                                      &key),
-              zl::reg::ERROR_SUCCESS);
-    const std::string setting = "/dev/ttyS4;/etc/passwd;/dev/../etc/shadow;relative;/dev/ttyS4;" +
-                                dir + "/ttyS1";
-    ASSERT_EQ(zl::reg::RegSetValueEx(key, "Ports", zl::reg::REG_SZ,
-                                     reinterpret_cast<const std::uint8_t*>(setting.c_str()),
-                                     static_cast<std::uint32_t>(setting.size() + 1)),
-              zl::reg::ERROR_SUCCESS);
-    static_cast<void>(zl::reg::RegCloseKey(key));
+// A COM number stays with its device: devices plugged in later take the next numbers, a
+// device reached by two paths is one port under its lasting name, and an unplugged one keeps
+// its number.
+TEST(SerialPorts, ComNumbersStayWithTheirDevicesAsOthersComeAndGo)
+{
+    WriteStringSetting("Ports", "");
+    QTemporaryDir folder;
+    const std::string dir = folder.path().toStdString();
+    const auto link = [&](const std::string& name, const char* device) {
+        std::filesystem::create_directories(std::filesystem::path(dir + "/" + name).parent_path());
+        std::filesystem::create_symlink(device, dir + "/" + name);
+    };
+    link("ttyUSB1", "/dev/zero");
+    std::ofstream(dir + "/ttyUSB7") << "";  // no device
+    EXPECT_EQ(SerialDevices(dir), std::vector<std::string>{dir + "/ttyUSB1"});
+
+    link("ttyUSB0", "/dev/null");  // sorts first, numbered last
+    link("serial/by-id/usb-Acme_Modem-if00", "/dev/null");
+    const std::vector<std::string> both{dir + "/ttyUSB1", dir + "/serial/by-id/usb-Acme_Modem-if00"};
+    EXPECT_EQ(SerialDevices(dir), both);
+    EXPECT_EQ(SerialDevices(dir), both);  // the same on the next run
+
+    std::filesystem::remove(dir + "/ttyUSB1");
+    EXPECT_EQ(SerialDevices(dir), both);
+    EXPECT_EQ(ConfiguredPortDevices(dir), both);
+    WriteStringSetting("Ports", "");
+}
+
+TEST(SerialPorts, TheSettingNamesPlainDevicePathsOnly)
+{
+    const std::string setting = "/dev/ttyS4;/etc/passwd;/dev/../etc/shadow;relative;/dev/ttyS4";
+    WriteStringSetting("Ports", setting);
     EXPECT_EQ(ConfiguredPortDevices(), std::vector<std::string>{"/dev/ttyS4"});
-    EXPECT_EQ(SerialDevices(dir).front(), "/dev/ttyS4");
+    WriteStringSetting("Ports", "");
 }
 
 TEST(SerialPorts, OnlyPlainPathsUnderDev)

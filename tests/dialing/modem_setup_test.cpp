@@ -111,6 +111,23 @@ TEST_F(ModemSetupTest, InstalledModemsJoinTheListOnceByLineIdOrHardwareId)
     EXPECT_GE(telephony.shutdowns, 1);
 }
 
+TEST_F(ModemSetupTest, ModemsOfATelephonyThatAnswersLateJoinTheOpenList)
+{
+    StoreModems({Modem("Serial", 1)}, 2);
+    Run([&](QDialog*) {
+        EXPECT_EQ(Names(), std::vector<std::string>{"Serial"});
+        telephony.modems = {{"Office modem", "USB\\VID_0BAF&PID_0303", 12}};
+        telephony.Answer();
+        EXPECT_EQ(Names(), (std::vector<std::string>{"Office modem", "Serial"}));
+        telephony.Answer();  // a second answer with the same modems adds nothing
+        EXPECT_EQ(Names().size(), 2u);
+    });
+    const std::vector<CModemData> saved = Stored();
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_EQ(saved[0].tapiPermanentLineId, 12u);
+    EXPECT_EQ(saved[0].id, 2);
+}
+
 TEST_F(ModemSetupTest, UnknownModemIsIdentifiedByTheUserOrLeftOut)
 {
     telephony.available = true;
@@ -185,7 +202,7 @@ TEST_F(ModemSetupTest, AddThroughTheWizardAndTheControlPanelThatIsNotThere)
             kinds->SetCurSel(kinds->FindStringExact(-1, "Tapi modem"));
             zl::test::Click(dialog, zl::ui::IDOK);
         });
-        boxes.Expect("Unable to launch the Modem Control Panel", zl::ui::IDOK);
+        boxes.Expect("Modems are found by ModemManager", zl::ui::IDOK);
         zl::test::Click(window, IDC_MODEM_ADD);
         EXPECT_TRUE(boxes.AllUsed());
     });

@@ -133,10 +133,11 @@ TEST_F(ModemWizardTest, GoingBackForAnotherModelShowsItsName)
     EXPECT_EQ(wizard.DoModal(), 0);
 }
 
-TEST_F(ModemWizardTest, MissingDatabaseGivesEmptyListsAndNoModelName)
+TEST_F(ModemWizardTest, MissingDatabaseIsToldAndTheWizardCannotGoOn)
 {
     CModemDatabase::SetFilePath("/nonexistent/modems.dat");
-    ports.ports.clear();
+    zl::test::FakeMessageBoxes boxes;
+    boxes.Expect("The modem database", zl::ui::IDOK);
     CWizModemSelection selection("Please select the closest match.");
     CWizModemPort port;
     zl::ui::CVrelWizardSheet wizard("Install New Modem");
@@ -147,12 +148,28 @@ TEST_F(ModemWizardTest, MissingDatabaseGivesEmptyListsAndNoModelName)
         EXPECT_EQ(selection.GetDlgItem<ListBox>(IDC_WIZ_MODELS)->GetCount(), 0);
         EXPECT_EQ(selection.GetDlgItem<QLabel>(IDC_WIZ_PROMPT)->text(),
                   "Please select the closest match.");
+        EXPECT_FALSE(zl::ui::findControl(window, zl::ui::ID_WIZNEXT)->isEnabled());
+        zl::test::Click(window, zl::ui::IDCANCEL);
+    });
+    EXPECT_EQ(wizard.DoModal(), 0);
+    EXPECT_TRUE(boxes.AllUsed());
+    EXPECT_EQ(selection.ModelId(), 0);
+}
+
+TEST_F(ModemWizardTest, NoPortsGiveAnEmptyListAndAnEmptyPort)
+{
+    ports.ports.clear();
+    CWizModemSelection selection;
+    CWizModemPort port;
+    zl::ui::CVrelWizardSheet wizard("Install New Modem");
+    wizard.AddPage(&selection);
+    wizard.AddPage(&port);
+    script.Then([&](QDialog* window) {
         zl::test::Click(window, zl::ui::ID_WIZNEXT);
-        EXPECT_EQ(port.GetDlgItem<zl::ui::Edit>(IDC_WIZ_MODEL_NAME)->GetWindowText(), "");
+        EXPECT_EQ(port.GetDlgItem<ListBox>(IDC_WIZ_PORTS)->GetCount(), 0);
         zl::test::Click(window, zl::ui::ID_WIZFINISH);
     });
     EXPECT_EQ(wizard.DoModal(), 1);
-    EXPECT_EQ(selection.ModelId(), 0);
     EXPECT_EQ(port.Port(), "");
 }
 
@@ -160,6 +177,7 @@ TEST_F(ModemWizardTest, SavesPictures)
 {
     if (qEnvironmentVariableIsEmpty("ZEPHLINE_SHOTS"))
         qputenv("ZEPHLINE_SHOTS", "shots");
+    ports.needingPermission = {"COM3"};
     CWizModemSelection selection;
     CWizModemPort port;
     zl::ui::CVrelWizardSheet wizard("Install New Modem");

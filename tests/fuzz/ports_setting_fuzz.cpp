@@ -81,7 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                         "each device once");
         written += (i == 0 ? "" : ";") + device;
     }
-    zl::fuzz::Check(SerialDevices("/nonexistent") == devices, "the configured devices come first");
+    zl::fuzz::Check(SerialDevices("/nonexistent") == ConfiguredPortDevices("/nonexistent"),
+                    "with no device found, the configured ones are the ports");
     SetPorts(reinterpret_cast<const std::uint8_t*>(written.data()), written.size());
     zl::fuzz::Check(ConfiguredPortDevices() == devices, "the devices written back read the same");
     return 0;

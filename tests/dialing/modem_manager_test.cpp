@@ -1,0 +1,83 @@
+// Telephony from ModemManager, against a stand-in service on a private bus.
+
+#include "dialing/tapi/modem_manager_telephony.h"
+#include "tests/fixtures/spin.h"
+#include "tests/support/qt_app.h"
+
+#include <gtest/gtest.h>
+
+#include <QDBusConnection>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+namespace {
+
+using zl::dialing::ModemManagerTelephony;
+using zl::dialing::TelephonyModem;
+
+// A bus of the test's own, on a socket in its folder, standing for the system bus.
+class PrivateBus {
+public:
+    PrivateBus()
+    {
+        m_daemon.start(QStringLiteral("dbus-daemon"),
+                       {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                        QStringLiteral("--print-address"),
+                        QStringLiteral("--address=unix:dir=") + m_folder.path()});
+        if (m_daemon.waitForReadyRead(10000))
+            address = QString::fromUtf8(m_daemon.readLine()).trimmed();
+    }
+    ~PrivateBus()
+    {
+        m_daemon.kill();
+        m_daemon.waitForFinished();
+    }
+    QString address;
+
+private:
+    QTemporaryDir m_folder;
+    QProcess m_daemon;
+};
+
+TEST(ModemManagerTelephony, ServiceThatStartsLateIsHeardAndItsModemsListed)
+{
+    zl::test::qtApp();
+    PrivateBus bus;
+    ASSERT_FALSE(bus.address.isEmpty());
+    QDBusConnection client = QDBusConnection::connectToBus(bus.address, "telephony-client");
+    ASSERT_TRUE(client.isConnected());
+    {
+        ModemManagerTelephony telephony(client);
+        int told = 0;
+        zl::dialing::TelephonyListener listener;
+        listener.Start([&] { ++told; });
+        EXPECT_FALSE(telephony.ModemsEnabled());
+
+        QProcess standIn;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DBUS_SYSTEM_BUS_ADDRESS", bus.address);
+        standIn.setProcessEnvironment(environment);
+        standIn.start(MODEM_MANAGER_STAND_IN, {"Acme|Modem 56k|a1b2c3|ttyACM0"});
+        ASSERT_TRUE(standIn.waitForReadyRead(10000));
+        ASSERT_TRUE(zl::test::SpinUntil([&] { return telephony.ModemsEnabled(); }));
+        EXPECT_GE(told, 1);
+        std::vector<TelephonyModem> modems;
+        ASSERT_TRUE(telephony.Modems(&modems));
+        ASSERT_EQ(modems.size(), 1u);
+        EXPECT_EQ(modems[0].name, "Acme Modem 56k");
+        EXPECT_EQ(modems[0].permanentLineId, ModemManagerTelephony::LineIdOf("a1b2c3"));
+        EXPECT_EQ(telephony.DeviceOf(modems[0].permanentLineId), 0);
+
+        // The service goes: its modems go with it, and the listeners hear it.
+        const int before = told;
+        standIn.kill();
+        standIn.waitForFinished();
+        ASSERT_TRUE(zl::test::SpinUntil([&] { return !telephony.ModemsEnabled(); }));
+        EXPECT_GT(told, before);
+        EXPECT_FALSE(telephony.Modems(&modems));
+    }
+    QDBusConnection::disconnectFromBus("telephony-client");
+}
+
+}  // namespace
