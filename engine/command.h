@@ -61,6 +61,9 @@ public:
     // A running command finishes as failed. True when the command is gone or going.
     virtual bool Cancel();
     [[nodiscard]] virtual bool IsHolding();
+    // Whether the command's failure drops the rest of its group: true, unless the group's
+    // commands are independent of each other.
+    [[nodiscard]] virtual bool FailureEndsGroup() const { return true; }
     virtual void Resume();
     virtual void OnTimer(std::uint32_t time);
 

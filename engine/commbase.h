@@ -122,6 +122,14 @@ public:
     Queued MakeDir(const std::string& name, bool refresh, Request request);
     Queued MakeDirs(const ItemList& names, OptionalPath folder, bool refresh, Request request);
     Queued Site(const std::string& text, bool hold, Request request);
+    // One "SITE " line per text, in order, as one group, after a CWD to `folder` when it is
+    // not the current one. Each is judged by its reply (done after 2xx, failed otherwise) and
+    // reported with its own request; a refused one does not stop the others.
+    struct SiteText {
+        std::string text;
+        Request request = kNoRequest;
+    };
+    Queued SiteEach(std::vector<SiteText> texts, OptionalPath folder);
     Queued DeleteFiles(ItemList items, OptionalPath folder, bool refresh, Request request);
     Queued RemoveDirs(ItemList items, OptionalPath folder, bool refresh, Request request);
     Queued CdUp();

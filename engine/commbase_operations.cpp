@@ -196,6 +196,19 @@ CommBase::Queued CommBase::Site(const std::string& text, bool hold, Request requ
     return Queue(GroupTag::Independent, std::move(commands));
 }
 
+CommBase::Queued CommBase::SiteEach(std::vector<SiteText> texts, OptionalPath folder)
+{
+    Commands commands;
+    if (texts.empty())
+        return {};
+    if (DiffersFromCurrent(folder))
+        add<CwdCommand>(commands, *this, *folder, 0u, false, kNoRequest);
+    for (SiteText& text : texts)
+        add<SiteCommand>(commands, *this, std::move(text.text), false, text.request,
+                         SiteCommand::Reply::Judged);
+    return Queue(GroupTag::Independent, std::move(commands));
+}
+
 CommBase::Queued CommBase::DeleteFiles(ItemList items, OptionalPath folder, bool refresh,
                                        Request request)
 {

@@ -124,8 +124,9 @@ void CommBase::CommandDone(Command& command)
     if (request != kRequestClearHalt && request != kRequestHalt && m_notify != nullptr)
         m_notify->FreeRequest(!succeeded, request);
     const int groupId = command.GetGroupId();
+    const bool endsGroup = !succeeded && command.FailureEndsGroup();
     PopCurrent();
-    if (!succeeded) {
+    if (endsGroup) {
         for (std::size_t i = 1; i < m_queue.size(); ++i) {
             if (m_queue[i]->GetGroupId() == groupId) {
                 RemoveWaiting(i);

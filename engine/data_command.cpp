@@ -479,7 +479,8 @@ void DataCommand::DataClosed()
     OnDataEnd();
     if (!IsRunning())
         return;
-    session.SetLogKind(LogKind::Other);
+    // A plain line, in the colour of reply text; the other kind is no engine's.
+    session.SetLogKind(LogKind::ReplyText);
     session.GetLog().LogText("Data socket closed\r\n");
     if (m_endReplySeen)
         ItemEnded();

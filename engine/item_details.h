@@ -2,9 +2,10 @@
 
 // ItemDetails: what the file list knows of one selected remote item, carried in the item's
 // tail of an ItemList (the retrieve takes the size as the file's expected size, the properties
-// pages show the texts and patch the listing line).
+// pages show the texts and read the listing line, and name the entry whose line they patch).
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace zl::engine {
@@ -14,7 +15,14 @@ struct ItemDetails {
     std::int64_t size = 0;               // bytes, from the cached listing record
     std::string typeText;                // the Type column
     std::string informationText;         // the Information column
-    std::string* listingLine = nullptr;  // the item's raw line in the cached listing; not owned
+    // The cached listing entry the item was shown from, by name, so that whoever patches it
+    // later finds it only while it exists: the remote path of its folder as the folder tree
+    // makes it (empty: none) and its name there.
+    std::string listingFolder;
+    std::string listingName;
+    // A copy of the entry's listing line, taken with the selection; none for an entry
+    // without one (restored from a site file).
+    std::optional<std::string> listingLine;
 };
 
 }  // namespace zl::engine

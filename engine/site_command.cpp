@@ -5,8 +5,9 @@
 
 namespace zl::engine {
 
-SiteCommand::SiteCommand(CommBase& owner, std::string text, bool hold, Request request)
-    : Command(owner, request), m_hold(hold), m_text(std::move(text))
+SiteCommand::SiteCommand(CommBase& owner, std::string text, bool hold, Request request,
+                         Reply reply)
+    : Command(owner, request), m_hold(hold), m_reply(reply), m_text(std::move(text))
 {
 }
 
@@ -24,17 +25,23 @@ void SiteCommand::Start()
         Finish(CommandState::Failed);
 }
 
-// Whatever the code, a SITE reply is the server's answer to the user, never an error of ours.
+// A shown reply is never an error of ours, so it is never red; a judged one is when refused.
 void SiteCommand::OnReply(const ReplyLine& reply)
 {
     if (reply.code == 0) {
         LogReplyText(*this, reply);
         return;
     }
-    LogReply(reply.text);
+    const bool accepted = reply.code >= 200 && reply.code < 300;
+    if (m_reply == Reply::Judged && !accepted)
+        LogError(reply.text);
+    else
+        LogReply(reply.text);
     if (!reply.last)
         return;
-    if (m_hold)
+    if (m_reply == Reply::Judged)
+        Finish(accepted ? CommandState::Done : CommandState::Failed);
+    else if (m_hold)
         m_holding = true;
     else
         Finish(CommandState::Done);

@@ -49,7 +49,7 @@ bool StorCommand::OpenLocal()
         return false;
     }
     CommBase& session = GetOwner();
-    session.SetLogKind(LogKind::Other);
+    session.SetLogKind(LogKind::ReplyText);
     session.GetLog().LogText(std::string("Opened file ") + path + "\r\n");
     m_size = m_localFile->Size();
     m_ascii = GetTransferType() == SiteSettings::transferAscii;

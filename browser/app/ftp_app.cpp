@@ -83,6 +83,7 @@ bool CFtpApp::InitInstance()
     RegisterToolBarBitmap(kDocResourceId);
     engine::SetLoginPrompt(&m_loginPrompt);
     engine::SetTransferPrompt(&m_transferPrompt);
+    SetPropertiesSheet(&m_propertiesSheet);
     if (!m_strArgument.empty() && !m_bOpenFile && GetFtpUrlKind(m_strArgument) == FtpUrlKind::File)
         m_nCmdShow = ui::SW_HIDE;
     OnFileNew();
@@ -111,6 +112,7 @@ int CFtpApp::ExitInstance()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     engine::SetLoginPrompt(nullptr);
     engine::SetTransferPrompt(nullptr);
+    SetPropertiesSheet(nullptr);
     return result;
 }
 

@@ -5,6 +5,7 @@
 // command line asks for: an empty window, a site file, a site or folder URL, or a file URL
 // that downloads in a background window while the main window stays hidden.
 
+#include "browser/ui/file_properties_sheet.h"
 #include "engine/prompts/dialog_login_prompt.h"
 #include "engine/prompts/dialog_transfer_prompt.h"
 #include "framework/app/ole_base_app.h"
@@ -32,6 +33,7 @@ public:
 private:
     engine::DialogLoginPrompt m_loginPrompt;
     engine::DialogTransferPrompt m_transferPrompt;
+    FilePropertiesSheet m_propertiesSheet;
 };
 
 }  // namespace zl::browser

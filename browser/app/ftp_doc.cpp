@@ -5,6 +5,7 @@
 #include "browser/app/main_frame.h"
 #include "browser/app/main_split.h"
 #include "browser/app/ole_frame.h"
+#include "browser/app/status_words.h"
 #include "browser/app/view_base.h"
 #include "browser/listing/listing_parser_for_host.h"
 #include "browser/panes/dlist.h"
@@ -63,9 +64,10 @@ CFtpDoc::~CFtpDoc()
         window->Abandon();
     m_transfers.clear();
     m_transferWindows.clear();
-    m_comm.SetNotify(nullptr);
-    m_comm.SetLog(nullptr);
-    m_comm.SetPathConversion(nullptr);
+    m_comm->SetNotify(nullptr);
+    m_comm->SetLog(nullptr);
+    m_comm->SetPathConversion(nullptr);
+    engine::CommBase::Dispose(std::move(m_comm));
 }
 
 bool CFtpDoc::OnNewDocument()
@@ -122,9 +124,9 @@ CMainSplit* CFtpDoc::GetMainSplitter() const
 void CFtpDoc::CreateListingParser()
 {
     // The session converts paths through the parser: it lets go of the old one first.
-    m_comm.SetPathConversion(nullptr);
+    m_comm->SetPathConversion(nullptr);
     m_pParser = MakeListingParser(m_settings.hostType);
-    m_comm.SetPathConversion(m_pParser.get());
+    m_comm->SetPathConversion(m_pParser.get());
     if (ViewBase* view = GetSplitter()) {
         if (DList* tree = view->GetTree())
             tree->SetSeparator(m_pParser->GetSeparator());
@@ -163,7 +165,22 @@ void CFtpDoc::DeleteEndedTransfers()
 
 void CFtpDoc::SetStatus(engine::SessionStatus state, int value)
 {
-    ShowStatusState(static_cast<int>(state), value);
+    const std::optional<std::string> words = StatusWords(state, GetStatusState(), m_settings.hostName);
+    if (words)
+        ShowStatus(static_cast<int>(state), value, *words, -1, -1);
+    else
+        ShowStatusState(static_cast<int>(state), value);
+}
+
+void CFtpDoc::ShowActivity(std::string_view text)
+{
+    if (!text.empty()) {
+        ShowStatusText(text);
+        return;
+    }
+    const engine::SessionStatus state = m_comm->IsConnected() ? engine::SessionStatus::Connected
+                                                              : engine::SessionStatus::Disconnected;
+    ShowStatusText(StatusWords(state, state, m_settings.hostName).value_or(""));
 }
 
 engine::SessionStatus CFtpDoc::GetStatusState() const
@@ -234,8 +251,8 @@ void CFtpDoc::StartSession()
         return;
     ViewBase* view = GetSplitter();
     CMainSplit* split = GetMainSplitter();
-    m_comm.SetNotify(view);
-    m_comm.SetLog(split != nullptr ? split->GetLog() : nullptr);
+    m_comm->SetNotify(view);
+    m_comm->SetLog(split != nullptr ? split->GetLog() : nullptr);
     const std::uint64_t serial = ++m_nSessionSerial;
     // The log-on starts once the remembered passwords are known, never with a guess.
     m_settings.FetchPasswords([this, serial] {
@@ -246,7 +263,7 @@ void CFtpDoc::StartSession()
 
 void CFtpDoc::Connect()
 {
-    m_comm.Connect(m_settings.hostType == engine::HostType::Auto, true, false, engine::kNoRequest);
+    m_comm->Connect(m_settings.hostType == engine::HostType::Auto, true, false, engine::kNoRequest);
 }
 
 std::string CFtpDoc::DownloadFolderFor(const std::optional<std::string>& requested) const

@@ -73,13 +73,17 @@ public:
     [[nodiscard]] static std::string UrlEscapeChar(std::string_view text, char c);
     [[nodiscard]] static std::string UrlEscape(std::string_view text);
 
-    // The session's status in the status bar, and the bar's progress (-1 keeps the total).
+    // The session's status in the status bar, in words too, and the bar's progress (-1 keeps
+    // the total).
     void SetStatus(engine::SessionStatus state, int value);
+    // What the session does now ("Listing /pub"), in the status bar's message pane; empty:
+    // the words of the session's state.
+    void ShowActivity(std::string_view text);
     [[nodiscard]] engine::SessionStatus GetStatusState() const;
     void ShowProgress(int value, int total);
 
     [[nodiscard]] ListingParser* GetParser() const { return m_pParser.get(); }
-    [[nodiscard]] engine::CommBase& Session() { return m_comm; }
+    [[nodiscard]] engine::CommBase& Session() { return *m_comm; }
     [[nodiscard]] bool QuitWhenDone() const { return m_bQuitWhenDone; }
 
     engine::SiteSettings m_settings;
@@ -94,7 +98,9 @@ private:
     [[nodiscard]] std::string DownloadFolderFor(const std::optional<std::string>& requested) const;
 
     std::unique_ptr<ListingParser> m_pParser;
-    engine::CommBase m_comm;
+    // The window can close inside one of the session's own calls: the session is disposed
+    // of, never destroyed under them.
+    std::unique_ptr<engine::CommBase> m_comm = std::make_unique<engine::CommBase>();
     // The windows of the downloads this document started, and those of them still running.
     std::vector<std::unique_ptr<BkTrnDlg>> m_transferWindows;
     std::list<BkTrnDlg*> m_transfers;

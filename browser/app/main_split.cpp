@@ -3,8 +3,6 @@
 #include "browser/ui/main_comm_log.h"
 #include "platform/app/app_context.h"
 
-#include <algorithm>
-
 namespace zl::browser {
 
 namespace {
@@ -26,8 +24,8 @@ void CMainSplit::OnDestroy()
     int current = 0;
     int minimum = 0;
     const int height = this->height();
-    if (m_bSized && height > 0 && GetRowInfo(0, current, minimum))
-        appContext().WriteProfileInt(kSettingsSection, kYSplitEntry, current * 100 / height);
+    if (m_share.Applied() && height > 0 && GetRowInfo(0, current, minimum))
+        appContext().WriteProfileInt(kSettingsSection, kYSplitEntry, m_share.ToKeep(current, height));
 }
 
 MainCommLog* CMainSplit::GetLog() const
@@ -38,12 +36,11 @@ MainCommLog* CMainSplit::GetLog() const
 void CMainSplit::OnSize(int cx, int cy)
 {
     CMarginSplitterWnd::OnSize(cx, cy);
-    if (!m_bSized && GetRowCount() == 2 && cy > 0) {
+    if (!m_share.Applied() && GetRowCount() == 2 && cy > 0) {
         const int percent = static_cast<int>(
             appContext().GetProfileInt(kSettingsSection, kYSplitEntry, kDefaultYSplit));
-        SetRowInfo(0, std::max(0, cy * percent / 100), 0);
+        SetRowInfo(0, m_share.Apply(cy, percent), 0);
         RecalcLayout();
-        m_bSized = true;
     }
 }
 

@@ -3,6 +3,7 @@
 // CMainSplit: the site window's horizontal splitter, the browser panes above and the session
 // log below. The browser row's share of the height is kept in the profile ("YSplit").
 
+#include "browser/app/split_share.h"
 #include "framework/olebase/margin_splitter_wnd.h"
 
 namespace zl::browser {
@@ -28,7 +29,7 @@ protected:
     void OnSize(int cx, int cy) override;
 
 private:
-    bool m_bSized = false;
+    SplitShare m_share;
 };
 
 }  // namespace zl::browser

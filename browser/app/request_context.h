@@ -8,6 +8,7 @@
 #include "engine/request.h"
 
 #include <cstdint>
+#include <string>
 
 namespace zl::browser {
 
@@ -22,7 +23,7 @@ public:
 };
 
 struct RequestContext {
-    enum Kind : std::int32_t { transfer = 1, linkFolder = 2, plain = 3 };
+    enum Kind : std::int32_t { transfer = 1, linkFolder = 2, plain = 3, modeChange = 4 };
 
     std::int32_t kind;
     // A transfer: the progress dialog (made at the first file, deleted at the end of the
@@ -35,6 +36,12 @@ struct RequestContext {
     bool refreshAfter = false;
     // A link folder: the node of the folder being listed; cleared when the tree is cleared.
     FolderNode* folder = nullptr;
+    // A mode change: the cached entry (its folder's path and its name) whose listing line gets
+    // the new permission characters once the server has accepted the change.
+    std::string entryFolder{};
+    std::string entryName{};
+    bool entryIsFolder = false;
+    std::string permissions{};
     // How many queued commands carry the record (a store with a refresh carries it twice).
     int carriers = 1;
     // The group that carries it, once queued; -1 before.

@@ -80,19 +80,18 @@ void ViewBase::OnDestroy()
     int minimum = 0;
     const int width = this->width();
     // A window never laid out has no share to keep.
-    if (m_bSized && width > 0 && GetColumnInfo(0, current, minimum))
-        appContext().WriteProfileInt(kSettingsSection, kXSplitEntry, current * 100 / width);
+    if (m_share.Applied() && width > 0 && GetColumnInfo(0, current, minimum))
+        appContext().WriteProfileInt(kSettingsSection, kXSplitEntry, m_share.ToKeep(current, width));
 }
 
 void ViewBase::OnSize(int cx, int cy)
 {
     CMarginSplitterWnd::OnSize(cx, cy);
-    if (!m_bSized && GetColumnCount() == 2 && cx > 0) {
+    if (!m_share.Applied() && GetColumnCount() == 2 && cx > 0) {
         const int percent = static_cast<int>(
             appContext().GetProfileInt(kSettingsSection, kXSplitEntry, kDefaultXSplit));
-        SetColumnInfo(0, std::max(0, cx * percent / 100), 0);
+        SetColumnInfo(0, m_share.Apply(cx, percent), 0);
         RecalcLayout();
-        m_bSized = true;
     }
 }
 
@@ -221,6 +220,10 @@ void ViewBase::FreeRequest(bool failed, engine::Request request)
     RequestContext* record = FindRequest(request);
     if (record == nullptr)
         return;
+    // The cached line shows the new mode only once the server has taken it.
+    if (!failed && record->kind == RequestContext::modeChange && GetTree() != nullptr)
+        GetTree()->Store().ReplacePermissions(record->entryFolder, record->entryName,
+                                              record->entryIsFolder, record->permissions);
     // A failed command takes the rest of its group with it unreported: no later report comes.
     if (failed || --record->carriers <= 0)
         DeleteRequest(record);
@@ -345,6 +348,8 @@ void ViewBase::OnListingData(const char* buffer, int length, std::uint32_t flags
         ++m_nShowSerial;
     }
     const std::string* folder = doc->Session().GetCurrentFolder();
+    if (first && folder != nullptr)
+        doc->ShowActivity("Listing " + *folder + "...");
     const TreeItem item = folder != nullptr ? tree->FindPath(*folder) : 0;
     if (item == 0)
         return;
@@ -396,6 +401,8 @@ void ViewBase::OnTransferState(bool begin, int index, const char* localName,
             std::string name = localName != nullptr && *localName != '\0' ? localName
                                : remoteName != nullptr                     ? remoteName
                                                                            : "";
+            if (doc != nullptr)
+                doc->ShowActivity("Transferring " + name.substr(name.find_last_of('/') + 1) + "...");
             dialog->SetFileName(name);
         } else {
             if (doc != nullptr)
@@ -408,7 +415,8 @@ void ViewBase::OnTransferState(bool begin, int index, const char* localName,
             EndOfTransferActions();
         }
     }
-    ShowMessage("");
+    if (!begin && doc != nullptr)
+        doc->ShowActivity("");
 }
 
 bool ViewBase::OnProgress(std::int64_t total, std::int64_t done, engine::Request request,
@@ -530,20 +538,28 @@ bool ViewBase::OnTreeNotify(ui::NMHDR& header, std::intptr_t* result)
 void ViewBase::OnSelectionChanged(const NMTREEVIEW& change)
 {
     DList* tree = GetTree();
-    ShowFolder(change.itemNew, true);
+    const TreeItem item = change.itemNew;
+    const unsigned action = change.action;
+    // The fill pumps messages: what runs meanwhile may clear the tree or close the window,
+    // and the chosen item is gone.
+    const QPointer<ViewBase> self(this);
+    const std::uint64_t removals = tree->Store().RemovalCount();
+    ShowFolder(item, true);
+    if (!self || tree->Store().RemovalCount() != removals)
+        return;
     CFtpDoc* doc = GetDocument();
-    if (doc == nullptr || !doc->Session().IsConnected() || change.itemNew == 0)
+    if (doc == nullptr || !doc->Session().IsConnected() || item == 0)
         return;
     std::string path;
-    if (!tree->GetPath(change.itemNew, path, kMaxSelectionPath))
+    if (!tree->GetPath(item, path, kMaxSelectionPath))
         return;
     const engine::SiteSettings* settings = GetSettings();
     const std::uint32_t delay =
-        change.action == TVC_BYKEYBOARD
+        action == TVC_BYKEYBOARD
             ? static_cast<std::uint32_t>(settings != nullptr ? settings->keyboardSelectDelay
                                                              : kDefaultKeyboardDelay)
             : 0;
-    FolderNode* node = tree->Store().NodeOf(change.itemNew);
+    FolderNode* node = tree->Store().NodeOf(item);
     const bool list = node != nullptr && (node->kind == FolderNodeKind::NotListed ||
                                           (node->kind == FolderNodeKind::Restored && WantsAutoRefresh()));
     if (list) {

@@ -6,6 +6,8 @@
 // requests carry through the session, and turns tree selections into changes of folder.
 
 #include "browser/app/request_context.h"
+#include "browser/app/split_share.h"
+#include "browser/listing/mode_change_queue.h"
 #include "browser/tree/folder_tree.h"
 #include "engine/comm_notify.h"
 #include "framework/olebase/margin_splitter_wnd.h"
@@ -14,6 +16,8 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace zl::browser {
 
@@ -22,7 +26,10 @@ class DList;
 class FList;
 struct NMTREEVIEW;
 
-class ViewBase : public fw::CMarginSplitterWnd, public ui::Window, public engine::CommNotify {
+class ViewBase : public fw::CMarginSplitterWnd,
+                 public ui::Window,
+                 public engine::CommNotify,
+                 public ModeChangeQueue {
     Q_OBJECT
 public:
     // The tree column's share of the width when the profile has none, in percent.
@@ -64,6 +71,16 @@ public:
     bool OnTreeNotify(ui::NMHDR& header, std::intptr_t* result);
     bool OnNotify(ui::NMHDR& header, std::intptr_t* result) override;
 
+    // The File Properties sheet (the document's Properties command): of the selected items of
+    // the file list, or of the folder selected in the tree. Nothing without a site, a parser
+    // or a selection.
+    enum class PropertiesOf { ListSelection, TreeSelection };
+    void ShowProperties(PropertiesOf source);
+    // The permissions page's changes: one SITE CHMOD each, one group, each recorded in the
+    // cached listing once the server has accepted it.
+    [[nodiscard]] bool QueueModeChanges(const std::string& folder,
+                                        const std::vector<ModeChange>& changes) override;
+
     [[nodiscard]] bool WantsHostRefresh();
     [[nodiscard]] bool WantsAutoRefresh();
     void EndOfTransferActions();
@@ -82,6 +99,7 @@ public:
                                         bool refreshAfter);
     RequestContext* MakeFolderRequest(FolderNode* folder);
     RequestContext* MakePlainRequest();
+    RequestContext* MakeModeChangeRequest(const std::string& folder, const ModeChange& change);
     // The live record of `request`, or null (a request of another kind, or one already freed).
     [[nodiscard]] RequestContext* FindRequest(engine::Request request) const;
 
@@ -92,12 +110,15 @@ private:
     RequestContext* AddRequest(std::unique_ptr<RequestContext> record);
     void DeleteRequest(RequestContext* record);
     void ClearFileList();
+    // The selection's lists for ShowProperties; false when nothing is selected.
+    bool SelectedForProperties(PropertiesOf source, std::unique_ptr<engine::ItemList>& folders,
+                               std::unique_ptr<engine::ItemList>& files, std::string& folder);
     void ShowMessage(std::string_view text);
     void OnSelectionChanged(const NMTREEVIEW& change);
 
     TreeItem m_hCurrentItem = 0;
     bool m_bFollowSelection = true;
-    bool m_bSized = false;
+    SplitShare m_share;
     // Grows with each ShowFolder and each change of the tree, so that a fill that pumps
     // messages can tell that what it walks has been replaced.
     std::uint64_t m_nShowSerial = 0;

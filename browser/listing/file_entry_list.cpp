@@ -39,6 +39,27 @@ const FileEntry& FileEntryList::AppendRestored(std::string_view name, std::strin
     return entry;
 }
 
+const FileEntry* FileEntryList::Find(std::string_view name) const
+{
+    for (const FileEntry& entry : *this) {
+        if (entry.Name() == name)
+            return &entry;
+    }
+    return nullptr;
+}
+
+bool FileEntryList::OverwriteLine(const FileEntry& entry, std::size_t offset,
+                                  std::string_view text)
+{
+    const std::optional<std::string_view> line = entry.RawLine();
+    if (!line || offset > line->size() || text.size() > line->size() - offset)
+        return false;
+    // The entry lives in this list's own blocks.
+    char* at = const_cast<FileEntry&>(entry).Text() + entry.m_rawLine.begin + offset;
+    std::memcpy(at, text.data(), text.size());
+    return true;
+}
+
 void FileEntryList::clear()
 {
     m_blocks.clear();

@@ -120,6 +120,13 @@ public:
     const FileEntry& AppendRestored(std::string_view name, std::string_view sizeText,
                                     std::string_view dateText);
 
+    // The first entry named `name`; null when there is none.
+    [[nodiscard]] const FileEntry* Find(std::string_view name) const;
+    // Writes `text` over the entry's listing line from `offset`, keeping its length, so that
+    // the views of the line that the file list holds stay whole. False (nothing written) when
+    // the entry has no line or the text would run past its end.
+    bool OverwriteLine(const FileEntry& entry, std::size_t offset, std::string_view text);
+
     [[nodiscard]] bool empty() const { return m_size == 0; }
     [[nodiscard]] std::size_t size() const { return m_size; }
     void clear();

@@ -4,6 +4,7 @@
 #include "browser/listing/listing_text.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cassert>
 #include <cstring>
@@ -186,5 +187,24 @@ void ListingParser::RevertFolderName(std::string&) const {}
 void ListingParser::ToHostFolderName(std::string&) const {}
 
 void ListingParser::FromHostPath(std::string&) const {}
+
+void ListingParser::ShowProperties(ModeChangeQueue&, const engine::ItemList*,
+                                   const engine::ItemList*) const
+{
+}
+
+void ListingParser::RunPropertiesSheet(PropertyPages pages, ModeChangeQueue& changes,
+                                       const engine::ItemList* folders,
+                                       const engine::ItemList* files) const
+{
+    if (PropertiesSheet* sheet = GetPropertiesSheet())
+        sheet->Run(pages, *this, changes, folders, files);
+}
+
+std::string ListingParser::SizeText(std::int64_t size) const
+{
+    std::array<char, fw::CLocaleInfo::kNumberBufferSize> room{};
+    return std::string(ShownSize(size, SizeRoom(room)));
+}
 
 }  // namespace zl::browser

@@ -8,6 +8,7 @@
 #include "browser/listing/file_entry_list.h"
 #include "browser/listing/file_list_sink.h"
 #include "browser/listing/folder_tree_sink.h"
+#include "browser/listing/properties_sheet.h"
 #include "engine/remote_path_conversion.h"
 #include "framework/locale/locale_info.h"
 
@@ -22,7 +23,13 @@
 #include <unordered_set>
 #include <vector>
 
+namespace zl::engine {
+class ItemList;
+}
+
 namespace zl::browser {
+
+class ModeChangeQueue;
 
 class ListingParser : public engine::RemotePathConversion
 {
@@ -53,6 +60,16 @@ public:
     // A parser of the same kind in its initial state.
     [[nodiscard]] virtual std::unique_ptr<ListingParser> Clone() const = 0;
 
+    // Shows the File Properties sheet for the selected folders and files (either may be null;
+    // each entry's value is its ItemDetails), with the pages this format can fill; permission
+    // changes go to `changes`. The base shows nothing.
+    virtual void ShowProperties(ModeChangeQueue& changes, const engine::ItemList* folders,
+                                const engine::ItemList* files) const;
+
+    // A size in bytes as the file list shows it: whole kilobytes in the user's number format
+    // ("1,024KB"); empty for -1.
+    [[nodiscard]] std::string SizeText(std::int64_t size) const;
+
     // The line without its run of CR, LF, blank and tab characters at the end.
     [[nodiscard]] static std::string_view TrimLine(std::string_view line)
     {
@@ -71,6 +88,10 @@ public:
     }
 
 protected:
+    // The program's sheet with `pages`, when one is plugged in.
+    void RunPropertiesSheet(PropertyPages pages, ModeChangeQueue& changes,
+                            const engine::ItemList* folders, const engine::ItemList* files) const;
+
     // One line, without its '\n' and at most kLineLimit characters; false when it does not
     // fit the format.
     [[nodiscard]] virtual bool ParseLine(std::string_view line) = 0;

@@ -14,4 +14,10 @@ std::unique_ptr<ListingParser> NtListingParser::Clone() const
     return std::make_unique<NtListingParser>();
 }
 
+void NtListingParser::ShowProperties(ModeChangeQueue& changes, const engine::ItemList* folders,
+                                     const engine::ItemList* files) const
+{
+    RunPropertiesSheet(PropertyPages::General, changes, folders, files);
+}
+
 }  // namespace zl::browser

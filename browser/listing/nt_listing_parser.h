@@ -13,6 +13,9 @@ public:
     // Every '/' of a PWD path becomes '\'.
     void FromHostPath(std::string& path) const override;
     [[nodiscard]] std::unique_ptr<ListingParser> Clone() const override;
+    // The General page only.
+    void ShowProperties(ModeChangeQueue& changes, const engine::ItemList* folders,
+                        const engine::ItemList* files) const override;
 };
 
 }  // namespace zl::browser

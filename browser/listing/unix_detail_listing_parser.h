@@ -11,6 +11,9 @@ class UnixDetailListingParser : public UnixListingParser
 {
 public:
     [[nodiscard]] std::unique_ptr<ListingParser> Clone() const override;
+    // The General page only: its lines show no UNIX mode.
+    void ShowProperties(ModeChangeQueue& changes, const engine::ItemList* folders,
+                        const engine::ItemList* files) const override;
 
 protected:
     [[nodiscard]] bool ParseLine(std::string_view line) override;

@@ -162,4 +162,10 @@ void UnixListingParser::ParseDosLine(std::string_view line)
     }
 }
 
+void UnixListingParser::ShowProperties(ModeChangeQueue& changes, const engine::ItemList* folders,
+                                       const engine::ItemList* files) const
+{
+    RunPropertiesSheet(PropertyPages::GeneralAndPermissions, changes, folders, files);
+}
+
 }  // namespace zl::browser

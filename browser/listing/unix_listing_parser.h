@@ -12,6 +12,9 @@ class UnixListingParser : public ListingParser
 public:
     [[nodiscard]] char GetSeparator() const override { return '/'; }
     [[nodiscard]] std::unique_ptr<ListingParser> Clone() const override;
+    // The General page and, for `ls -l` lines, the Permissions page.
+    void ShowProperties(ModeChangeQueue& changes, const engine::ItemList* folders,
+                        const engine::ItemList* files) const override;
 
 protected:
     [[nodiscard]] bool ParseLine(std::string_view line) override;

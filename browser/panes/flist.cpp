@@ -185,6 +185,9 @@ bool FList::GetSelectedItems(std::unique_ptr<engine::ItemList>* folders,
             record_details->typeText = ItemText(item, kType);
             record_details->informationText = ItemText(item, kInformation);
             record_details->size = record->size;
+            record_details->listingName = record->name;
+            if (record->rawLine)
+                record_details->listingLine = std::string(*record->rawLine);
             data = std::move(record_details);
         }
         (*target)->Add(record->name, std::move(data));

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <optional>
 
 namespace zl::browser {
 
@@ -360,18 +361,26 @@ TreeItem FolderTree::FindPath(std::string_view path)
         return InsertPath(root, path);
     }
     const TreeItem top = FirstChild(root);
-    if (top == 0)
+    const std::optional<std::string_view> rest = BelowTop(top, path);
+    if (!rest)
         return 0;
+    return rest->empty() ? top : FindOrInsertPath(top, *rest);
+}
+
+std::optional<std::string_view> FolderTree::BelowTop(TreeItem top, std::string_view path) const
+{
+    if (top == 0)
+        return std::nullopt;
     const std::string& topText = Text(top);
     if (path.substr(0, topText.size()) != topText)
-        return 0;
+        return std::nullopt;
     std::string_view rest = path.substr(topText.size());
     const bool topEndsInSeparator = !topText.empty() && topText.back() == m_separator;
     if (!rest.empty() && rest.front() == m_separator)
         rest.remove_prefix(1);
     else if (!rest.empty() && !topEndsInSeparator)
-        return 0;  // "/pubs" is not below "/pub"
-    return rest.empty() ? top : FindOrInsertPath(top, rest);
+        return std::nullopt;  // "/pubs" is not below "/pub"
+    return rest;
 }
 
 bool FolderTree::GetPath(TreeItem item, std::string& path, std::size_t size) const

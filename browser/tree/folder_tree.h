@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -96,6 +97,9 @@ public:
     // The item of a full remote path, inserting the missing items; 0 when the path is not
     // below the top folder or there is no root.
     TreeItem FindPath(std::string_view path);
+    // The item of a full remote path as GetPath makes it; 0 when it is not in the tree
+    // (nothing is inserted).
+    [[nodiscard]] TreeItem FindExistingPath(std::string_view path) const;
     // False (with the path so far) when the path would reach `size` - 1 characters.
     bool GetPath(TreeItem item, std::string& path,
                  std::size_t size = std::numeric_limits<std::size_t>::max()) const;
@@ -106,6 +110,13 @@ public:
     // Folder and file names after `start` (0: the top folder) in pre-order; the folder that
     // matched (for a file, its folder), 0 when none.
     [[nodiscard]] TreeItem Find(std::string_view text, TreeItem start, unsigned flags) const;
+
+    // Writes `permissions` (nine characters) over the mode characters of the cached listing
+    // line of the subfolder or file `name` of the folder at `folderPath`. Only a line that
+    // still has the `ls -l` shape is changed; false when nothing was written (the folder or
+    // the entry is gone, or its line shows no mode).
+    bool ReplacePermissions(std::string_view folderPath, std::string_view name, bool isFolder,
+                            std::string_view permissions);
 
     // The folder-tree piece of the site file. Loading throws ArchiveError for a piece that ends
     // early or nests deeper than any host's folders (the tree keeps what was read so far);
@@ -126,6 +137,10 @@ private:
     [[nodiscard]] Item& ParentItem(TreeItem parent) const;
     [[nodiscard]] std::string_view Key(std::string_view name) const;
     [[nodiscard]] Item* FindIn(const Item& parent, std::string_view name) const;
+    // The part of a full remote path below the top folder `top` (empty for the top itself);
+    // none when the path is not below it.
+    [[nodiscard]] std::optional<std::string_view> BelowTop(TreeItem top,
+                                                         std::string_view path) const;
     Item& Add(Item& parent, std::string_view name, std::unique_ptr<FolderNode> node);
     [[nodiscard]] bool MatchItem(const Item& item, std::string_view text, unsigned flags,
                                  const Item*& hit) const;

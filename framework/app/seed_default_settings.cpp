@@ -2,7 +2,7 @@
 #include "framework/olebase/local_file_name.h"
 #include "framework/app/ole_base_app.h"
 #include "framework/app/startup_services.h"
-#include "framework/asyncdns/host_resolver.h"
+#include "framework/asyncdns/official_name_lookup.h"
 #include "framework/notify/sound_events.h"
 #include "framework/registry/registry_key.h"
 #include "framework/resource/res_string.h"
@@ -11,18 +11,12 @@
 #include <QDir>
 
 #include <cctype>
-#include <chrono>
-#include <future>
-#include <memory>
 #include <optional>
-#include <thread>
+#include <string>
 
 namespace zl::fw {
 
 namespace {
-
-// A name server that does not answer must not hold start-up.
-constexpr std::chrono::seconds kHostLookupTimeout{2};
 
 struct DwordDefault {
     const char* name;
@@ -36,37 +30,35 @@ constexpr DwordDefault kDwordDefaults[] = {
     {"TipOfTheDay", 0},
 };
 
-// The host's official name, looked up on a worker thread; "" when the lookup fails or does
-// not answer in time (the thread then ends on its own, and its answer is dropped).
-std::string OfficialHostName(const std::string& host)
+// The log-on name in lower case, then "@" and the host's domain: its official name after the
+// first dot, or all of it without a dot. Without an official name, the bare log-on name.
+std::string EmailAddress(std::string user, const std::string& official)
 {
-    if (host.empty())
-        return {};
-    auto answer = std::make_shared<std::promise<std::string>>();
-    std::future<std::string> official = answer->get_future();
-    std::thread([resolver = CurrentHostResolver(), host, answer] {
-        answer->set_value(resolver->CanonicalName(host));
-    }).detach();
-    if (official.wait_for(kHostLookupTimeout) != std::future_status::ready)
-        return {};
-    return official.get();
+    for (char& ch : user)
+        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    if (official.empty())
+        return user;
+    const std::size_t dot = official.find('.');
+    return user + "@" + (dot == std::string::npos ? official : official.substr(dot + 1));
 }
 
-// The log-on name in lower case, "@" and the host's domain (its official name after the
-// first dot, or all of it without a dot). Nothing when either cannot be found: an address
-// made of the bare log-on name would be no address at all.
-std::optional<std::string> DefaultEmailAddress()
+// The default address is written when the host's lookup answers, so that a name server that
+// does not answer never holds start-up; an address stored meanwhile is kept.
+void SeedEmailAddress()
 {
     std::optional<std::string> user = Startup().LogonName();
     if (!user)
-        return std::nullopt;
-    const std::string official = OfficialHostName(Startup().HostName());
-    if (official.empty())
-        return std::nullopt;
-    const std::size_t dot = official.find('.');
-    for (char& ch : *user)
-        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    return *user + "@" + (dot == std::string::npos ? official : official.substr(dot + 1));
+        return;
+    const auto store = [user = *user](const std::string& official) {
+        CRegistryKey general(zl::reg::HKEY_CURRENT_USER, CRegistryKey::General);
+        if (general.GetString("EmailAddress").empty())
+            general.SetString("EmailAddress", EmailAddress(user, official));
+    };
+    const std::string host = Startup().HostName();
+    if (host.empty())
+        store({});
+    else
+        LookUpOfficialName(host, store);
 }
 
 std::string ResString(unsigned id)
@@ -90,10 +82,8 @@ std::string KeepFolder(CRegistryKey& general, const char* name, const std::strin
 void COleBaseApp::SeedDefaultSettings()
 {
     CRegistryKey general(zl::reg::HKEY_CURRENT_USER, CRegistryKey::General);
-    if (general.GetString("EmailAddress").empty()) {
-        if (const std::optional<std::string> address = DefaultEmailAddress())
-            general.SetString("EmailAddress", *address);
-    }
+    if (general.GetString("EmailAddress").empty())
+        SeedEmailAddress();
     if (general.GetString("UserName").empty())
         general.SetString("UserName", Startup().RegisteredOwner());
     if (general.GetString("CompanyName").empty())

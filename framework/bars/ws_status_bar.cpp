@@ -75,7 +75,9 @@ void CWSStatusBar::SetProgIndex(unsigned pane)
     auto* progress = new QProgressBar(this);
     progress->setFixedWidth(120);
     progress->setTextVisible(false);
-    progress->setRange(0, 0);
+    // Shown only while something has a range to fill: an empty range would be Qt's busy bar.
+    progress->setRange(0, 1);
+    progress->setVisible(false);
     ReplacePane(pane, progress);
     if (pane != 0 && pane < m_panes.size())
         m_progress = progress;
@@ -125,9 +127,10 @@ void CWSStatusBar::SetStatusRange(int low, int high)
 {
     if (m_progress == nullptr)
         return;
-    // An empty range shows an empty bar rather than a busy one.
+    // An empty range means that nothing runs: the bar goes.
     m_progress->setRange(low, high > low ? high : low + 1);
     m_progress->setValue(low);
+    m_progress->setVisible(high > low);
 }
 
 void CWSStatusBar::SetStatusPos(int pos)

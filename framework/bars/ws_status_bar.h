@@ -3,7 +3,8 @@
 // The frame's status bar: panes made from a table of indicator ids, pane 0 the message; one
 // pane can be made the progress indicator and one the animation. Its status interface takes
 // a session state (1 connecting, 2 connected, 3 disconnected, 4 receiving, 5 command sent,
-// 7 logging on), a text, a range and a position: the animation runs while the session works.
+// 7 logging on), a text, a range and a position: the animation runs while the session works,
+// and the progress indicator shows only while its range is not empty.
 
 #include <QStatusBar>
 

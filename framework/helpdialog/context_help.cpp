@@ -102,7 +102,8 @@ long CContextHelp::OnContextMenu(QWidget* clicked, QPoint screenPos)
         pos = rect.topLeft() + QPoint(rect.width() / 2, rect.height() / 2);
     }
     m_hWndControl = target;
-    QMenu menu(m_pOwner->GetSafeHwnd());
+    // No child of the owner's window, which may go while the menu runs.
+    QMenu menu;
     zl::ui::AddMenuItem(&menu, ID_WHATS_THIS, "&What's This?");
     zl::ui::TrackPopupMenu(menu, pos, m_pOwner);
     return 0;

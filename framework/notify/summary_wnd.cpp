@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QStyle>
 
@@ -290,8 +291,13 @@ bool CSummaryWnd::OnContextMenu(QWidget* clicked, QPoint screenPos)
 
 void CSummaryWnd::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::RightButton)
+    if (event->button() == Qt::RightButton) {
+        // The menu's command may close this window.
+        const QPointer<CSummaryWnd> self(this);
         OnRButtonUp(event->position().toPoint());
+        if (!self)
+            return;
+    }
     QWidget::mouseReleaseEvent(event);
 }
 
@@ -301,7 +307,8 @@ void CSummaryWnd::OnRButtonUp(QPoint point)
     // The list fills the client area from (0, 0): its coordinates are this window's.
     if (m_list.HitTest(point, &flags) < 0 || (flags & LVHT_ONITEM) == 0)
         return;
-    QMenu menu(this);
+    // No child of this window, which may go while the menu runs.
+    QMenu menu;
     QAction* open = ui::AddMenuItem(&menu, ID_SUMMARY_OPEN, "Open");
     QFont bold = open->font();
     bold.setBold(true);

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QLoggingCategory>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
@@ -46,13 +47,43 @@ void ReportFailure(std::string_view what, const std::string& error)
                           zl::ui::MB_OK | zl::ui::MB_ICONEXCLAMATION);
 }
 
-// The desktop's mail program reads the attachment after xdg-email has returned, maybe long
-// after: the file stays until the program ends.
-void RemoveWhenProgramEnds(const std::string& path)
-{
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp,
-                     [path] { std::remove(path.c_str()); });
-}
+// The attachment's file: a private folder of its own holds it under the name the recipient
+// sees, since the mail program attaches a file under the name it has.
+class AttachmentFile {
+public:
+    bool Create(const std::string& displayName, std::string* error)
+    {
+        const bool plainName = !displayName.empty() && displayName.find('/') == std::string::npos &&
+                               displayName != "." && displayName != "..";
+        QTemporaryDir folder(QString::fromStdString(zl::GetTempPath()) + "site-XXXXXX");
+        if (!folder.isValid()) {
+            *error = folder.errorString().toStdString();
+            return false;
+        }
+        folder.setAutoRemove(false);
+        m_folder = folder.path().toStdString();
+        m_path = m_folder + "/" + (plainName ? displayName : std::string("Site.ftp"));
+        return true;
+    }
+    [[nodiscard]] const std::string& Path() const { return m_path; }
+    void Remove() const
+    {
+        if (m_folder.empty())
+            return;
+        std::remove(m_path.c_str());
+        std::remove(m_folder.c_str());
+    }
+    // The desktop's mail program reads the attachment after xdg-email has returned, maybe
+    // long after: the file stays until the program ends.
+    void RemoveWhenProgramEnds() const
+    {
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [file = *this] { file.Remove(); });
+    }
+
+private:
+    std::string m_folder;
+    std::string m_path;
+};
 
 }  // namespace
 
@@ -112,9 +143,16 @@ void COleBaseDoc::OnFileSendMail()
     CMapiMail mail(zl::ui::AfxGetMainWnd());
     if (mail.GetError())
         return;
-    std::string attachment;
+    std::string fileNewName;
+    std::string extension;
+    if (GetDocTemplate() != nullptr) {
+        GetDocTemplate()->GetDocString(fileNewName, zl::ui::CSingleDocTemplate::fileNewName);
+        GetDocTemplate()->GetDocString(extension, zl::ui::CSingleDocTemplate::filterExt);
+    }
+    const std::string displayName = AttachmentDisplayName(fileNewName, extension);
+    AttachmentFile attachment;
     std::string error;
-    if (!zl::GetTempFileName(zl::GetTempPath(), "afx", &attachment, &error)) {
+    if (!attachment.Create(displayName, &error)) {
         ReportFailure("The site cannot be sent.", error);
         return;
     }
@@ -122,22 +160,16 @@ void COleBaseDoc::OnFileSendMail()
     GetItemURL(site.url);
     GetItemDescription(site.description);
     GetItemName(site.name);
-    if (!WriteLinkOnlySiteFile(attachment, GetStorageClassId(), site, &error)) {
-        std::remove(attachment.c_str());
+    if (!WriteLinkOnlySiteFile(attachment.Path(), GetStorageClassId(), site, &error)) {
+        attachment.Remove();
         ReportFailure("The site cannot be sent.", error);
         return;
     }
-    std::string fileNewName;
-    std::string extension;
-    if (GetDocTemplate() != nullptr) {
-        GetDocTemplate()->GetDocString(fileNewName, zl::ui::CSingleDocTemplate::fileNewName);
-        GetDocTemplate()->GetDocString(extension, zl::ui::CSingleDocTemplate::filterExt);
-    }
-    mail.AddAttachment(AttachmentDisplayName(fileNewName, extension), attachment);
+    mail.AddAttachment(displayName, attachment.Path());
     if (mail.Send(site.name, site.url + "\n\n", true))
-        RemoveWhenProgramEnds(attachment);
+        attachment.RemoveWhenProgramEnds();
     else
-        std::remove(attachment.c_str());
+        attachment.Remove();
 }
 
 }  // namespace zl::fw

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
@@ -24,9 +25,18 @@ int PointSizeToHeight(int points)
 QFont CourierNewFont(int pixels)
 {
     const QString face = QStringLiteral("Courier New");
-    QFont font = QFontDatabase::families().contains(face, Qt::CaseInsensitive)
+    const QStringList families = QFontDatabase::families();
+    QFont font = families.contains(face, Qt::CaseInsensitive)
                      ? QFont(face)
                      : QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    // The view lays its text out in cells: a desktop monospace face that the font system does
+    // not know as fixed-pitch gives way to one it does.
+    if (!QFontInfo(font).fixedPitch()) {
+        const auto fixed = std::find_if(families.begin(), families.end(),
+                                        [](const QString& family) { return QFontDatabase::isFixedPitch(family); });
+        if (fixed != families.end())
+            font = QFont(*fixed);
+    }
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     font.setPixelSize(std::max(pixels, 1));

@@ -15,6 +15,7 @@
 #include <QCursor>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 
 namespace zl::fw {
 
@@ -42,7 +43,8 @@ void CTextView::RunCommand(unsigned id)
 
 void CTextView::OpenContextMenu(QPoint client)
 {
-    QMenu menu(this);
+    // The menu is no child of the view: the view may be deleted while the menu runs.
+    QMenu menu;
     QAction* copy = ui::AddMenuItem(&menu, ui::ID_EDIT_COPY, "Copy");
     m_word = GetWordAt(client);
 
@@ -65,7 +67,10 @@ void CTextView::OpenContextMenu(QPoint client)
         }
     }
     PreparePopupMenu(&menu);
+    const QPointer<CTextView> self(this);
     const unsigned id = ui::PopupMenus().Choose(menu, viewport()->mapToGlobal(client));
+    if (!self)
+        return;
     if (id != 0)
         RunCommand(id);
     m_word.reset();
@@ -110,9 +115,12 @@ void CTextView::OnLButtonDblClk(QPoint client)
         ui::MessageBeep(ui::MB_ICONASTERISK);
         return;
     }
-    QMenu menu(this);
+    QMenu menu;
     InsertHandlerItems(menu, captions);
+    const QPointer<CTextView> self(this);
     const unsigned id = ui::PopupMenus().Choose(menu, viewport()->mapToGlobal(client));
+    if (!self)
+        return;
     if (id != 0)
         RunCommand(id);
     m_word.reset();

@@ -29,19 +29,21 @@ public:
     }
 };
 
-DetachedLauncher realLauncher;
-ServiceSlot<Launcher> slot(realLauncher);
+ServiceSlot<Launcher>& Slot()
+{
+    return LastingSlot<Launcher, DetachedLauncher>();
+}
 
 }  // namespace
 
 Launcher& launcher()
 {
-    return slot.Get();
+    return Slot().Get();
 }
 
 Launcher* setLauncher(Launcher* replacement)
 {
-    return slot.Set(replacement);
+    return Slot().Set(replacement);
 }
 
 }  // namespace zl

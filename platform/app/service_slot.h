@@ -26,4 +26,13 @@ private:
     Service* m_current;
 };
 
+// The slot of a service whose real one is a `Real`, made on first use and never destroyed: the
+// application object, a static object too, still uses the services while the program ends.
+template <typename Service, typename Real>
+[[nodiscard]] ServiceSlot<Service>& LastingSlot()
+{
+    static auto* const slot = new ServiceSlot<Service>(*new Real);
+    return *slot;
+}
+
 }  // namespace zl

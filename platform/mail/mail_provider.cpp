@@ -33,19 +33,21 @@ private:
     }
 };
 
-XdgEmailProvider desktopProvider;
-ServiceSlot<MailProvider> slot(desktopProvider);
+ServiceSlot<MailProvider>& Slot()
+{
+    return LastingSlot<MailProvider, XdgEmailProvider>();
+}
 
 }  // namespace
 
 MailProvider& mailProvider()
 {
-    return slot.Get();
+    return Slot().Get();
 }
 
 MailProvider* setMailProvider(MailProvider* provider)
 {
-    return slot.Set(provider);
+    return Slot().Set(provider);
 }
 
 bool XdgEmailArguments(const MailMessage& message, std::vector<std::string>& arguments)

@@ -54,19 +54,21 @@ private:
     bool m_failed = false;
 };
 
-CanberraSoundService desktopService;
-ServiceSlot<SoundService> slot(desktopService);
+ServiceSlot<SoundService>& Slot()
+{
+    return LastingSlot<SoundService, CanberraSoundService>();
+}
 
 }  // namespace
 
 SoundService& soundService()
 {
-    return slot.Get();
+    return Slot().Get();
 }
 
 SoundService* setSoundService(SoundService* service)
 {
-    return slot.Set(service);
+    return Slot().Set(service);
 }
 
 }  // namespace zl

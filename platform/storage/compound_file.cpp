@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <array>
+#include <cerrno>
 #include <cstring>
 #include <string_view>
 
@@ -136,6 +137,12 @@ bool WriteCompoundFile(const std::string& path, const CompoundFile& file, FilePe
                        std::string* error)
 {
     gsf::Initialize();
+    // libgsf gives the new file the mode of the file it replaces: a file that others can read
+    // is narrowed first, so that the secret is never readable by them, not even for a moment.
+    struct stat existing {};
+    if (permissions == FilePermissions::ownerOnly && stat(path.c_str(), &existing) == 0 &&
+        (existing.st_mode & (S_IRWXG | S_IRWXO)) != 0 && chmod(path.c_str(), S_IRUSR | S_IWUSR) != 0)
+        return Fail(error, path, std::string("cannot be made private: ") + std::strerror(errno));
     GError* gerror = nullptr;
     // The stdio output writes a temporary file beside `path`; its close renames it over `path`,
     // or, when the output has an error, removes it and leaves `path` alone.

@@ -29,8 +29,9 @@ enum class FilePermissions {
                                                            std::string* error = nullptr);
 
 // Writes a temporary file beside `path` and renames it over `path` only when it is complete,
-// so a failed save leaves the old file as it was. An existing file keeps its permissions;
-// `permissions` applies to a file that is created. False, with the reason in *error, on failure.
+// so a failed save leaves the old file as it was. With `standard`, an existing file keeps its
+// permissions; `ownerOnly` makes the file its owner's alone, also one that replaces a file others
+// could read. False, with the reason in *error, on failure.
 [[nodiscard]] bool WriteCompoundFile(const std::string& path, const CompoundFile& file,
                                      FilePermissions permissions = FilePermissions::standard,
                                      std::string* error = nullptr);

@@ -5,6 +5,7 @@
 #include "platform/ui/window.h"
 
 #include <QMenu>
+#include <QPointer>
 #include <QShortcut>
 
 #include <memory>
@@ -85,8 +86,11 @@ PopupMenuService* SetPopupMenuService(PopupMenuService* service)
 unsigned TrackPopupMenu(QMenu& menu, QPoint screenPos, Window* owner,
                         const std::function<void()>& onClosed)
 {
+    // The owner's window may go while the menu runs: its command then goes nowhere.
+    const QPointer<QWidget> window = owner != nullptr ? owner->GetSafeHwnd() : nullptr;
+    const bool hadWindow = window != nullptr;
     const unsigned id = PopupMenus().Choose(menu, screenPos);
-    if (id != 0 && owner != nullptr)
+    if (id != 0 && owner != nullptr && (window || !hadWindow))
         owner->OnCommand(0, id);
     if (onClosed)
         onClosed();

@@ -52,7 +52,8 @@ public:
 PopupMenuService* SetPopupMenuService(PopupMenuService* service);
 
 // Shows a popup menu for `owner`: the chosen command reaches owner->OnCommand(0, id) before
-// `onClosed` runs. Returns the id chosen, 0 when none was.
+// `onClosed` runs, unless the owner's window went meanwhile. Returns the id chosen, 0 when
+// none was. A menu must not be a child of a window that may go while it runs.
 unsigned TrackPopupMenu(QMenu& menu, QPoint screenPos, Window* owner,
                         const std::function<void()>& onClosed = {});
 

@@ -98,6 +98,28 @@ TEST_F(ItemCommandsTest, SiteWithoutHoldEndsAtTheLastLineWhateverTheCode)
                         "[3]500 [2]refused\r\n");
 }
 
+// The permission changes: one group after a CWD; each judged by its own reply, a refused one
+// failing alone, in red, while the ones after it still go.
+TEST_F(ItemCommandsTest, JudgedSiteTextsGoOnPastARefusalAndReportEachItsOwnResult)
+{
+    Server server(LoggedOn({Server::Expect("CWD /pub"), Server::Send("250 ok\r\n"),
+                            Server::Expect("SITE CHMOD 755 a"), Server::Send("200 done\r\n"),
+                            Server::Expect("SITE CHMOD 644 b"), Server::Send("550 no such file\r\n"),
+                            Server::Expect("SITE CHMOD 600 c"), Server::Send("200 done\r\n")}));
+    LogOn(server);
+    const std::string folder = "/pub";
+    const CommBase::Queued queued =
+        session.SiteEach({{"CHMOD 755 a", 1}, {"CHMOD 644 b", 2}, {"CHMOD 600 c", 3}}, &folder);
+    ASSERT_TRUE(queued.queued);
+    ASSERT_TRUE(SpinUntil([&] { return session.GetGroupCount() == 0; }));
+    EXPECT_EQ(server.Finish(), std::vector<std::string>{});
+    // The CWD reports first, with no request of its own.
+    EXPECT_EQ(notify.freed, (std::vector<std::pair<bool, Request>>{
+                                {false, kNoRequest}, {false, 1}, {true, 2}, {false, 3}}));
+    EXPECT_TRUE(Logged("[4]SITE CHMOD 644 b\r\n[0]550 no such file\r\n[4]SITE CHMOD 600 c"))
+        << log.text;
+}
+
 TEST_F(ItemCommandsTest, HeldSiteLogsLateLinesUntilTheNextGroup)
 {
     Server server(LoggedOn({Server::Expect("SITE HELP"), Server::Send("214-commands\r\n"),

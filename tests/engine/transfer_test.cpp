@@ -94,6 +94,8 @@ TEST_P(RealTransferTest, ListsRetrievesAndStoresEveryByte)
 
     ASSERT_TRUE(Retrieve("big.bin", Local("big.bin"))) << log.text;
     EXPECT_TRUE(test::ReadFileBytes(Local("big.bin")) == big);
+    // The engine's own notes are plain lines.
+    EXPECT_NE(log.text.find("[2]Data socket closed\r\n"), std::string::npos) << log.text;
     EXPECT_EQ(notify.lastDone, static_cast<std::int64_t>(big.size()));
     ASSERT_GE(notify.transfers.size(), 2u);
     EXPECT_TRUE(notify.transfers[notify.transfers.size() - 2].begin);
@@ -111,7 +113,7 @@ TEST_P(RealTransferTest, ListsRetrievesAndStoresEveryByte)
     test::WriteFileBytes(Local("up.bin"), stored);
     ASSERT_TRUE(Store(Local("up.bin"), UploadFolder() + "up.bin")) << log.text;
     EXPECT_TRUE(test::ReadFileBytes(Root() + "/" + UploadFolder() + "up.bin") == stored);
-    EXPECT_NE(log.text.find("Opened file "), std::string::npos);
+    EXPECT_NE(log.text.find("[2]Opened file "), std::string::npos);
 }
 
 TEST_P(RealTransferTest, StoresToASlowReader)

@@ -1,11 +1,13 @@
 // A listing of one host type (ZEPHLINE_FUZZ_HOST_TYPE), whole and in the chunks the input
 // chooses: both give the same entries, the texts the list was given stay valid until the
-// listing ends, and the tuned date search agrees with the word-by-word one on every line.
+// listing ends, the tuned date search agrees with the word-by-word one on every line, and a
+// mode read from a listing line reads back as the line shows it.
 
 #include "browser/listing/listing_parser.h"
 #include "browser/listing/listing_parser_for_host.h"
 #include "browser/listing/listing_text.h"
 #include "browser/listing/ls_date_field.h"
+#include "browser/listing/unix_mode.h"
 #include "tests/browser/memory_folder_tree.h"
 #include "tests/browser/plain_ls_date_field.h"
 #include "tests/fuzz/fuzz_check.h"
@@ -121,5 +123,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     zl::fuzz::Check(Parse(input.Chunks()) == whole, "whole and chunked give the same entries");
     if (ZEPHLINE_FUZZ_HOST_TYPE <= 2)
         CheckDateSearch(input.payload);
+    for (const CheckingList::Item& item : whole) {
+        const std::optional<zl::browser::UnixMode> mode =
+            item.rawLine ? zl::browser::ListingLineMode(*item.rawLine) : std::nullopt;
+        if (mode)
+            zl::fuzz::Check(zl::browser::ModeCharacters(*mode) ==
+                                item.rawLine->substr(zl::browser::kModeOffset,
+                                                     zl::browser::kModeLength),
+                            "a mode reads back as its line shows it");
+    }
     return 0;
 }

@@ -2,6 +2,10 @@
 // in the background window, site files saved and opened again, and the main window's place.
 
 #include "browser/app/bk_trn_dlg.h"
+#include "browser/app/status_words.h"
+#include "browser/ui/transfer_dlg.h"
+#include "engine/item_details.h"
+#include "framework/bars/ws_status_bar.h"
 #include "browser/panes/dlist.h"
 #include "browser/panes/flist.h"
 #include "framework/registry/registry_key.h"
@@ -23,6 +27,9 @@
 #include <QKeyEvent>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QPointer>
+#include <QProgressBar>
+#include <QTimer>
 #include <QUrl>
 
 #include <array>
@@ -150,6 +157,131 @@ TEST_F(HaulmarkTest, AKeyboardSelectionWaitsItsDelayAndANewerOneReplacesIt)
         return SiteListed(run) && run.ListNames() == std::vector<std::string>{"data.bin"};
     }));
     EXPECT_EQ(run.LogText().find("CWD /docs"), std::string::npos);
+}
+
+// A cached folder of more files than the list takes between two turns of the message pump:
+// what the pump runs meanwhile closes the window, or clears the tree under the fill.
+class BigFolderTest : public HaulmarkTest {
+protected:
+    void SetUp() override
+    {
+        HaulmarkTest::SetUp();
+        for (int i = 0; i < 150; ++i)
+            WriteFile(server.Root() + QString("/file%1.txt").arg(i), "x");
+    }
+    // Logged on with "/" listed, then "pub" chosen, so that "/" is a cached folder.
+    void InPub(HaulmarkRun& run)
+    {
+        ASSERT_TRUE(run.Start(SiteUrl()));
+        ASSERT_TRUE(SpinUntil([&] { return SiteListed(run); }));
+        browser::DList* tree = run.Frame()->m_wndView.GetTree();
+        tree->SelectItem(tree->FindPath("/pub"));
+        ASSERT_TRUE(SpinUntil([&] {
+            return SiteListed(run) && run.ListNames() == std::vector<std::string>{"data.bin"};
+        }));
+    }
+};
+
+TEST_F(BigFolderTest, TheWindowClosedWhileThePwdReplyFillsTheListLeavesTheSessionToEnd)
+{
+    HaulmarkRun run;
+    InPub(run);
+    run.boxes.Expect("Save changes", ui::IDNO);
+    const QPointer<browser::CMainFrame> frame = run.Frame();
+    bool closed = false;
+    // The change of folder ends with PWD, whose reply shows "/" from the cache.
+    // A turn of the pump with part of the folder in the list closes the window.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (!closed && frame && run.ListNames().size() > 10) {
+            closed = true;
+            frame->close();
+        }
+    });
+    closer.start(0);
+    const std::string root = "/";
+    ASSERT_TRUE(run.Doc()->Session().ChangeDir(&root, 0));
+    ASSERT_TRUE(SpinUntil([&] { return closed && frame.isNull(); }));
+    SpinQueued();
+}
+
+TEST_F(BigFolderTest, TheTreeClearedWhileAChosenFolderFillsIsNotUsedAfter)
+{
+    HaulmarkRun run;
+    InPub(run);
+    browser::DList* tree = run.Frame()->m_wndView.GetTree();
+    bool cleared = false;
+    QTimer::singleShot(0, [&] {
+        run.Frame()->m_wndView.ClearTree();
+        cleared = true;
+    });
+    tree->SelectItem(tree->FindPath("/"));
+    EXPECT_TRUE(cleared);
+    EXPECT_EQ(tree->GetRootItem(), 0u);
+    SpinQueued();
+    EXPECT_EQ(run.Doc()->Session().GetGroupCount(), 0);
+}
+
+// The status bar says in words what the session does; its progress shows only while a file
+// comes, never Qt's busy bar.
+TEST_F(HaulmarkTest, TheStatusBarTellsWhatRunsAndShowsProgressOnlyDuringATransfer)
+{
+    PyFtpServer slow;
+    slow.SetRateLimit(200000);
+    QString error;
+    ASSERT_TRUE(slow.Start(&error)) << error.toStdString();
+    WriteFile(slow.Root() + "/big.bin", Pattern(1500000));
+    HaulmarkRun run;
+    ASSERT_TRUE(run.Start("ftp://127.0.0.1:" + std::to_string(slow.Port()) + "/"));
+    fw::CWSStatusBar* status = run.Frame()->m_wndStatusBar;
+    ASSERT_NE(status, nullptr);
+    ASSERT_TRUE(SpinUntil([&] { return SiteListed(run); }));
+    run.Frame()->resize(800, 500);
+    SpinQueued();
+    EXPECT_EQ(status->GetMessageText(), "Connected to 127.0.0.1");
+    EXPECT_TRUE(status->Progress()->isHidden());
+    ui::SaveShot(run.Frame(), "idle");
+
+    browser::ViewBase& view = run.Frame()->m_wndView;
+    auto* dialog = new browser::TransferDlg(&view, browser::TransferDlg::kReceivingCaption);
+    engine::ItemList remote(1);
+    engine::ItemList local(1);
+    // As the file list hands its entries over: with the listed size.
+    auto details = std::make_shared<engine::ItemDetails>();
+    details->size = 1500000;
+    details->sizeText = "1500000";
+    remote.SetAt(0, "/big.bin", details);
+    local.SetAt(0, (downloads.path() + "/big.bin").toStdString(), details);
+    browser::RequestContext* record = view.MakeTransferRequest(dialog, nullptr, nullptr, nullptr, false);
+    ASSERT_TRUE(run.Doc()->Session().Retrieve(std::move(remote), std::move(local), record->AsRequest(), 0));
+    ASSERT_TRUE(SpinUntil([&] { return status->Progress()->value() > 0; }))
+        << status->GetMessageText() << "\n" << run.LogText();
+    EXPECT_FALSE(status->Progress()->isHidden());
+    EXPECT_GT(status->Progress()->maximum(), 0);
+    EXPECT_NE(status->GetMessageText().find("Transferring"), std::string::npos)
+        << status->GetMessageText();
+    ui::SaveShot(run.Frame(), "transfer");
+    ASSERT_TRUE(SpinUntil([&] { return run.Doc()->Session().GetGroupCount() == 0; }, 30000));
+    EXPECT_TRUE(status->Progress()->isHidden());
+    EXPECT_EQ(status->GetMessageText(), "Connected to 127.0.0.1");
+}
+
+// The states in words; a close during the log-on is a failed log-on.
+TEST(StatusWordsTest, EachStateInWords)
+{
+    using engine::SessionStatus;
+    EXPECT_EQ(browser::StatusWords(SessionStatus::Connecting, SessionStatus::Disconnected, "h"),
+              "Connecting to h...");
+    EXPECT_EQ(browser::StatusWords(SessionStatus::LoggingOn, SessionStatus::Connecting, "h"),
+              "Logging on to h...");
+    EXPECT_EQ(browser::StatusWords(SessionStatus::Connected, SessionStatus::LoggingOn, "h"),
+              "Connected to h");
+    EXPECT_EQ(browser::StatusWords(SessionStatus::Disconnected, SessionStatus::LoggingOn, "h"),
+              "Could not log on to h");
+    EXPECT_EQ(browser::StatusWords(SessionStatus::Disconnected, SessionStatus::Connected, "h"),
+              "Not connected");
+    EXPECT_EQ(browser::StatusWords(SessionStatus::CommandSent, SessionStatus::Connected, "h"),
+              std::nullopt);
 }
 
 TEST_F(HaulmarkTest, FolderUrlOpensThatFolder)
@@ -333,7 +465,27 @@ TEST(ConnectionClosedTest, AServerThatHangsUpDuringTheLogOnAsksNothing)
     ASSERT_TRUE(SpinUntil([&] { return server.ScriptDone() && run.Doc()->Session().GetGroupCount() == 0; }));
     EXPECT_FALSE(run.Doc()->Session().IsConnected());
     EXPECT_EQ(run.Frame()->m_wndView.GetTree()->GetRootItem(), 0u);
+    EXPECT_EQ(run.Frame()->m_wndStatusBar->GetMessageText(), "Could not log on to 127.0.0.1");
     EXPECT_TRUE(server.Finish().empty());
+}
+
+// Shares the user never changed come back as they were, start after start.
+TEST(MainFrameTest, TheSplittersKeepTheirPlaceOverThreeStarts)
+{
+    const auto shares = [] {
+        appContext().WriteProfileInt("Settings", "XSplit", 29);
+        appContext().WriteProfileInt("Settings", "YSplit", 73);
+    };
+    for (int start = 0; start < 3; ++start) {
+        SCOPED_TRACE(start);
+        {
+            HaulmarkRun run;
+            ASSERT_TRUE(run.Start("", start == 0 ? shares : std::function<void()>()));
+            SpinQueued();
+        }
+        EXPECT_EQ(appContext().GetProfileInt("Settings", "XSplit", 0), 29u);
+        EXPECT_EQ(appContext().GetProfileInt("Settings", "YSplit", 0), 73u);
+    }
 }
 
 TEST(MainFrameTest, GeometryIsSavedAndRestored)
@@ -350,7 +502,8 @@ TEST(MainFrameTest, GeometryIsSavedAndRestored)
         int row = 0;
         int minimum = 0;
         ASSERT_TRUE(run.Frame()->m_wndSplitter.GetRowInfo(0, row, minimum));
-        expectedYSplit = row * 100 / run.Frame()->m_wndSplitter.height();
+        const int height = run.Frame()->m_wndSplitter.height();
+        expectedYSplit = (row * 100 + height / 2) / height;
     }
     std::array<std::uint8_t, 16> bytes{};
     std::uint32_t size = 16;

@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <chrono>
 #include <map>
@@ -60,6 +62,13 @@ protected:
         return QDir(QString::fromStdString(path)).exists();
     }
 
+    // The host's lookup has answered and its answer has been handled.
+    static void LookupsAnswered()
+    {
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+    }
+
     QTemporaryDir data;
     zl::test::ResolverGuard resolver;
     zl::test::FakeStartup& startup = zl::test::FakeStartup::Install();
@@ -77,6 +86,7 @@ TEST_F(SeedTest, FillsMissingValuesAndKeepsTheUsers)
     General().SetString("ConfirmFileOverwrite", "no");
     General().SetDWORD("TipOfTheDay", 5);
     app.SeedDefaultSettings();
+    LookupsAnswered();
 
     const std::string home = data.path().toStdString() + "/Zephline";
     const std::map<std::string, std::string> texts = {
@@ -111,6 +121,7 @@ TEST_F(SeedTest, FillsMissingValuesAndKeepsTheUsers)
 TEST_F(SeedTest, SecondStartChangesNothingButRestoresFolders)
 {
     app.SeedDefaultSettings();
+    LookupsAnswered();
     const auto first = Snapshot();
     General().SetDWORD("NotifyAfterEach", 1);
     zl::appContext().WriteProfileInt("Settings", "Wizard", 0);
@@ -118,6 +129,7 @@ TEST_F(SeedTest, SecondStartChangesNothingButRestoresFolders)
     ASSERT_TRUE(QDir(QString::fromStdString(download)).removeRecursively());
     const int lookups = resolver.resolver->lookups;
     app.SeedDefaultSettings();
+    LookupsAnswered();
     auto second = Snapshot();
     EXPECT_EQ(General().GetDWORD("NotifyAfterEach"), 1U);
     second["NotifyAfterEach"] = first.at("NotifyAfterEach");
@@ -127,8 +139,9 @@ TEST_F(SeedTest, SecondStartChangesNothingButRestoresFolders)
     EXPECT_EQ(zl::appContext().GetProfileInt("Settings", "Wizard", 9), 0U);
 }
 
-// The default address: the log-on name in lower case, "@" and the host's domain. Without a
-// log-on name or an answer about the host, none is stored (and the next start tries again).
+// The default address: the log-on name in lower case, "@" and the host's domain; the bare
+// log-on name when the host cannot be looked up; none without a log-on name. It is written
+// when the lookup answers: a lookup that hangs holds nothing.
 TEST_F(SeedTest, EmailAddressFromTheLogOnNameAndTheHostsDomain)
 {
     struct Case {
@@ -141,10 +154,10 @@ TEST_F(SeedTest, EmailAddressFromTheLogOnNameAndTheHostsDomain)
     const Case cases[] = {
         {"JSmith", "pc", "pc.dept.example.org", false, "jsmith@dept.example.org"},
         {"jsmith", "box", "box", false, "jsmith@box"},
-        {"JSmith", "lost", nullptr, false, std::nullopt},
-        {"JSmith", "", nullptr, false, std::nullopt},
+        {"JSmith", "lost", nullptr, false, "jsmith"},
+        {"JSmith", "", nullptr, false, "jsmith"},
         {std::nullopt, "pc", "pc.dept.example.org", false, std::nullopt},
-        {"JSmith", "slow", "slow.example.org", true, std::nullopt},
+        {"JSmith", "slow", "slow.example.org", true, "jsmith@example.org"},
     };
     for (const Case& c : cases) {
         zl::test::ResolverGuard lookups;
@@ -160,14 +173,29 @@ TEST_F(SeedTest, EmailAddressFromTheLogOnNameAndTheHostsDomain)
         app.SeedDefaultSettings();
         const auto took = std::chrono::steady_clock::now() - started;
         if (c.hangs) {
-            lookups.resolver->Release();
             EXPECT_LT(took, std::chrono::seconds(10)) << "a lookup that hangs holds start-up";
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(General().ValueExists("EmailAddress"));
+            lookups.resolver->Release();
         }
+        LookupsAnswered();
         EXPECT_EQ(General().ValueExists("EmailAddress"), c.address.has_value()) << c.host;
         if (c.address) {
             EXPECT_EQ(General().GetString("EmailAddress"), *c.address) << c.host;
         }
     }
+}
+
+TEST_F(SeedTest, AnAddressStoredWhileTheLookupRunsIsKept)
+{
+    zl::test::FakeStartup::Install().host = "slow";
+    resolver.resolver->official["slow"] = "slow.example.org";
+    resolver.resolver->hang = true;
+    app.SeedDefaultSettings();
+    General().SetString("EmailAddress", "me@example.net");
+    resolver.resolver->Release();
+    LookupsAnswered();
+    EXPECT_EQ(General().GetString("EmailAddress"), "me@example.net");
 }
 
 TEST_F(SeedTest, AnyStoredAddressIsKept)

@@ -220,6 +220,21 @@ TEST_F(SummaryWndTest, TheMenuComesUpOnARowOnly)
     EXPECT_EQ(menus.shownItems.size(), 1u);
 }
 
+// The window closes while its menu is open: the chosen command goes nowhere.
+TEST_F(SummaryWndTest, AWindowClosedWhileItsMenuIsOpenIsLeftAlone)
+{
+    window->AddFile(File("one.txt", 1));
+    const QPoint onRow = window->List().GetItemRect(0).center();
+    test::FakeMessageBoxes boxes;
+    test::FakePopupMenus menus;
+    menus.Expect(CSummaryWnd::ID_SUMMARY_DELETE, [this] { delete window.data(); });
+    QMouseEvent release(QEvent::MouseButtonRelease, onRow, window->mapToGlobal(onRow),
+                        Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &release);
+    EXPECT_TRUE(window.isNull());
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
 TEST_F(SummaryWndTest, PlaceIsKeptRelativeToTheMainWindowAndOnTheDesktop)
 {
     window->move(main->frameGeometry().topLeft() + QPoint(30, 40));

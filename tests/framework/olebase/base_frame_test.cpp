@@ -151,6 +151,9 @@ TEST_F(BaseFrameTest, FrameHasToolBarsStatusPanesAndAMarginSplitter)
     EXPECT_EQ(status->Pane(1), status->Progress());
     EXPECT_EQ(status->Pane(2), status->AnimationPane());
     EXPECT_EQ(status->GetState(), 3);
+    // Nothing runs yet: no progress, and no busy bar.
+    EXPECT_TRUE(status->Progress()->isHidden());
+    EXPECT_GT(status->Progress()->maximum(), status->Progress()->minimum());
 
     doc->name = "ftp.example.org";
     doc->SetTitle({});
@@ -162,9 +165,12 @@ TEST_F(BaseFrameTest, FrameHasToolBarsStatusPanesAndAMarginSplitter)
     doc->ShowStatusProgress(60, -1);
     EXPECT_EQ(status->Progress()->value(), 60);
     EXPECT_EQ(status->GetMessageText(), "Receiving listing");
+    EXPECT_FALSE(status->Progress()->isHidden());
     doc->ShowStatusState(2, 1);
     EXPECT_FALSE(status->AnimationPane()->IsPlaying());
     EXPECT_EQ(doc->m_nStatusValue, 60);
+    doc->ShowStatusProgress(0, 0);
+    EXPECT_TRUE(status->Progress()->isHidden());
 
     // The tool-bar command toggles the bars and the menu item shows it.
     QAction toggle;

@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -220,8 +221,13 @@ TEST_F(SiteHandoverTest, SendAttachesTheLinkOnlyAndRemovesAFailedOnesFile)
     opened.Serialize(ar);
     EXPECT_EQ(opened.m_bLinkOnly, 1);
     EXPECT_EQ(opened.url, "ftp://ftp.example.org/pub/");
-    // The mail program reads it later: it stays for now.
-    EXPECT_TRUE(QFile::exists(QString::fromStdString(message.attachments[0].path)));
+    // The mail program attaches the file under its own name: that is the name shown, in a
+    // folder of the user's alone. It reads it later: it stays for now.
+    const QFileInfo file(QString::fromStdString(message.attachments[0].path));
+    EXPECT_EQ(file.fileName(), "Site.FTP");
+    EXPECT_TRUE(file.exists());
+    EXPECT_EQ(QFile::permissions(file.absolutePath()) & (QFile::ReadGroup | QFile::ReadOther),
+              QFile::Permissions());
 
     test::FakeMessageBoxes boxes;
     boxes.Expect("Unable to send mail message.", ui::IDOK);
@@ -229,7 +235,9 @@ TEST_F(SiteHandoverTest, SendAttachesTheLinkOnlyAndRemovesAFailedOnesFile)
     doc->OnFileSendMail();
     EXPECT_TRUE(boxes.AllUsed());
     ASSERT_EQ(mail.sent.size(), 2u);
-    EXPECT_FALSE(QFile::exists(QString::fromStdString(mail.sent[1].attachments[0].path)));
+    const QFileInfo failed(QString::fromStdString(mail.sent[1].attachments[0].path));
+    EXPECT_FALSE(failed.exists());
+    EXPECT_FALSE(QFileInfo::exists(failed.absolutePath()));
 }
 
 TEST_F(SiteHandoverTest, SendIsDisabledForASiteWithoutAName)

@@ -302,6 +302,21 @@ TEST_F(TextViewTest, ContextMenuOffersTheHandlersOfTheWord)
     EXPECT_EQ(menus.shownItems[1], (std::vector<std::string>{"Copy"}));
 }
 
+// The log pane can go while its menu is open (its window closes): nothing of it is used after.
+TEST_F(TextViewTest, AViewDeletedWhileItsMenuIsOpenIsLeftAlone)
+{
+    RegisteredUrlHandlers handlers;
+    auto* doomed = new CTextView;
+    doomed->resize(480, 200);
+    doomed->show();
+    doomed->AddText("get ftp://host/path now\r\n");
+    QApplication::processEvents();
+    menus.Expect(CTextView::kFirstHandlerCommand, [doomed] { delete doomed; });
+    QTest::mouseClick(doomed->viewport(), Qt::RightButton, {}, QPoint(8 * view.CellSize().width(), 2));
+    EXPECT_EQ(menus.shownItems.size(), 1U);
+    EXPECT_TRUE(handlers.launched.empty());
+}
+
 TEST_F(TextViewTest, DoubleClickStartsTheSingleBestHandler)
 {
     RegisteredUrlHandlers handlers;

@@ -292,7 +292,7 @@ mode_t ModeOf(const std::string& path)
     return st.st_mode & 0777;
 }
 
-TEST(CompoundFile, NewFilesGetTheAskedPermissionsAndOldFilesKeepTheirs)
+TEST(CompoundFile, AFileWithASecretIsItsOwnersAloneAndOthersKeepTheirMode)
 {
     QTemporaryDir dir;
     const mode_t savedMask = umask(022);
@@ -305,9 +305,15 @@ TEST(CompoundFile, NewFilesGetTheAskedPermissionsAndOldFilesKeepTheirs)
     EXPECT_EQ(ModeOf(shared), 0644u);
     EXPECT_EQ(ModeOf(secret), 0600u);
 
+    // A file without a secret keeps the mode its owner gave it; one with a secret is made the
+    // owner's alone, whatever mode the file it replaces had.
     chmod(shared.c_str(), 0640);
-    ASSERT_TRUE(zl::WriteCompoundFile(shared, {kClassId, Pattern(10)}, zl::FilePermissions::ownerOnly));
+    ASSERT_TRUE(zl::WriteCompoundFile(shared, {kClassId, Pattern(10)}));
     EXPECT_EQ(ModeOf(shared), 0640u);
+    chmod(shared.c_str(), 0644);
+    ASSERT_TRUE(zl::WriteCompoundFile(shared, {kClassId, Pattern(10)}, zl::FilePermissions::ownerOnly));
+    EXPECT_EQ(ModeOf(shared), 0600u);
+    EXPECT_EQ(zl::ReadCompoundFile(shared)->contents, Pattern(10));
 }
 
 }  // namespace

@@ -82,8 +82,10 @@ unsigned FakePopupMenus::Choose(QMenu& menu, QPoint screenPos)
         ADD_FAILURE() << "unexpected popup menu";
         return 0;
     }
-    const unsigned id = m_script.front();
+    const auto [id, meanwhile] = std::move(m_script.front());
     m_script.pop_front();
+    if (meanwhile)
+        meanwhile();
     if (id == 0)
         return 0;
     for (const QAction* action : menu.actions()) {

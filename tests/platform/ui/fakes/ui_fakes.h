@@ -67,15 +67,18 @@ public:
     ~FakePopupMenus() override;
 
     // The next popup menu answers `id` (0: dismissed); an item that is missing or disabled
-    // fails the test.
-    void Expect(unsigned id) { m_script.push_back(id); }
+    // fails the test. `meanwhile` runs while the menu is open.
+    void Expect(unsigned id, std::function<void()> meanwhile = {})
+    {
+        m_script.emplace_back(id, std::move(meanwhile));
+    }
     unsigned Choose(QMenu& menu, QPoint screenPos) override;
 
     std::vector<std::vector<std::string>> shownItems;
     std::vector<QPoint> positions;
 
 private:
-    std::deque<unsigned> m_script;
+    std::deque<std::pair<unsigned, std::function<void()>>> m_script;
     ui::PopupMenuService* m_previous;
 };
 
