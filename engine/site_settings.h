@@ -52,6 +52,8 @@ struct SitePart {
     // A remembered password that the record does not hold: the archive's field was empty, and
     // the secret store has not given it (yet). The log-on asks for it as for an empty one.
     bool passwordMissing = false;
+
+    bool operator==(const SitePart&) const = default;
 };
 
 // The program-wide options (the download folder and two colours come from the registry and the
