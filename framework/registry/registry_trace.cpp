@@ -1,6 +1,5 @@
 #include "framework/registry/registry_trace.h"
 
-#include <QDebug>
 #include <QLoggingCategory>
 
 #include <cstdarg>
@@ -9,9 +8,7 @@ namespace zl::fw {
 
 namespace {
 
-// Off unless asked for (QT_LOGGING_RULES="zl.registry.debug=true"): a missing value is the
-// usual answer on a first start and no news to the user.
-Q_LOGGING_CATEGORY(lcRegistry, "zl.registry", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcRegistry, "zl.registry", QtInfoMsg)
 
 }  // namespace
 

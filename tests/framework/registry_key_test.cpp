@@ -5,8 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QString>
-#include <QtGlobal>
+#include <QLoggingCategory>
 
 #include <sys/stat.h>
 
@@ -89,20 +88,15 @@ TEST_F(RegistryKey, MissingValueGivesEmptyResultsTracesAndCreatesTheKey)
     EXPECT_EQ(traces.lines()[0], "Error 2 reading \"Nothing\" in \"\\Software\\Test\\Fresh\"");
 }
 
-// A first start reads many values that are not there yet; without the registry's debug
-// category switched on, none of that reaches the terminal.
-TEST(RegistryTrace, MissingValueWritesNothingByDefault)
+// A plain start prints no trace: the lines are in zl.registry, off unless a rule turns it on.
+TEST_F(RegistryKey, TracesStayOffUnlessTheirCategoryIsTurnedOn)
 {
-    static std::vector<std::string> written;
-    written.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(
-        [](QtMsgType, const QMessageLogContext&, const QString& text) {
-            written.push_back(text.toStdString());
-        });
-    CRegistryKey missing(HKEY_CURRENT_USER, "\\Software\\Test\\Quiet");
-    EXPECT_EQ(missing.GetString("Nothing"), "");
-    qInstallMessageHandler(previous);
-    EXPECT_TRUE(written.empty()) << written.front();
+    QLoggingCategory::setFilterRules({});
+    EXPECT_EQ(key.GetString("Nothing"), "");
+    EXPECT_TRUE(traces.lines().empty());
+    QLoggingCategory::setFilterRules(QStringLiteral("zl.registry.debug=true"));
+    EXPECT_EQ(key.GetString("Nothing"), "");
+    EXPECT_EQ(traces.lines(), std::vector<std::string>{"Error 2 reading \"Nothing\" in \"Software\\Test\""});
 }
 
 TEST_F(RegistryKey, GettersTakeOnlyTheirOwnTypeAndNoByteBeyondTheValue)

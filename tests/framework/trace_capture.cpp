@@ -20,12 +20,13 @@ TraceCapture::TraceCapture()
 {
     g_lines.clear();
     g_previous = qInstallMessageHandler(collect);
-    QLoggingCategory::setFilterRules("zl.*.debug=true");
+    // The traces' categories are off unless turned on.
+    QLoggingCategory::setFilterRules(QStringLiteral("zl.*.debug=true"));
 }
 
 TraceCapture::~TraceCapture()
 {
-    QLoggingCategory::setFilterRules(QString());
+    QLoggingCategory::setFilterRules({});
     qInstallMessageHandler(g_previous);
 }
 
