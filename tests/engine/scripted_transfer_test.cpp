@@ -255,6 +255,35 @@ TEST_F(ScriptedTransferTest, StalledTransferTimesOutAndEndsTheTransfer)
     ExpectFailedTransferLeftNothing(path);
 }
 
+// The server drops the control connection while the file comes, the data connection still
+// open: the transfer ends at once, as failed, with its data connection and partial file gone.
+TEST_F(ScriptedTransferTest, ControlConnectionLostMidFileEndsTheTransfer)
+{
+    for (const bool reset : {false, true}) {
+        SCOPED_TRACE(reset ? "reset" : "closed");
+        std::atomic<bool> release{false};
+        DataPort data([&](int fd) {
+            (void)::send(fd, "some", 4, MSG_NOSIGNAL);
+            while (!release)
+                ::usleep(10 * 1000);
+        });
+        Server server(loggedOn({Server::Expect("TYPE I"), Server::Send("200 binary\r\n"),
+                                Server::Expect("PASV"), Server::Send(data.PasvReply()),
+                                Server::Expect("RETR file.bin"),
+                                Server::Send("150 Opening data connection.\r\n"),
+                                Server::Pause(200), reset ? Server::Reset() : Server::Close()}));
+        notify.settings.passiveMode = true;
+        ASSERT_TRUE(LogOn(server.Port())) << log.text;
+        QTemporaryDir local;
+        const std::string path = local.path().toStdString() + "/file.bin";
+        test::WriteFileBytes(path, "the old file");
+        EXPECT_FALSE(Retrieve("file.bin", path)) << log.text;
+        release = true;
+        EXPECT_FALSE(session.IsConnected());
+        ExpectFailedTransferLeftNothing(path);
+    }
+}
+
 // A server that goes on sending after the abort: whether it never answers the abort or
 // answers it and still sends, the transfer ends in bounded time, failed.
 TEST_F(ScriptedTransferTest, AbortedTransferOfAServerThatGoesOnSendingEnds)
