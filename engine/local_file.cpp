@@ -4,9 +4,11 @@
 
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <optional>
+#include <pthread.h>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -62,6 +64,30 @@ int OpenThrough(const std::string& path)
         return -1;
     }
     return fd;
+}
+
+// write(2) without SIGPIPE: a pipe whose reader has gone answers EPIPE instead of ending the
+// program. The signal is held while the call runs and taken back when it was this call's.
+ssize_t WriteWithoutSigpipe(int fd, const char* data, std::size_t length)
+{
+    sigset_t pipeSignal;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    sigset_t pending;
+    sigpending(&pending);
+    const bool pendingBefore = sigismember(&pending, SIGPIPE) == 1;
+    sigset_t old;
+    pthread_sigmask(SIG_BLOCK, &pipeSignal, &old);
+    const ssize_t written = ::write(fd, data, length);
+    if (written < 0 && errno == EPIPE && !pendingBefore) {
+        const int error = errno;
+        const timespec none{};
+        while (sigtimedwait(&pipeSignal, nullptr, &none) < 0 && errno == EINTR) {
+        }
+        errno = error;
+    }
+    pthread_sigmask(SIG_SETMASK, &old, nullptr);
+    return written;
 }
 
 }  // namespace
@@ -153,7 +179,8 @@ std::int64_t LocalFile::Read(char* buffer, std::size_t length)
 bool LocalFile::Write(const char* data, std::size_t length)
 {
     while (length > 0) {
-        const ssize_t written = ::write(m_fd, data, length);
+        const ssize_t written = m_temporaryPath.empty() ? WriteWithoutSigpipe(m_fd, data, length)
+                                                        : ::write(m_fd, data, length);
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0)
