@@ -79,13 +79,14 @@ ssize_t WriteWithoutSigpipe(int fd, const char* data, std::size_t length)
     sigset_t old;
     pthread_sigmask(SIG_BLOCK, &pipeSignal, &old);
     const ssize_t written = ::write(fd, data, length);
-    if (written < 0 && errno == EPIPE && !pendingBefore) {
-        const int error = errno;
+    const int error = errno;
+    // Also a write cut short by the reader's leaving has raised it.
+    if (!pendingBefore && sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1) {
         const timespec none{};
         while (sigtimedwait(&pipeSignal, nullptr, &none) < 0 && errno == EINTR) {
         }
-        errno = error;
     }
+    errno = error;
     pthread_sigmask(SIG_SETMASK, &old, nullptr);
     return written;
 }
