@@ -21,7 +21,7 @@
 
 #include <QCoreApplication>
 
-#include <cstdlib>
+#include <charconv>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -115,6 +115,10 @@ public:
         listing.Take(buffer, length, flags, settings.hostType);
     }
     void FreeRequest(bool failed, Request) override { anyFailed = anyFailed || failed; }
+    void OnConnectionClosed(const std::string*) override
+    {
+        std::cerr << "The server closed the connection\n";
+    }
     void OnGroupLeft(int, bool failed) override
     {
         anyFailed = anyFailed || failed;
@@ -158,8 +162,16 @@ int main(int argc, char** argv)
         const std::string_view arg = argv[i];
         if (arg == "--active") {
             active = true;
-        } else if (arg == "--timeout" && i + 1 < argc) {
-            timeout = std::atoi(argv[++i]);
+        } else if (arg == "--timeout") {
+            // A whole number of seconds, or the command is refused: never a file named
+            // "--timeout", never a time-out of what a typo left.
+            const std::string_view value = i + 1 < argc ? argv[++i] : "";
+            const auto [end, error] =
+                std::from_chars(value.data(), value.data() + value.size(), timeout);
+            if (error != std::errc() || end != value.data() + value.size() || timeout <= 0)
+                return usage();
+        } else if (arg.starts_with("--")) {
+            return usage();
         } else {
             words.emplace_back(arg);
         }

@@ -1,0 +1,77 @@
+// ftpxfer itself, run as a user runs it: what it refuses before it connects, and what it says
+// when the server goes away.
+
+#include "tests/fixtures/scripted_ftp_server.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <string>
+#include <vector>
+
+namespace zl::test {
+namespace {
+
+using Server = ScriptedFtpServer;
+
+struct Outcome {
+    int exitCode = -1;
+    std::string errors;  // stderr
+};
+
+Outcome ftpxfer(const QStringList& arguments, const QString& folder)
+{
+    QProcess program;
+    program.setWorkingDirectory(folder);
+    program.start(ZEPHLINE_FTPXFER, arguments);
+    Outcome run;
+    if (!program.waitForFinished(60000) || program.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exitCode = program.exitCode();
+    run.errors = program.readAllStandardError().toStdString();
+    return run;
+}
+
+// Options it does not know and time-outs that are no whole number of seconds end it with the
+// usage line before it connects, and leave no file named after them.
+TEST(FtpxferTest, BadOptionsAreRefusedBeforeAnyConnection)
+{
+    Server server({Server::Send("220 ready\r\n")});
+    const QString url = QString("ftp://127.0.0.1:%1/file.bin").arg(server.Port());
+    QTemporaryDir folder;
+    const std::vector<QStringList> rows = {
+        {"get", url, "--timeout"},        {"get", url, "--timeout", "abc"},
+        {"get", url, "--timeout", "-3"},  {"get", url, "--timeout", "5s"},
+        {"get", url, "--timeout", "99999999999999"}, {"get", url, "--bogus"},
+    };
+    for (const QStringList& arguments : rows) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const Outcome run = ftpxfer(arguments, folder.path());
+        EXPECT_EQ(run.exitCode, 2) << run.errors;
+        EXPECT_NE(run.errors.find("usage: ftpxfer"), std::string::npos) << run.errors;
+    }
+    EXPECT_EQ(server.Connections(), 0);
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+}
+
+// The server drops the control connection while a command waits for its reply: ftpxfer
+// fails and says why, and leaves no file.
+TEST(FtpxferTest, ServerThatClosesTheConnectionIsReported)
+{
+    Server server({Server::Send("220 ready\r\n"), Server::Expect("USER anonymous"),
+                   Server::Send("230 in\r\n"), Server::Expect("TYPE I"), Server::Close()});
+    QTemporaryDir folder;
+    const Outcome run = ftpxfer({"get", QString("ftp://127.0.0.1:%1/file.bin").arg(server.Port())},
+                            folder.path());
+    EXPECT_EQ(run.exitCode, 1) << run.errors;
+    EXPECT_NE(run.errors.find("The server closed the connection\n"), std::string::npos)
+        << run.errors;
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+    EXPECT_TRUE(server.Finish().empty());
+}
+
+}  // namespace
+}  // namespace zl::test
