@@ -229,6 +229,28 @@ TEST_F(ScriptedTransferTest, StoreToAConnectionThatResetsFails)
     EXPECT_TRUE(server.Finish().empty());
 }
 
+// A local file that cannot be read (a folder, one that is gone) fails the store before its
+// STOR goes out: the server has no chance to replace its file with an empty one.
+TEST_F(ScriptedTransferTest, UnreadableLocalFileSendsNoStor)
+{
+    QTemporaryDir local;
+    for (const std::string& path : {local.path().toStdString(), local.path().toStdString() + "/gone"}) {
+        SCOPED_TRACE(path);
+        DataPort data([](int) {});
+        Server server(loggedOn({Server::Expect("TYPE I"), Server::Send("200 binary\r\n"),
+                                Server::Expect("PASV"), Server::Send(data.PasvReply()),
+                                Server::Expect("NOOP"), Server::Send("200 here\r\n")}));
+        notify.settings.passiveMode = true;
+        ASSERT_TRUE(LogOn(server.Port())) << log.text;
+        EXPECT_FALSE(Store(path, "kept.bin")) << log.text;
+        EXPECT_NE(log.text.find("Error opening file " + path + " for reading."), std::string::npos)
+            << log.text;
+        EXPECT_FALSE(session.IsFileTransferRunning());
+        EXPECT_TRUE(SendLine("NOOP")) << log.text;
+        EXPECT_EQ(server.Finish(), std::vector<std::string>{});
+    }
+}
+
 // A server that stops sending on both connections: the network time-out ends the transfer.
 TEST_F(ScriptedTransferTest, StalledTransferTimesOutAndEndsTheTransfer)
 {
