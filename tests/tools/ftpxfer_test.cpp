@@ -35,8 +35,8 @@ Outcome ftpxfer(const QStringList& arguments, const QString& folder)
     return run;
 }
 
-// Options it does not know and time-outs that are no whole number of seconds end it with the
-// usage line before it connects, and leave no file named after them.
+// Options it does not know, time-outs that are no whole number of seconds and an empty FILE
+// end it with the usage line before it connects, and leave no file named after them.
 TEST(FtpxferTest, BadOptionsAreRefusedBeforeAnyConnection)
 {
     Server server({Server::Send("220 ready\r\n")});
@@ -46,6 +46,7 @@ TEST(FtpxferTest, BadOptionsAreRefusedBeforeAnyConnection)
         {"get", url, "--timeout"},        {"get", url, "--timeout", "abc"},
         {"get", url, "--timeout", "-3"},  {"get", url, "--timeout", "5s"},
         {"get", url, "--timeout", "99999999999999"}, {"get", url, "--bogus"},
+        {"get", url, ""},
     };
     for (const QStringList& arguments : rows) {
         SCOPED_TRACE(arguments.join(' ').toStdString());

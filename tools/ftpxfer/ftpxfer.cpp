@@ -208,7 +208,8 @@ int main(int argc, char** argv)
 
     const std::string path = urlPath(url);
     const bool namesFolder = path.empty() || path.back() == '/';
-    if ((mode == "get" && namesFolder) || (mode == "put" && words.size() != 3))
+    if ((mode == "get" && namesFolder) || (mode == "put" && words.size() != 3) ||
+        (words.size() == 3 && words[2].empty()))
         return usage();
     // A name the server would pick ("..", ".") gives no file of its own.
     const std::string local =
