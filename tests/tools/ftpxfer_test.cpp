@@ -74,5 +74,19 @@ TEST(FtpxferTest, ServerThatClosesTheConnectionIsReported)
     EXPECT_TRUE(server.Finish().empty());
 }
 
+// A server's text reaches the terminal without its control characters: no escape sequence
+// of a greeting can retitle or reprogram the user's terminal.
+TEST(FtpxferTest, ServerTextReachesTheTerminalWithoutControlCharacters)
+{
+    Server server({Server::Send("220-\x1b]0;owned\x07\x1b[2J\r\n220 ready\r\n"),
+                   Server::Expect("USER anonymous"), Server::Send("530 no\r\n")});
+    QTemporaryDir folder;
+    const Outcome run = ftpxfer({"get", QString("ftp://127.0.0.1:%1/file.bin").arg(server.Port())},
+                                folder.path());
+    EXPECT_EQ(run.exitCode, 1) << run.errors;
+    EXPECT_NE(run.errors.find("220 ?]0;owned??[2J\r\n"), std::string::npos) << run.errors;
+    EXPECT_EQ(run.errors.find_first_of("\x1b\x07"), std::string::npos) << run.errors;
+}
+
 }  // namespace
 }  // namespace zl::test

@@ -33,9 +33,22 @@ namespace {
 using namespace zl;
 using namespace zl::engine;
 
+// What a server sent, fit for a terminal: its control characters (an escape sequence could
+// retitle or reprogram the terminal) become '?'; line ends and tabs stay.
+std::string Printable(std::string_view text)
+{
+    std::string shown(text);
+    for (char& c : shown) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte < 0x20 && c != '\t' && c != '\r' && c != '\n') || byte == 0x7F)
+            c = '?';
+    }
+    return shown;
+}
+
 class StderrLog : public CommLog {
 public:
-    void LogText(std::string_view text) override { std::cerr << text; }
+    void LogText(std::string_view text) override { std::cerr << Printable(text); }
     void LogInt(std::string_view label, std::int32_t number) override
     {
         std::cerr << label << number << "\r\n";
@@ -46,7 +59,7 @@ public:
     }
 
 protected:
-    void LogLine(unsigned, const std::string& line) override { std::cerr << line << "\n"; }
+    void LogLine(unsigned, const std::string& line) override { std::cerr << Printable(line) << "\n"; }
 };
 
 // Parses a listing chunk by chunk and prints each entry as soon as it is parsed.
@@ -88,8 +101,8 @@ public:
                 child != 0 && m_tree.At(child).node && m_tree.At(child).node->linkTarget)
                 link = *m_tree.At(child).node->linkTarget;
         }
-        std::cout << letter << '\t' << name << '\t' << sizeText.value_or("") << '\t'
-                  << dateText.value_or("") << '\t' << link << '\n';
+        std::cout << letter << '\t' << Printable(name) << '\t' << sizeText.value_or("") << '\t'
+                  << dateText.value_or("") << '\t' << Printable(link) << '\n';
     }
 
 private:
