@@ -3,7 +3,7 @@
 // Logs on to the URL's host (user and password from the URL, else anonymously), does the one
 // transfer with the engine and exits 0 only when it succeeded. The session log goes to stderr;
 // a listing goes to stdout as it arrives, one entry a line: kind (d, f or l), name, size text,
-// date text, link target, separated by tabs. get writes FILE (default: the remote file's name); put
+// date text, link target, separated by tabs. A server's control characters show as '?'. get writes FILE (default: the remote file's name); put
 // stores FILE under the URL's path (a URL ending in '/' keeps FILE's name). Paths are
 // relative to the log-on folder (RFC 1738), with their escapes decoded, as are user and
 // password.
