@@ -21,6 +21,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <iostream>
@@ -34,21 +35,33 @@ using namespace zl;
 using namespace zl::engine;
 
 // What a server sent, fit for a terminal: its control characters (an escape sequence could
-// retitle or reprogram the terminal) become '?'; line ends and tabs stay.
-std::string Printable(std::string_view text)
+// retitle or reprogram the terminal) become '?'; line ends and tabs stay. Written as it is
+// found, without a copy.
+struct Printable {
+    std::string_view text;
+};
+
+std::ostream& operator<<(std::ostream& out, Printable printable)
 {
-    std::string shown(text);
-    for (char& c : shown) {
-        const auto byte = static_cast<unsigned char>(c);
-        if ((byte < 0x20 && c != '\t' && c != '\r' && c != '\n') || byte == 0x7F)
-            c = '?';
+    std::string_view rest = printable.text;
+    while (!rest.empty()) {
+        const auto control = std::find_if(rest.begin(), rest.end(), [](char c) {
+            const auto byte = static_cast<unsigned char>(c);
+            return (byte < 0x20 && c != '\t' && c != '\r' && c != '\n') || byte == 0x7F;
+        });
+        const auto clean = static_cast<std::size_t>(control - rest.begin());
+        out << rest.substr(0, clean);
+        if (clean == rest.size())
+            break;
+        out << '?';
+        rest.remove_prefix(clean + 1);
     }
-    return shown;
+    return out;
 }
 
 class StderrLog : public CommLog {
 public:
-    void LogText(std::string_view text) override { std::cerr << Printable(text); }
+    void LogText(std::string_view text) override { std::cerr << Printable{text}; }
     void LogInt(std::string_view label, std::int32_t number) override
     {
         std::cerr << label << number << "\r\n";
@@ -59,7 +72,7 @@ public:
     }
 
 protected:
-    void LogLine(unsigned, const std::string& line) override { std::cerr << Printable(line) << "\n"; }
+    void LogLine(unsigned, const std::string& line) override { std::cerr << Printable{line} << "\n"; }
 };
 
 // Parses a listing chunk by chunk and prints each entry as soon as it is parsed.
@@ -101,8 +114,8 @@ public:
                 child != 0 && m_tree.At(child).node && m_tree.At(child).node->linkTarget)
                 link = *m_tree.At(child).node->linkTarget;
         }
-        std::cout << letter << '\t' << Printable(name) << '\t' << sizeText.value_or("") << '\t'
-                  << dateText.value_or("") << '\t' << Printable(link) << '\n';
+        std::cout << letter << '\t' << Printable{name} << '\t' << sizeText.value_or("") << '\t'
+                  << dateText.value_or("") << '\t' << Printable{link} << '\n';
     }
 
 private:
