@@ -2,12 +2,14 @@
 
 #include "engine/partial_files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <optional>
+#include <poll.h>
 #include <pthread.h>
 #include <string_view>
 #include <sys/stat.h>
@@ -55,15 +57,12 @@ std::optional<std::string> FollowLinks(std::string path)
     return std::nullopt;
 }
 
-// A pipe or a device is written as it is, without waiting for a reader that is not there.
+// A pipe or a device is written as it is, without waiting for a reader that is not there; it
+// stays without waiting, so that a reader that reads nothing holds a write only for the wait
+// limit.
 int OpenThrough(const std::string& path)
 {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd >= 0 && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
+    return ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
 }
 
 // write(2) without SIGPIPE: a pipe whose reader has gone answers EPIPE instead of ending the
@@ -184,6 +183,14 @@ bool LocalFile::Write(const char* data, std::size_t length)
                                                         : ::write(m_fd, data, length);
         if (written < 0 && errno == EINTR)
             continue;
+        if (written < 0 && errno == EAGAIN) {
+            pollfd writable{m_fd, POLLOUT, 0};
+            const auto limit = std::min<std::chrono::milliseconds::rep>(m_waitLimit.count(), INT_MAX);
+            const int ready = ::poll(&writable, 1, static_cast<int>(limit));
+            if (ready == 1 || (ready < 0 && errno == EINTR))
+                continue;
+            return false;
+        }
         if (written <= 0)
             return false;
         data += written;

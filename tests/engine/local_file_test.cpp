@@ -163,6 +163,23 @@ TEST(LocalFile, PipeWhoseReaderLeftFailsTheWrite)
     EXPECT_FALSE(::sigismember(&pending, SIGPIPE));
 }
 
+// A pipe whose reader reads nothing holds a write no longer than the file's wait limit: the
+// write fails then, rather than stopping the program for ever.
+TEST(LocalFile, PipeNobodyReadsFailsTheWriteAtItsWaitLimit)
+{
+    QTemporaryDir home;
+    const std::string path = home.path().toStdString() + "/pipe";
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    const int reader = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    auto file = LocalFile::CreateReplacing(path);
+    ASSERT_TRUE(file);
+    file->SetWaitLimit(std::chrono::milliseconds(50));
+    const std::string block(4 * 1024 * 1024, 'b');  // far more than a pipe holds
+    EXPECT_FALSE(file->Write(block.data(), block.size()));
+    ::close(reader);
+}
+
 // A program ended by a signal while a download comes in leaves no partial file, and still ends
 // by that signal.
 TEST(LocalFile, SignalThatEndsTheProgramRemovesPartialFiles)
