@@ -21,7 +21,11 @@
 
 #include <QCoreApplication>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -49,7 +53,8 @@ protected:
     void LogLine(unsigned, const std::string& line) override { std::cerr << line << "\n"; }
 };
 
-// Parses a listing chunk by chunk and prints each entry as soon as it is parsed.
+// Parses a listing chunk by chunk and prints each entry as soon as it is parsed: the lines of
+// a chunk are gathered and written to the standard output in one go.
 class ListingPrinter : public browser::FileListSink {
 public:
     void Take(const char* buffer, int length, std::uint32_t flags, HostType hostType)
@@ -57,6 +62,7 @@ public:
         if ((flags & kListingFirst) != 0) {
             m_parser = browser::MakeListingParser(hostType == HostType::Auto ? HostType::Unix
                                                                              : hostType);
+            m_parser->PassFilesThrough(true);
             const browser::TreeItem root = m_tree.AddRoot("host");
             (void)m_tree.InsertFolder(root, "/", std::make_unique<browser::FolderNode>());
             m_folder = m_tree.Child(root, "/");
@@ -70,8 +76,8 @@ public:
             (void)m_parser->ProcessData({}, true);
             m_parser->End();
             m_parser.reset();
-            std::cout.flush();
         }
+        Flush();
     }
 
     void AddItem(browser::ListItemKind kind, std::string_view name,
@@ -88,14 +94,40 @@ public:
                 child != 0 && m_tree.At(child).node && m_tree.At(child).node->linkTarget)
                 link = *m_tree.At(child).node->linkTarget;
         }
-        std::cout << letter << '\t' << name << '\t' << sizeText.value_or("") << '\t'
-                  << dateText.value_or("") << '\t' << link << '\n';
+        m_out += letter;
+        m_out += '\t';
+        m_out += name;
+        m_out += '\t';
+        m_out += sizeText.value_or("");
+        m_out += '\t';
+        m_out += dateText.value_or("");
+        m_out += '\t';
+        m_out += link;
+        m_out += '\n';
     }
 
+    // The error of the first write to the standard output that failed; 0 while none did.
+    [[nodiscard]] int WriteError() const { return m_writeError; }
+
 private:
+    void Flush()
+    {
+        std::string_view rest = m_out;
+        while (!rest.empty() && m_writeError == 0) {
+            const ssize_t wrote = ::write(STDOUT_FILENO, rest.data(), rest.size());
+            if (wrote >= 0)
+                rest.remove_prefix(static_cast<std::size_t>(wrote));
+            else if (errno != EINTR)
+                m_writeError = errno;
+        }
+        m_out.clear();
+    }
+
     test::MemoryFolderTree m_tree;
     browser::TreeItem m_folder = 0;
     std::unique_ptr<browser::ListingParser> m_parser;
+    std::string m_out;  // the lines not yet written
+    int m_writeError = 0;
 };
 
 class ToolNotify : public CommNotify {
@@ -149,8 +181,6 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     RemovePartialFilesOnSignals();
-    // A listing is printed line by line: through the streams' own buffers, not stdio's.
-    std::ios::sync_with_stdio(false);
     std::vector<std::string> words;
     bool active = false;
     int timeout = 0;
@@ -222,7 +252,10 @@ int main(int argc, char** argv)
     }
     if (notify.groupsLeft < notify.groupsToRun)
         app.exec();
-    const bool failed = notify.anyFailed || notify.groupsLeft < notify.groupsToRun;
+    if (const int error = notify.listing.WriteError(); error != 0)
+        std::cerr << "cannot write the listing: " << std::strerror(error) << "\n";
+    const bool failed = notify.anyFailed || notify.groupsLeft < notify.groupsToRun ||
+                        notify.listing.WriteError() != 0;
     if (mode == "get" && !failed)
         std::cerr << "Saved " << std::filesystem::absolute(local).string() << "\n";
     return failed ? 1 : 0;
