@@ -6,8 +6,9 @@
 // Both tools run under the same conditions: each run writes a file that does not exist yet,
 // after the written pages of the runs before have gone to disk (a run that comes after
 // another's 512 MB would otherwise pay for its write-back), and the two take turns at going
-// first. The median of several rounds counts, which one slow round on a shared machine does
-// not move.
+// first. A download counts as done when its file is on disk: ftpxfer syncs the file it
+// writes, curl does not, so curl's file is synced after it ends, in its time. The median of
+// several rounds counts, which one slow round on a shared machine does not move.
 
 #include "bench/many_files.h"
 #include "tests/fixtures/vsftpd_server.h"
@@ -92,24 +93,42 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+// Seconds until the file is on disk; negative when it could not be synced.
+double syncFile(const fs::path& path)
+{
+    const auto began = std::chrono::steady_clock::now();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool synced = fd >= 0 && ::fsync(fd) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return synced ? std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count()
+                  : -1;
+}
+
 // One timed run of each tool, in the order the round gives; before each, `target` (the file
-// the run writes, if any) is removed and the disk brought up to date. False when one failed.
+// the run writes, if any) is removed and the disk brought up to date. `local` targets are
+// synced after the run, in its time. False when one failed.
 struct Pair
 {
     std::vector<std::string> ours;
     std::vector<std::string> curl;
     fs::path oursTarget;
     fs::path curlTarget;
+    bool local = false;
 };
 
 bool runPair(const Pair& pair, int round, std::vector<double>& ours, std::vector<double>& curl,
              long* oursPeak = nullptr, long* curlPeak = nullptr)
 {
-    auto run = [](const std::vector<std::string>& args, const fs::path& target, long* peak) {
+    auto run = [&pair](const std::vector<std::string>& args, const fs::path& target, long* peak) {
         if (!target.empty())
             fs::remove(target);
         ::sync();
-        return timed(args, peak);
+        const double seconds = timed(args, peak);
+        if (seconds < 0 || !pair.local)
+            return seconds;
+        const double synced = syncFile(target);
+        return synced < 0 ? synced : seconds + synced;
     };
     double a = 0;
     double b = 0;
@@ -162,7 +181,8 @@ int main(int argc, char** argv)
     const Pair retrieve{{ftpxfer.string(), "get", site + "big.bin", (local / "ours.bin").string()},
                         {kCurl, "-s", "-o", (local / "curl.bin").string(), site + "big.bin"},
                         local / "ours.bin",
-                        local / "curl.bin"};
+                        local / "curl.bin",
+                        true};
     const Pair store{{ftpxfer.string(), "put", uploads + "ours.bin", source.string()},
                      {kCurl, "-s", "-T", source.string(), uploads + "curl.bin"},
                      upload / "ours.bin",

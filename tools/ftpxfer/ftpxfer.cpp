@@ -23,6 +23,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -94,16 +95,21 @@ public:
                 child != 0 && m_tree.At(child).node && m_tree.At(child).node->linkTarget)
                 link = *m_tree.At(child).node->linkTarget;
         }
-        m_out += letter;
-        m_out += '\t';
-        m_out += name;
-        m_out += '\t';
-        m_out += sizeText.value_or("");
-        m_out += '\t';
-        m_out += dateText.value_or("");
-        m_out += '\t';
-        m_out += link;
-        m_out += '\n';
+        const std::string_view fields[] = {name, sizeText.value_or(""), dateText.value_or(""),
+                                           link};
+        std::size_t length = 2 + std::size(fields);  // the letter, the tabs and the line end
+        for (const std::string_view field : fields)
+            length += field.size();
+        // One growth a line, then plain copies.
+        const std::size_t at = m_out.size();
+        m_out.resize(at + length);
+        char* out = m_out.data() + at;
+        *out++ = letter;
+        for (const std::string_view field : fields) {
+            *out++ = '\t';
+            out = std::copy(field.begin(), field.end(), out);
+        }
+        *out = '\n';
     }
 
     // The error of the first write to the standard output that failed; 0 while none did.
