@@ -213,14 +213,21 @@ int main(int argc, char** argv)
     print("store_ratio_vs_curl", curlSeconds[1] / seconds[1]);
 
     zl::bench::MakeManyFiles(root / "many", kListedFiles);
+    // curl asks for the data connection with EPSV, ftpxfer with PASV, which vsftpd serves a
+    // few milliseconds slower: the second ratio is curl's with PASV, the same commands as ours.
     const Pair list{{ftpxfer.string(), "list", site + "many/"},
                     {kCurl, "-s", "-o", "/dev/null", site + "many/"}, {}, {}};
+    const Pair listPassive{{ftpxfer.string(), "list", site + "many/"},
+                           {kCurl, "-s", "--disable-epsv", "-o", "/dev/null", site + "many/"}, {}, {}};
     std::vector<double> ourLists;
     std::vector<double> curlLists;
+    std::vector<double> ourPassiveLists;
+    std::vector<double> curlPassiveLists;
     long ourPeak = 0;
     long curlPeak = 0;
     for (int round = 0; round < kListRounds; ++round) {
-        if (!runPair(list, round, ourLists, curlLists, &ourPeak, &curlPeak)) {
+        if (!runPair(list, round, ourLists, curlLists, &ourPeak, &curlPeak) ||
+            !runPair(listPassive, round, ourPassiveLists, curlPassiveLists)) {
             std::cerr << "a listing failed\n";
             return 1;
         }
@@ -231,6 +238,7 @@ int main(int argc, char** argv)
     print("list_seconds", ourList);
     print("list_curl_seconds", curlList);
     print("list_ratio_vs_curl", curlList / ourList);
+    print("list_ratio_vs_curl_pasv", median(curlPassiveLists) / median(ourPassiveLists));
     print("list_peak_mb", static_cast<double>(ourPeak) / 1024.0);
     print("list_curl_peak_mb", static_cast<double>(curlPeak) / 1024.0);
     return 0;
