@@ -1,4 +1,5 @@
 #include "platform/ui/file_dialog.h"
+#include "platform/ui/help_service.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal_run.h"
 #include "platform/ui/screenshot.h"
@@ -152,6 +153,19 @@ TEST_F(ServicesTest, MfcFiltersBecomeQtFilters)
               (std::vector<std::string>{"Text Files (*.txt)", "All Files (*.*)"}));
     EXPECT_EQ(QtFilters("Sites|*.ftp;*.site||"), (std::vector<std::string>{"Sites (*.ftp *.site)"}));
     EXPECT_TRUE(QtFilters("").empty());
+}
+
+TEST_F(ServicesTest, LinuxHelpSaysThatItHasNoContents)
+{
+    HelpService* installed = SetHelpService(nullptr);
+    test::FakeMessageBoxes boxes;
+    boxes.Expect(kNoHelpContents, IDOK);
+    boxes.Expect(kNoHelpContents, IDOK);
+    EXPECT_FALSE(WinHelp(nullptr, "haulmark.hlp", HELP_FINDER, 0));
+    EXPECT_FALSE(WinHelp(nullptr, "haulmark.hlp", HELP_CONTENTS, 0));
+    EXPECT_TRUE(boxes.AllUsed());
+    EXPECT_TRUE(WinHelp(nullptr, "haulmark.hlp", HELP_QUIT, 0));
+    SetHelpService(installed);
 }
 
 }  // namespace
