@@ -2,12 +2,12 @@
 // median time from the start of the process to its main window shown with the site's folder
 // tree and file list filled (startup_ms). The program says when it is there (HAULMARK_READY).
 
+#include "bench/haulmark_run.h"
 #include "tests/fixtures/py_ftp_server.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -17,25 +17,13 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr int kRounds = 10;
 
-// One start; negative when the program did not get there.
-double StartOnce(const QString& program, const QString& url, const QProcessEnvironment& env)
+// Milliseconds of one start; negative when the program did not get there.
+double StartOnce(const QString& url, const QProcessEnvironment& env)
 {
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.setStandardErrorFile(QProcess::nullDevice());
-    const Clock::time_point start = Clock::now();
-    process.start(program, {url});
-    bool ready = false;
-    while (!ready && process.waitForReadyRead(20000))
-        ready = process.readAllStandardOutput().contains("ready");
-    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    if (!process.waitForFinished(10000))
-        process.kill();
-    return ready ? ms : -1;
+    const auto run = zl::bench::RunHaulmark(url, env);
+    return run ? std::chrono::duration<double, std::milli>(run->ready - run->started).count() : -1;
 }
 
 }  // namespace
@@ -57,22 +45,16 @@ int main(int argc, char** argv)
             file.write(QByteArray(i * 100, 'x'));
     }
     QTemporaryDir home;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("HAULMARK_READY", "1");
-    env.insert("HOME", home.path());
-    env.insert("XDG_CONFIG_HOME", home.path() + "/config");
-    env.insert("XDG_DATA_HOME", home.path() + "/data");
-    const QString program = QCoreApplication::applicationDirPath() + "/haulmark";
+    const QProcessEnvironment env = zl::bench::HaulmarkEnvironment(home);
     const QString url = QStringLiteral("ftp://127.0.0.1:%1/").arg(server.Port());
     // The first start seeds the settings and registers the program: not what a start costs.
-    if (StartOnce(program, url, env) < 0) {
+    if (StartOnce(url, env) < 0) {
         std::fprintf(stderr, "haulmark did not show the site\n");
         return 1;
     }
     std::vector<double> times;
     for (int i = 0; i < kRounds; ++i) {
-        const double ms = StartOnce(program, url, env);
+        const double ms = StartOnce(url, env);
         if (ms < 0) {
             std::fprintf(stderr, "haulmark did not show the site\n");
             return 1;

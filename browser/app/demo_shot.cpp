@@ -61,6 +61,9 @@ void StartReadyReport()
         if (!SiteShown())
             return;
         timer->stop();
+        // Ready means painted: a paint still queued is done first.
+        if (QWidget* main = ui::AfxGetMainWnd())
+            main->repaint();
         std::fputs("ready\n", stdout);
         std::fflush(stdout);
         PostQuitMessage(0);

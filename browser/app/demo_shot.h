@@ -3,7 +3,7 @@
 // What scripts/demo and scripts/bench ask of a run where no one looks at the window: once the
 // site's file list has been filled and the session is idle (or after a time-out), the main
 // window is saved as a PNG file (HAULMARK_SHOT names the file), or "ready" is written to the
-// standard output (HAULMARK_READY is set), and the program ends.
+// standard output once the window is painted (HAULMARK_READY is set), and the program ends.
 
 #include <string>
 

@@ -44,6 +44,10 @@ public:
 
     // Starts the listing of `item`: its earlier file entries are dropped.
     virtual void Begin(FolderTreeSink& tree, FileListSink& list, TreeItem item);
+    // For a list that uses each item at once and keeps none (a listing printed as it comes):
+    // files go to the list only, not into the folder's node, and their texts last for the
+    // AddItem call only. Folders still go into the tree.
+    void PassFilesThrough(bool through) { m_passFilesThrough = through; }
     // One chunk of the listing; `last` marks the final one, after which the folder's entries
     // are in its node and its subfolders are sorted. False when a line of the chunk did not
     // fit the format (it adds nothing; the other lines are parsed all the same).
@@ -124,6 +128,7 @@ private:
     FileListSink* m_list = nullptr;
     TreeItem m_item = 0;
     bool m_finished = true;
+    bool m_passFilesThrough = false;
     FileEntryList m_entries;  // handed to the folder's node when the listing ends
     std::string m_carry;      // the unfinished line at the end of the last chunk, cut
     // The folders this listing has named: their nodes' texts are in the list and stay as
@@ -155,6 +160,12 @@ inline void ListingParser::AddFile(std::string_view name, std::int64_t size,
                                    const std::optional<std::string_view>& dateText,
                                    std::string_view rawLine)
 {
+    if (m_passFilesThrough) {
+        char room[fw::CLocaleInfo::kNumberBufferSize];
+        m_list->AddItem(ListItemKind::File, name, std::optional(ShownSize(size, room)), size,
+                        dateText, rawLine);
+        return;
+    }
     // The shown size is written straight into the entry.
     const FileEntry& entry = m_entries.Append(rawLine, name, dateText, size, [&](SizeRoom room) {
         return ShownSize(size, room).size();

@@ -82,6 +82,9 @@ CODList::CODList(QWidget* parent) : QWidget(parent), m_model(*this)
         view->viewport()->setContextMenuPolicy(Qt::PreventContextMenu);
     }
     m_iconView->setResizeMode(QListView::Adjust);
+    // The icon view lays its items out even while the report view is shown: measured one by
+    // one, a folder of a hundred thousand files would take seconds. Its cells are all alike.
+    m_iconView->setUniformItemSizes(true);
     m_stack = new QStackedLayout(this);
     m_stack->setContentsMargins(0, 0, 0, 0);
     m_stack->addWidget(m_iconView);

@@ -280,6 +280,36 @@ TEST(ListingParser, ListTextsOutliveTheChunks)
               "-rw-r--r--   1 owner    staff        4096 Jan  5 10:30 last.txt");
 }
 
+// A listing printed as it comes: the list gets what it gets when the files are kept, each item
+// whole while it is handed over, and the folder's node keeps no files; folders are in the tree.
+TEST(ListingParser, FilesPassedThroughReachTheListAsWhenKept)
+{
+    for (std::size_t size : {std::size_t(7), kListing.size()}) {
+        std::vector<std::string> chunks;
+        for (std::size_t i = 0; i < kListing.size(); i += size)
+            chunks.push_back(kListing.substr(i, size));
+        ListingHarness kept;
+        ListingHarness through;
+        auto parser = MakeListingParser(engine::HostType::Unix);
+        kept.Feed(*parser, chunks);
+        parser->PassFilesThrough(true);
+        through.Feed(*parser, chunks);
+        ASSERT_EQ(through.list.items.size(), kept.list.items.size()) << "chunks of " << size;
+        for (std::size_t i = 0; i < kept.list.items.size(); ++i) {
+            EXPECT_EQ(through.list.items[i].kind, kept.list.items[i].kind);
+            EXPECT_EQ(through.list.items[i].name, kept.list.items[i].name);
+            EXPECT_EQ(through.list.items[i].sizeText, kept.list.items[i].sizeText);
+            EXPECT_EQ(through.list.items[i].size, kept.list.items[i].size);
+            EXPECT_EQ(through.list.items[i].dateText, kept.list.items[i].dateText);
+            EXPECT_EQ(through.list.items[i].rawLine, kept.list.items[i].rawLine);
+        }
+        EXPECT_EQ(through.Rows(), kept.Rows());
+        EXPECT_EQ(kept.tree.At(kept.folder).node->fileEntries.size(), 3u);
+        EXPECT_TRUE(through.tree.At(through.folder).node->fileEntries.empty());
+        EXPECT_NE(through.tree.Child(through.folder, "src"), 0);
+    }
+}
+
 TEST(ListingParser, FolderNamedTwiceKeepsTheTextsTheListShows)
 {
     // A VMS folder in two versions, and a UNIX folder on two lines.

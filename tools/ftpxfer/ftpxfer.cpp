@@ -21,8 +21,13 @@
 
 #include <QCoreApplication>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -41,14 +46,22 @@ struct Printable {
     std::string_view text;
 };
 
+bool IsControl(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    return (byte < 0x20 && c != '\t' && c != '\r' && c != '\n') || byte == 0x7F;
+}
+
+char PrintableChar(char c)
+{
+    return IsControl(c) ? '?' : c;
+}
+
 std::ostream& operator<<(std::ostream& out, Printable printable)
 {
     std::string_view rest = printable.text;
     while (!rest.empty()) {
-        const auto control = std::find_if(rest.begin(), rest.end(), [](char c) {
-            const auto byte = static_cast<unsigned char>(c);
-            return (byte < 0x20 && c != '\t' && c != '\r' && c != '\n') || byte == 0x7F;
-        });
+        const auto control = std::find_if(rest.begin(), rest.end(), IsControl);
         const auto clean = static_cast<std::size_t>(control - rest.begin());
         out << rest.substr(0, clean);
         if (clean == rest.size())
@@ -75,7 +88,8 @@ protected:
     void LogLine(unsigned, const std::string& line) override { std::cerr << Printable{line} << "\n"; }
 };
 
-// Parses a listing chunk by chunk and prints each entry as soon as it is parsed.
+// Parses a listing chunk by chunk and prints each entry as soon as it is parsed: the lines of
+// a chunk are gathered and written to the standard output in one go.
 class ListingPrinter : public browser::FileListSink {
 public:
     void Take(const char* buffer, int length, std::uint32_t flags, HostType hostType)
@@ -83,6 +97,7 @@ public:
         if ((flags & kListingFirst) != 0) {
             m_parser = browser::MakeListingParser(hostType == HostType::Auto ? HostType::Unix
                                                                              : hostType);
+            m_parser->PassFilesThrough(true);
             const browser::TreeItem root = m_tree.AddRoot("host");
             (void)m_tree.InsertFolder(root, "/", std::make_unique<browser::FolderNode>());
             m_folder = m_tree.Child(root, "/");
@@ -96,8 +111,8 @@ public:
             (void)m_parser->ProcessData({}, true);
             m_parser->End();
             m_parser.reset();
-            std::cout.flush();
         }
+        Flush();
     }
 
     void AddItem(browser::ListItemKind kind, std::string_view name,
@@ -114,14 +129,45 @@ public:
                 child != 0 && m_tree.At(child).node && m_tree.At(child).node->linkTarget)
                 link = *m_tree.At(child).node->linkTarget;
         }
-        std::cout << letter << '\t' << Printable{name} << '\t' << sizeText.value_or("") << '\t'
-                  << dateText.value_or("") << '\t' << Printable{link} << '\n';
+        const std::string_view fields[] = {name, sizeText.value_or(""), dateText.value_or(""),
+                                           link};
+        std::size_t length = 2 + std::size(fields);  // the letter, the tabs and the line end
+        for (const std::string_view field : fields)
+            length += field.size();
+        // One growth a line, then plain copies.
+        const std::size_t at = m_out.size();
+        m_out.resize(at + length);
+        char* out = m_out.data() + at;
+        *out++ = letter;
+        for (const std::string_view field : fields) {
+            *out++ = '\t';
+            out = std::transform(field.begin(), field.end(), out, PrintableChar);
+        }
+        *out = '\n';
     }
 
+    // The error of the first write to the standard output that failed; 0 while none did.
+    [[nodiscard]] int WriteError() const { return m_writeError; }
+
 private:
+    void Flush()
+    {
+        std::string_view rest = m_out;
+        while (!rest.empty() && m_writeError == 0) {
+            const ssize_t wrote = ::write(STDOUT_FILENO, rest.data(), rest.size());
+            if (wrote >= 0)
+                rest.remove_prefix(static_cast<std::size_t>(wrote));
+            else if (errno != EINTR)
+                m_writeError = errno;
+        }
+        m_out.clear();
+    }
+
     test::MemoryFolderTree m_tree;
     browser::TreeItem m_folder = 0;
     std::unique_ptr<browser::ListingParser> m_parser;
+    std::string m_out;  // the lines not yet written
+    int m_writeError = 0;
 };
 
 class ToolNotify : public CommNotify {
@@ -179,8 +225,6 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     RemovePartialFilesOnSignals();
-    // A listing is printed line by line: through the streams' own buffers, not stdio's.
-    std::ios::sync_with_stdio(false);
     std::vector<std::string> words;
     bool active = false;
     int timeout = 0;
@@ -261,7 +305,10 @@ int main(int argc, char** argv)
     }
     if (notify.groupsLeft < notify.groupsToRun)
         app.exec();
-    const bool failed = notify.anyFailed || notify.groupsLeft < notify.groupsToRun;
+    if (const int error = notify.listing.WriteError(); error != 0)
+        std::cerr << "cannot write the listing: " << std::strerror(error) << "\n";
+    const bool failed = notify.anyFailed || notify.groupsLeft < notify.groupsToRun ||
+                        notify.listing.WriteError() != 0;
     if (mode == "get" && !failed)
         std::cerr << "Saved " << std::filesystem::absolute(local).string() << "\n";
     return failed ? 1 : 0;

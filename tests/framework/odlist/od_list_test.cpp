@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QListView>
 #include <QMouseEvent>
+#include <QStyledItemDelegate>
 #include <QTreeView>
 
 #include <memory>
@@ -161,6 +162,38 @@ TEST_F(ODListTest, SetViewSwitchesBetweenTheStandardModesAndTheOwnerDrawnReport)
     list->SetView(0x8000);  // unknown: or-ed in as given, the mode stays
     EXPECT_TRUE(list->GetStyle() & 0x8000);
     EXPECT_TRUE(list->IsOwnerDrawn());
+}
+
+// Counts the items a view measures.
+class MeasuringDelegate : public QStyledItemDelegate {
+public:
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        ++measured;
+        return QStyledItemDelegate::sizeHint(option, index);
+    }
+    mutable int measured = 0;
+};
+
+// The icon view lays out its items while the report view is shown, and in its own modes: a
+// large folder must not be measured item by item.
+TEST_F(ODListTest, IconViewMeasuresNoItemOneByOne)
+{
+    auto* delegate = new MeasuringDelegate;
+    delegate->setParent(list->IconView());
+    list->IconView()->setItemDelegate(delegate);
+    for (const unsigned view : {unsigned(LVS_OWNERDRAWFIXED), unsigned(LVS_LIST),
+                                unsigned(LVS_SMALLICON), unsigned(LVS_ICON)}) {
+        SCOPED_TRACE(view);
+        list->SetView(view);
+        list->DeleteAllItems();
+        delegate->measured = 0;
+        for (int i = 0; i < 2000; ++i)
+            list->InsertItem(-1, "file" + std::to_string(i) + ".txt", 0);
+        QApplication::processEvents();
+        (void)window->grab();
+        EXPECT_LT(delegate->measured, 50);
+    }
 }
 
 TEST_F(ODListTest, ShotsOfEachMode)
