@@ -195,9 +195,9 @@ void LoginCommand::OnReplySite(const ReplyLine& reply)
     }
     if (m_step == LoginStep::User && reply.code == 331) {
         LogReply(reply.text);
-        if (!s.anonymous && s.password.empty() && !PromptPassword(false))
+        if (!s.anonymous && s.password.text.empty() && !PromptPassword(false))
             return;
-        (void)SendLine("PASS ", {{s.anonymous ? s.anonymousPassword : s.password, !s.anonymous}},
+        (void)SendLine("PASS ", {{s.anonymous ? s.anonymousPassword : s.password.text, !s.anonymous}},
                        LoginStep::Password);
         return;
     }
@@ -240,9 +240,9 @@ void LoginCommand::OnReplyFirewall(const ReplyLine& reply)
     }
     if (ownLogon && m_step == LoginStep::FirewallUser && reply.code == 331) {
         LogReply(reply.text);
-        if (s.firewallPassword.empty() && !PromptPassword(true))
+        if (s.firewallPassword.text.empty() && !PromptPassword(true))
             return;
-        (void)SendLine("PASS ", {{s.firewallPassword, true}}, LoginStep::FirewallPassword);
+        (void)SendLine("PASS ", {{s.firewallPassword.text, true}}, LoginStep::FirewallPassword);
         return;
     }
     if (ownLogon && m_step != LoginStep::FirewallGreeting && reply.code == 230) {
@@ -337,13 +337,12 @@ bool LoginCommand::PromptLogin()
     if (IsRunning())
         ChangeStep(m_step, before);
     if (ok && IsRunning()) {
-        m_settings->passwordMissing = false;
+        m_settings->password.missing = false;
         if (SiteSettings* session = GetSettings()) {
             session->userName = m_settings->userName;
             session->rememberPassword = m_settings->rememberPassword;
-            session->password = m_settings->password;
+            session->password.TakeUnlessPending(m_settings->password);
             session->anonymous = m_settings->anonymous;
-            session->passwordMissing = false;
         }
     }
     return AnswerStillWanted(ok, attempt);
@@ -366,16 +365,14 @@ bool LoginCommand::PromptPassword(bool firewall)
     if (IsRunning())
         ChangeStep(m_step, before);
     if (ok && IsRunning())
-        (firewall ? s.firewallPasswordMissing : s.passwordMissing) = false;
+        (firewall ? s.firewallPassword : s.password).missing = false;
     SiteSettings* session = ok && IsRunning() ? GetSettings() : nullptr;
     if (session != nullptr && firewall && s.firewallRememberPassword) {
         session->firewallRememberPassword = true;
-        session->firewallPassword = s.firewallPassword;
-        session->firewallPasswordMissing = false;
+        session->firewallPassword.TakeUnlessPending(s.firewallPassword);
     } else if (session != nullptr && !firewall && s.rememberPassword) {
         session->rememberPassword = true;
-        session->password = s.password;
-        session->passwordMissing = false;
+        session->password.TakeUnlessPending(s.password);
     }
     return AnswerStillWanted(ok, attempt);
 }

@@ -123,10 +123,9 @@ void SiteSettings::SerializeSitePart(zl::CArchive& ar)
     ar >> initialFolder >> userName;
     rememberPassword = ar.ReadFlag();
     // A password that is not remembered is cleared, so that it never goes to the loaded host.
-    passwordMissing = false;
-    password.clear();
+    password = {};
     if (rememberPassword)
-        passwordMissing = LoadPassword(ar, false);
+        password.missing = LoadPassword(ar, false);
     anonymous = ar.ReadFlag();
     ar >> anonymousUser >> anonymousPassword >> description;
     transferType = loadWord(ar);
@@ -160,10 +159,9 @@ void SiteSettings::SerializeOptionsPart(zl::CArchive& ar)
     passiveMode = ar.ReadFlag();
     ar >> firewallHost >> firewallUser;
     firewallRememberPassword = ar.ReadFlag();
-    firewallPasswordMissing = false;
-    firewallPassword.clear();
+    firewallPassword = {};
     if (firewallRememberPassword)
-        firewallPasswordMissing = LoadPassword(ar, true);
+        firewallPassword.missing = LoadPassword(ar, true);
     ar >> firewallPort;
     firewallType = loadWord(ar);
     ar >> completionFlags >> downloadFolder;

@@ -220,8 +220,8 @@ void CFtpDoc::Serialize(CArchive& ar)
     }
     // The previous site's passwords must never reach this site's host.
     m_settings.SetDefaults();
-    m_settings.password.clear();
-    m_settings.firewallPassword.clear();
+    m_settings.password = {};
+    m_settings.firewallPassword = {};
     m_settings.Serialize(ar);
     m_settings.LoadOptions();
     CreateListingParser();
@@ -325,7 +325,7 @@ bool CFtpDoc::OpenURL(std::string_view url)
 {
     m_settings.SetDefaults();
     m_settings.LoadOptions();
-    m_settings.password.clear();
+    m_settings.password = {};
     m_settings.downloadFolder.clear();
     const FtpUrl parts = ParseFtpUrl(url);
     if (parts.kind == FtpUrlKind::NotFtp) {
@@ -338,7 +338,7 @@ bool CFtpDoc::OpenURL(std::string_view url)
         if (parts.anonymous)
             m_settings.anonymous = *parts.anonymous;
         if (parts.password)
-            m_settings.password = UrlUnescape(*parts.password);
+            m_settings.password.Give(UrlUnescape(*parts.password));
         if (parts.port)
             m_settings.port = *parts.port;
         if (parts.folder)

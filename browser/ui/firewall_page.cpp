@@ -36,9 +36,9 @@ void FirewallPage::DoDataExchange(zl::ui::DataExchange* dx)
     // The program's own filling of the password field is no typing.
     ScopedFlag exchanging(m_exchanging);
 
-    engine::DDX_SingleLine(dx, kFirewallPassword, m_copy.firewallPassword);
+    engine::DDX_SingleLine(dx, kFirewallPassword, m_copy.firewallPassword.text);
     if (dx->Saving() && m_passwordEdited)
-        m_copy.firewallPasswordMissing = false;
+        m_copy.firewallPassword.missing = false;
     unsigned port = static_cast<unsigned>(std::max(m_copy.firewallPort, 0));
     zl::ui::DDX_Text(dx, kFirewallPort, port);
     zl::ui::DDV_MinMaxUInt(dx, port, 1, kMaxPort);
@@ -97,11 +97,7 @@ void FirewallPage::OnCommand(unsigned code, unsigned id)
 
 void FirewallPage::CopyFields(const engine::SiteSettings& from, engine::SiteSettings& to)
 {
-    // A password still being looked up, and not typed, leaves the target's alone.
-    if (!from.firewallPasswordMissing) {
-        to.firewallPassword = from.firewallPassword;
-        to.firewallPasswordMissing = false;
-    }
+    to.firewallPassword.TakeUnlessPending(from.firewallPassword);
     to.firewallPort = from.firewallPort;
     to.firewallHost = from.firewallHost;
     to.firewallRememberPassword = from.firewallRememberPassword;

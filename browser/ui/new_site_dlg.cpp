@@ -98,8 +98,8 @@ void NewSiteDlg::OnSelectRecent()
         return;
     // The record drops this call if it goes first; the window may have gone already.
     m_settings.FetchPasswords([this] {
-        if (GetSafeHwnd() != nullptr && !m_settings.passwordMissing)
-            PasswordArrived(m_settings.password);
+        if (GetSafeHwnd() != nullptr && !m_settings.password.missing)
+            PasswordArrived(m_settings.password.text);
     });
 }
 

@@ -22,7 +22,7 @@ PasswordDlg::PasswordDlg(QWidget* parent, SiteSettings* settings, bool firewallM
 void PasswordDlg::DoDataExchange(zl::ui::DataExchange* dx)
 {
     SiteSettings& s = *m_settings;
-    std::string& password = m_firewallMode ? s.firewallPassword : s.password;
+    std::string& password = (m_firewallMode ? s.firewallPassword : s.password).text;
     bool& remember = m_firewallMode ? s.firewallRememberPassword : s.rememberPassword;
     zl::ui::DDX_Text(dx, kPassword, password);
     DDV_LineText(dx, password);

@@ -90,7 +90,7 @@ protected:
     {
         notify.settings.anonymous = false;
         notify.settings.userName = user;
-        notify.settings.password = password;
+        notify.settings.password.text = password;
     }
 
     // Queues one log-on (and optionally a quit) and runs the queue empty; true when it
@@ -202,7 +202,7 @@ TEST_P(FirewallLogin, SendsTheExactLines)
     s.firewallPort = static_cast<std::int32_t>(server.Port());
     s.firewallType = GetParam().type;
     s.firewallUser = "fu";
-    s.firewallPassword = "fp";
+    s.firewallPassword.text = "fp";
     Named("u", "p");
     EXPECT_TRUE(LogOn()) << log.text;
     EXPECT_EQ(server.Finish(), std::vector<std::string>{});
@@ -294,7 +294,7 @@ TEST_F(LoginTest, PromptChoicesReachTheSessionsRecord)
     };
     // The user name came, the password did not: the password prompt follows.
     prompt.password = [](SiteSettings& s, bool firewall) {
-        s.password = firewall ? "wrong" : "p";
+        s.password.text = firewall ? "wrong" : "p";
         s.rememberPassword = true;
         return true;
     };
@@ -303,7 +303,7 @@ TEST_F(LoginTest, PromptChoicesReachTheSessionsRecord)
                                                       "Please enter a password for u on 127.0.0.1."}));
     EXPECT_EQ(notify.settings.userName, "u");
     EXPECT_TRUE(notify.settings.rememberPassword);
-    EXPECT_EQ(notify.settings.password, "p");
+    EXPECT_EQ(notify.settings.password.text, "p");
     EXPECT_EQ(server.Finish(), std::vector<std::string>{});
 }
 
@@ -315,15 +315,15 @@ TEST_F(LoginTest, RememberedPasswordMissingFromTheStoreIsAskedFor)
     notify.settings.port = static_cast<std::int32_t>(server.Port());
     Named("u", "");
     notify.settings.rememberPassword = true;
-    notify.settings.passwordMissing = true;
+    notify.settings.password.missing = true;
     prompt.password = [](SiteSettings& s, bool) {
-        s.password = "typed";
+        s.password.text = "typed";
         return true;
     };
     EXPECT_TRUE(LogOn()) << log.text;
     EXPECT_EQ(prompt.shown.size(), 1u);
-    EXPECT_EQ(notify.settings.password, "typed");
-    EXPECT_FALSE(notify.settings.passwordMissing);
+    EXPECT_EQ(notify.settings.password.text, "typed");
+    EXPECT_FALSE(notify.settings.password.missing);
 }
 
 TEST_F(LoginTest, LineBreakInAUserNameIsNeverSent)
@@ -668,7 +668,7 @@ TEST_P(PromptOpen, AnswerGoesOnlyToItsConnection)
     }
     auto answer = [&](SiteSettings& s) {
         s.userName = "u";
-        s.password = "p";
+        s.password.text = "p";
         if (row.event == WhilePromptOpen::ServerCloses) {
             EXPECT_TRUE(zl::test::SpinUntil([&] { return Logged("connection closed during logon"); }));
             zl::test::SpinQueued();
@@ -730,7 +730,7 @@ TEST_F(LoginTest, LogonWaitsForThePasswordFromTheStore)
     notify.settings.port = static_cast<std::int32_t>(server.Port());
     Named("u", "");
     notify.settings.rememberPassword = true;
-    notify.settings.passwordMissing = true;
+    notify.settings.password.missing = true;
     store.secrets[zl::test::FakePasswordStore::EntryOf(notify.settings.SiteSecretKey())] = "kept";
     notify.settings.FetchPasswords();
     ASSERT_TRUE(notify.settings.PasswordsPending());

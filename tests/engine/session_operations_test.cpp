@@ -24,7 +24,7 @@ protected:
         s.port = static_cast<std::int32_t>(m_server.Port());
         s.anonymous = false;
         s.userName = zl::test::PyFtpServer::kUser;
-        s.password = zl::test::PyFtpServer::kPassword;
+        s.password.text = zl::test::PyFtpServer::kPassword;
         s.passiveMode = true;
         ASSERT_TRUE(m_local.isValid());
     }

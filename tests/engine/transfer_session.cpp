@@ -33,7 +33,7 @@ bool TransferTestBase::LogOn(unsigned port, const std::string& user, const std::
     s.port = static_cast<std::int32_t>(port);
     s.anonymous = user.empty();
     s.userName = user;
-    s.password = password;
+    s.password.text = password;
     return Run(Group(std::make_unique<LoginCommand>(session)));
 }
 

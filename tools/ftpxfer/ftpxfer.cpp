@@ -137,7 +137,7 @@ int main(int argc, char** argv)
     settings.port = url.port.value_or(21);
     settings.anonymous = !url.user || url.anonymous.value_or(false);
     settings.userName = url.user.value_or("");
-    settings.password = url.password.value_or("");
+    settings.password.Give(url.password.value_or(""));
     settings.initialFolder.clear();
     settings.passiveMode = !active;
     settings.promptForFileName = false;

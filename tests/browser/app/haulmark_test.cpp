@@ -407,7 +407,7 @@ TEST_F(HaulmarkTest, OpeningAnotherSiteFileKeepsNoPassword)
     doc->m_settings.port = static_cast<std::int32_t>(server.Port());
     doc->m_settings.anonymous = false;
     doc->m_settings.userName = PyFtpServer::kUser;
-    doc->m_settings.password = PyFtpServer::kPassword;
+    doc->m_settings.password.text = PyFtpServer::kPassword;
     doc->m_settings.rememberPassword = false;
     ASSERT_TRUE(doc->OnSaveDocument(second));
     doc->m_settings.rememberPassword = true;
@@ -421,7 +421,7 @@ TEST_F(HaulmarkTest, OpeningAnotherSiteFileKeepsNoPassword)
 
     ASSERT_TRUE(run.Doc()->OnOpenDocument(second));
     EXPECT_EQ(run.Doc()->m_settings.userName, PyFtpServer::kUser);
-    EXPECT_EQ(run.Doc()->m_settings.password, "");
+    EXPECT_EQ(run.Doc()->m_settings.password.text, "");
 }
 
 TEST_F(HaulmarkTest, ASiteFileWithoutItsTreePieceOpensWithoutATree)

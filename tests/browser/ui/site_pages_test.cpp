@@ -45,7 +45,7 @@ protected:
         target.anonymous = false;
         target.userName = "u";
         target.rememberPassword = true;
-        target.password = "p";
+        target.password.text = "p";
         target.transferType = engine::SitePart::transferAscii;
         target.typeOption = "T - Telnet format effectors";
         target.useFirewall = true;
@@ -144,13 +144,13 @@ TEST_F(SitePagesTest, PasswordThatArrivesLateIsKept)
 {
     for (const bool typed : {false, true}) {
         SCOPED_TRACE(typed ? "typed" : "not typed");
-        target.password.clear();
-        target.passwordMissing = true;
+        target.password.text.clear();
+        target.password.missing = true;
         SiteGeneralPage page(&target);
         RunSheet({&page}, [&](QDialog* window) {
             EXPECT_EQ(text(window, kPassword), "");
-            target.password = "late";
-            target.passwordMissing = false;
+            target.password.text = "late";
+            target.password.missing = false;
             setText(window, kInitialFolder, "/pub");
             if (typed) {
                 auto* password = zl::ui::findControl<zl::ui::Edit>(window, kPassword);
@@ -160,8 +160,8 @@ TEST_F(SitePagesTest, PasswordThatArrivesLateIsKept)
             Click(window, IDOK);
         });
         EXPECT_EQ(target.initialFolder, "/pub");
-        EXPECT_EQ(target.password, typed ? "new" : "late");
-        EXPECT_FALSE(target.passwordMissing);
+        EXPECT_EQ(target.password.text, typed ? "new" : "late");
+        EXPECT_FALSE(target.password.missing);
     }
 }
 

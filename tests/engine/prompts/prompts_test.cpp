@@ -76,7 +76,7 @@ TEST_F(PromptsTest, LoginDialogSwitchesModesAndKeepsWhatWasTyped)
     ASSERT_TRUE(prompt.AskLogin(settings, "Login for h."));
     EXPECT_FALSE(settings.anonymous);
     EXPECT_EQ(settings.userName, "u");
-    EXPECT_EQ(settings.password, "p");
+    EXPECT_EQ(settings.password.text, "p");
     EXPECT_TRUE(settings.rememberPassword);
     EXPECT_EQ(settings.anonymousUser, "anonymous");
 }
@@ -93,16 +93,16 @@ TEST_F(PromptsTest, PasswordDialogInFirewallModeAndCancel)
     });
     DialogLoginPrompt prompt;
     ASSERT_TRUE(prompt.AskPassword(settings, true, "Please enter a password for fu on fw."));
-    EXPECT_EQ(settings.firewallPassword, "fp");
+    EXPECT_EQ(settings.firewallPassword.text, "fp");
     EXPECT_TRUE(settings.firewallRememberPassword);
-    EXPECT_EQ(settings.password, "");
+    EXPECT_EQ(settings.password.text, "");
 
     script.Then([](QDialog* window) {
         edit(window, kPassword)->SetWindowText("typed");
         zl::test::Click(window, zl::ui::IDCANCEL);
     });
     EXPECT_FALSE(prompt.AskPassword(settings, false, "x"));
-    EXPECT_EQ(settings.password, "");
+    EXPECT_EQ(settings.password.text, "");
 }
 
 // A line break in a field is refused where it is typed: the dialog says so and stays open.
