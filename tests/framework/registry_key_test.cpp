@@ -1,4 +1,5 @@
 #include "framework/registry/registry_key.h"
+#include "platform/registry/scoped_key.h"
 #include "platform/module/module_table.h"
 
 #include "tests/framework/trace_capture.h"
@@ -30,11 +31,10 @@ Bytes bytesOf(std::string_view text)
 
 void rawSet(std::string_view path, std::string_view name, std::uint32_t type, const Bytes& data)
 {
-    HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, path, &key), ERROR_SUCCESS);
-    EXPECT_EQ(RegSetValueEx(key, name, type, data.data(), static_cast<std::uint32_t>(data.size())),
+    const ScopedKey key = ScopedKey::Create(HKEY_CURRENT_USER, path);
+    ASSERT_TRUE(key);
+    EXPECT_EQ(RegSetValueEx(key.Get(), name, type, data.data(), static_cast<std::uint32_t>(data.size())),
               ERROR_SUCCESS);
-    EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
 }
 
 struct RawValue {
@@ -44,27 +44,22 @@ struct RawValue {
 
 std::optional<RawValue> rawGet(std::string_view path, std::string_view name)
 {
-    HKEY key = nullptr;
-    if (RegOpenKeyEx(HKEY_CURRENT_USER, path, &key) != ERROR_SUCCESS)
+    const ScopedKey key = ScopedKey::Open(HKEY_CURRENT_USER, path);
+    if (!key)
         return std::nullopt;
     RawValue value{};
     std::uint32_t size = 0;
-    long error = RegQueryValueEx(key, name, &value.type, nullptr, &size);
+    long error = RegQueryValueEx(key.Get(), name, &value.type, nullptr, &size);
     if (error == ERROR_SUCCESS) {
         value.data.resize(size);
-        error = RegQueryValueEx(key, name, &value.type, value.data.data(), &size);
+        error = RegQueryValueEx(key.Get(), name, &value.type, value.data.data(), &size);
     }
-    EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
     return error == ERROR_SUCCESS ? std::optional(value) : std::nullopt;
 }
 
 bool keyExists(std::string_view path)
 {
-    HKEY key = nullptr;
-    if (RegOpenKeyEx(HKEY_CURRENT_USER, path, &key) != ERROR_SUCCESS)
-        return false;
-    EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
-    return true;
+    return static_cast<bool>(ScopedKey::Open(HKEY_CURRENT_USER, path));
 }
 
 class RegistryKey : public testing::Test {

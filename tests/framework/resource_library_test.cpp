@@ -1,4 +1,5 @@
 #include "framework/registry/registry_key.h"
+#include "platform/registry/scoped_key.h"
 #include "framework/registry/registry_names.h"
 #include "framework/resource/res_string.h"
 #include "framework/resource/resource_library.h"
@@ -83,17 +84,16 @@ TEST_F(SuiteKey, GeneralIsTheSetupsFixedKey)
 {
     CRegistryKey(HKEY_CURRENT_USER, CRegistryKey::General).SetString("EmailAddress", "me@localhost");
 
-    HKEY key = nullptr;
-    ASSERT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\Quillon\\Zephline\\CurrentVersion\\General", &key),
-              ERROR_SUCCESS);
+    const ScopedKey key =
+        ScopedKey::Open(HKEY_CURRENT_USER, "Software\\Quillon\\Zephline\\CurrentVersion\\General");
+    ASSERT_TRUE(key);
     char text[32] = {};
     std::uint32_t size = sizeof text;
     std::uint32_t type = 0;
-    EXPECT_EQ(RegQueryValueEx(key, "EmailAddress", &type, reinterpret_cast<std::uint8_t*>(text), &size),
+    EXPECT_EQ(RegQueryValueEx(key.Get(), "EmailAddress", &type, reinterpret_cast<std::uint8_t*>(text), &size),
               ERROR_SUCCESS);
     EXPECT_EQ(type, REG_SZ);
     EXPECT_STREQ(text, "me@localhost");
-    EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
 }
 
 }  // namespace

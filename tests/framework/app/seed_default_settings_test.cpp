@@ -3,7 +3,7 @@
 #include "framework/registry/registry_key.h"
 #include "framework/registry/registry_names.h"
 #include "platform/app/app_context.h"
-#include "platform/registry/registry.h"
+#include "platform/registry/scoped_key.h"
 #include "tests/framework/app/startup_fakes.h"
 #include "tests/support/qt_app.h"
 
@@ -42,19 +42,18 @@ protected:
     {
         std::map<std::string, std::pair<std::uint32_t, std::vector<std::uint8_t>>> values;
         CRegistryKey general = General();
-        reg::HKEY key = nullptr;
-        if (reg::RegOpenKeyEx(reg::HKEY_CURRENT_USER, general.CurrentKey(), &key) != 0)
+        const reg::ScopedKey key = reg::ScopedKey::Open(reg::HKEY_CURRENT_USER, general.CurrentKey());
+        if (!key)
             return values;
         std::string name;
         for (int i = 0; general.EnumValues(i, name); ++i) {
             std::uint32_t type = 0;
             std::uint32_t size = 0;
-            (void)reg::RegQueryValueEx(key, name, &type, nullptr, &size);
+            (void)reg::RegQueryValueEx(key.Get(), name, &type, nullptr, &size);
             std::vector<std::uint8_t> bytes(size);
-            (void)reg::RegQueryValueEx(key, name, &type, bytes.data(), &size);
+            (void)reg::RegQueryValueEx(key.Get(), name, &type, bytes.data(), &size);
             values[name] = {type, bytes};
         }
-        (void)reg::RegCloseKey(key);
         return values;
     }
     static bool Exists(const std::string& path)
