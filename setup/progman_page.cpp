@@ -4,8 +4,8 @@
 #include "platform/ui/combo_box.h"
 #include "platform/ui/win_codes.h"
 #include "setup/setlib/menu_groups.h"
+#include "setup/setup_environment.h"
 #include "setup/setup_resources.h"
-#include "setup/zeph_setup.h"
 
 namespace zl::setup {
 

@@ -7,9 +7,9 @@
 #include "setup/install_folder.h"
 #include "setup/reg_values.h"
 #include "setup/scan_roots.h"
+#include "setup/setup_environment.h"
 #include "setup/setup_resources.h"
 #include "setup/setup_strings.h"
-#include "setup/zeph_setup.h"
 
 #include <QDir>
 #include <QPushButton>

@@ -3,9 +3,9 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/window_text.h"
 #include "setup/setup_bitmaps.h"
+#include "setup/setup_environment.h"
 #include "setup/setup_resources.h"
 #include "setup/title_font.h"
-#include "setup/zeph_setup.h"
 
 #include <QWidget>
 

@@ -2,9 +2,9 @@
 
 #include "platform/ui/win_codes.h"
 #include "setup/reg_values.h"
+#include "setup/setup_environment.h"
 #include "setup/setup_resources.h"
 #include "setup/setup_strings.h"
-#include "setup/zeph_setup.h"
 
 #include <QWidget>
 

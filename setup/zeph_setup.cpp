@@ -1,18 +1,16 @@
 #include "setup/zeph_setup.h"
 
-#include "platform/module/module_table.h"
 #include "platform/ui/message_box.h"
 #include "setup/install_sequence.h"
 #include "setup/reg_values.h"
 #include "setup/setlib/desktop_setup_library.h"
+#include "setup/setup_environment.h"
 #include "setup/setup_pages.h"
 #include "setup/setup_strings.h"
 
 #include <QStandardPaths>
 
 #include <filesystem>
-
-#include <dlfcn.h>
 
 namespace zl::setup {
 
@@ -27,29 +25,6 @@ std::string ReportText(const std::vector<std::string>& failures)
 }
 
 }  // namespace
-
-zl::HINSTANCE GetModuleInstance()
-{
-    return zl::LinkedLibraryModule();
-}
-
-int GetPlatformId()
-{
-    return kPlatformMultiUser;
-}
-
-std::string SystemVersionKey()
-{
-    return SetupString(GetPlatformId() == kPlatformMultiUser ? kStrNtVersionKey : kStrVersionKey);
-}
-
-std::string LibraryFolder()
-{
-    Dl_info info{};
-    if (dladdr(reinterpret_cast<const void*>(&LibraryFolder), &info) == 0 || !info.dli_fname)
-        return {};
-    return std::filesystem::absolute(info.dli_fname).parent_path().string();
-}
 
 bool ZephDoSetup(zl::ui::CVrelWizardSheet* sheet, int mode, const std::string& scriptFileName)
 {
