@@ -1,7 +1,8 @@
 // Retrieves and stores one large file from vsftpd on loopback with ftpxfer and with curl, side
 // by side, and prints the throughput of each and their ratio (ours divided by curl's; above 1
 // when we are faster). Each tool writes to the same disk folder; the best of a few rounds
-// counts, as a shared machine slows some rounds down.
+// counts, as a shared machine slows some rounds down. Then both list a folder of 100,000
+// files in full: the ratio of their times and the peak memory of each.
 
 #include "tests/fixtures/vsftpd_server.h"
 
@@ -9,6 +10,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,6 +32,7 @@ namespace fs = std::filesystem;
 
 constexpr std::uintmax_t kFileSize = 512ull * 1024 * 1024;
 constexpr int kRounds = 5;
+constexpr int kListedFiles = 100000;
 const char* const kCurl = "/usr/bin/curl";
 
 pid_t spawn(const std::vector<std::string>& args, bool quiet)
@@ -51,16 +54,27 @@ pid_t spawn(const std::vector<std::string>& args, bool quiet)
     return pid;
 }
 
-// Seconds the command took; negative when it failed.
-double timed(const std::vector<std::string>& args)
+// Seconds the command took; negative when it failed. `peakKb` gets its largest resident size.
+double timed(const std::vector<std::string>& args, long* peakKb = nullptr)
 {
     const auto began = std::chrono::steady_clock::now();
     const pid_t pid = spawn(args, true);
     int status = 0;
-    if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) ||
+    rusage usage{};
+    if (pid < 0 || ::wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) ||
         WEXITSTATUS(status) != 0)
         return -1;
+    if (peakKb != nullptr)
+        *peakKb = std::max(*peakKb, usage.ru_maxrss);
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+}
+
+// A folder of `count` empty files with names of ordinary length.
+void makeFolder(const fs::path& folder, int count)
+{
+    fs::create_directories(folder);
+    for (int i = 0; i < count; ++i)
+        std::ofstream(folder / ("file-" + std::to_string(1000000 + i) + ".dat"));
 }
 
 void makeFile(const fs::path& path)
@@ -138,5 +152,27 @@ int main(int argc, char** argv)
     print("store_mb_per_s", megabytes / ours[1]);
     print("store_curl_mb_per_s", megabytes / curls[1]);
     print("store_ratio_vs_curl", curls[1] / ours[1]);
+
+    makeFolder(root / "many", kListedFiles);
+    double ourList = 1e9;
+    double curlList = 1e9;
+    long ourPeak = 0;
+    long curlPeak = 0;
+    for (int round = 0; round < 3; ++round) {
+        const double a = timed({ftpxfer.string(), "list", site + "many/"}, &ourPeak);
+        const double b = timed({kCurl, "-s", "-o", "/dev/null", site + "many/"}, &curlPeak);
+        if (a < 0 || b < 0) {
+            std::cerr << "a listing failed\n";
+            return 1;
+        }
+        ourList = std::min(ourList, a);
+        curlList = std::min(curlList, b);
+    }
+    print("list_files", kListedFiles);
+    print("list_seconds", ourList);
+    print("list_curl_seconds", curlList);
+    print("list_ratio_vs_curl", curlList / ourList);
+    print("list_peak_mb", static_cast<double>(ourPeak) / 1024.0);
+    print("list_curl_peak_mb", static_cast<double>(curlPeak) / 1024.0);
     return 0;
 }

@@ -73,6 +73,17 @@ void Command::ReadReply()
             if (line->cut)
                 LogError("Log: a reply line longer than " + std::to_string(ReplyFramer::kMaxLine) +
                          " bytes was cut there\r\n");
+            if (line->overrun) {
+                LogError("Log: the server's reply runs past " +
+                         std::to_string(ReplyFramer::kMaxReplyLines) + " lines or " +
+                         std::to_string(ReplyFramer::kMaxReplyBytes / 1024) +
+                         " KiB without ending; connection closed\r\n");
+                if (IsRunning())
+                    Abandon();
+                else
+                    m_owner.CloseControl();
+                return;
+            }
             TakeLine(*line);
             if (m_owner.GetControlSocket() != control)
                 return;
@@ -90,8 +101,9 @@ void Command::ReadReply()
         }
         const int got = control->Receive(m_owner.GetReceiveBuffer(), m_owner.GetBufferSize());
         if (got > 0) {
+            // Reply bytes do not restart the time-out: each reply is due within the time-out
+            // of its command, however slowly a server trickles lines that never end it.
             read += got;
-            m_owner.NoteActivity();
             framer.Append(m_owner.GetReceiveBuffer(), static_cast<std::size_t>(got));
         } else if (got == 0) {
             framer.EndOfStream();
@@ -145,7 +157,7 @@ void Command::OnClose(CommSocket* socket, int error)
     if (socket == nullptr || socket != m_owner.GetControlSocket())
         return;
     if (error != 0)
-        LogError("Log: connection reset " + std::to_string(error) + "\r\n");
+        LogError("Log: connection reset: " + m_owner.DescribeSocketError(error) + "\r\n");
     const bool closedByServer = m_owner.IsConnected() && error == 0;
     m_owner.CloseControl(!closedByServer);
     if (closedByServer)
@@ -269,6 +281,11 @@ void Command::OnTimeout()
 {
     LogError("Log: no answer from the server in " + std::to_string(GetTimeout()) +
              " seconds\r\n");
+    Abandon();
+}
+
+void Command::Abandon()
+{
     m_owner.CloseControl();
     Finish(CommandState::Failed);
 }

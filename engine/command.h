@@ -88,6 +88,9 @@ public:
     [[nodiscard]] int GetTimeout();
     // No reply came within GetTimeout: the command fails, the control connection is closed.
     virtual void OnTimeout();
+    // The server cannot be talked to any more (no answer in time, a reply without end): the
+    // control connection is closed and the command fails.
+    virtual void Abandon();
     // result is Failed or Done. Only the first effective call counts.
     void Finish(CommandState result);
     // Dispatches the waiting events. True when a quit is pending. Refused (false, nothing

@@ -4,6 +4,7 @@
 #include "engine/comm_socket.h"
 #include "engine/idle_command.h"
 #include "engine/log_texts.h"
+#include "engine/site_settings.h"
 
 #include "platform/net/winsock_errors.h"
 
@@ -25,6 +26,8 @@ CommBase::CommBase()
 {
     m_queue.push_back(std::make_unique<IdleCommand>(*this));
     m_timeout->setSingleShot(true);
+    // A coarse timer may fire a twentieth early: a server is given its whole time-out.
+    m_timeout->setTimerType(Qt::PreciseTimer);
     QObject::connect(m_timeout.get(), &QTimer::timeout, m_context.get(), [this] { TimedOut(); });
 }
 
@@ -293,6 +296,7 @@ void CommBase::CloseControl(bool report)
     m_ledger.Reset();
     m_outgoing.clear();
     m_timeout->stop();
+    m_timeoutHeld = false;
     if (m_connected) {
         m_connected = false;
         if (report)
@@ -321,10 +325,18 @@ bool CommBase::SendControl(std::string_view line)
             return true;
         }
         SetLogKind(LogKind::Error);
-        m_log->LogText("Log: send() failed " + std::to_string(error) + "\r\n");
+        m_log->LogText("Log: send() failed: " + DescribeSocketError(error) + "\r\n");
         return false;
     }
     return true;
+}
+
+std::string CommBase::DescribeSocketError(int error)
+{
+    std::string text = zl::WinsockErrorText(error);
+    if (const SiteSettings* settings = GetSettings(); settings != nullptr && !settings->hostName.empty())
+        text += " (" + settings->hostName + ":" + std::to_string(settings->port) + ")";
+    return text + ", error " + std::to_string(error);
 }
 
 // The rest of what would have blocked; a send error ends the connection as a reset would.
@@ -341,7 +353,7 @@ void CommBase::FlushControl()
             return;
         m_outgoing.clear();
         SetLogKind(LogKind::Error);
-        m_log->LogText("Log: send() failed " + std::to_string(error) + "\r\n");
+        m_log->LogText("Log: send() failed: " + DescribeSocketError(error) + "\r\n");
         OnSocketClose(m_control.get(), error);
         return;
     }
@@ -351,13 +363,33 @@ void CommBase::ArmTimeout(int seconds)
 {
     // The timer counts milliseconds in an int: a longer time-out is the longest it counts.
     const std::chrono::milliseconds longest(std::numeric_limits<int>::max());
-    m_timeout->start(std::min<std::chrono::milliseconds>(std::chrono::seconds(seconds), longest));
+    m_timeout->setInterval(std::min<std::chrono::milliseconds>(std::chrono::seconds(seconds), longest));
+    if (m_timeoutPauses > 0)
+        m_timeoutHeld = true;
+    else
+        m_timeout->start();
 }
 
 void CommBase::NoteActivity()
 {
     if (m_timeout->isActive())
         m_timeout->start();
+}
+
+CommBase::TimeoutPause::TimeoutPause(CommBase& session) : m_session(session)
+{
+    if (m_session.m_timeoutPauses++ == 0 && m_session.m_timeout->isActive()) {
+        m_session.m_timeout->stop();
+        m_session.m_timeoutHeld = true;
+    }
+}
+
+CommBase::TimeoutPause::~TimeoutPause()
+{
+    if (--m_session.m_timeoutPauses == 0 && m_session.m_timeoutHeld) {
+        m_session.m_timeoutHeld = false;
+        m_session.m_timeout->start();
+    }
 }
 
 std::uint64_t CommBase::TakeReply(const ReplyLine& line)
@@ -383,8 +415,10 @@ void CommBase::TimedOut()
 void CommBase::StopTimeoutWhenNothingOwed()
 {
     // A data connection still open after its final reply owes its end.
-    if (m_ledger.Outstanding() == 0 && m_data == nullptr && m_listen == nullptr)
+    if (m_ledger.Outstanding() == 0 && m_data == nullptr && m_listen == nullptr) {
         m_timeout->stop();
+        m_timeoutHeld = false;
+    }
 }
 
 void CommBase::SetListenSocket(std::unique_ptr<CommSocket> socket)

@@ -114,6 +114,9 @@ public:
     // localNames none: the remote names serve. promptForName -1: the settings decide.
     Queued Retrieve(ItemList remoteNames, std::optional<ItemList> localNames, Request request,
                     int promptForName);
+    // As above, in `folder` (changed into first when it is not the current one).
+    Queued Retrieve(ItemList remoteNames, std::optional<ItemList> localNames, OptionalPath folder,
+                    Request request, int promptForName);
     // Also queues a PWD that shows the folder, as a group of its own.
     Queued Send(ItemList localPaths, OptionalPath folder, bool refresh, Request request);
     // Makes each local folder on the server and stores the plain files directly in it.
@@ -121,6 +124,9 @@ public:
                     char separator, Request request);
     Queued MakeDir(const std::string& name, bool refresh, Request request);
     Queued MakeDirs(const ItemList& names, OptionalPath folder, bool refresh, Request request);
+    // The folder `path` as typed, relative to `folder` (or absolute), with every folder along
+    // it that is missing.
+    Queued MakeDirPath(const std::string& path, OptionalPath folder, bool refresh, Request request);
     Queued Site(const std::string& text, bool hold, Request request);
     // One "SITE " line per text, in order, as one group, after a CWD to `folder` when it is
     // not the current one. Each is judged by its reply (done after 2xx, failed otherwise) and
@@ -155,6 +161,8 @@ public:
     bool CancelCurrent();
     bool StartNext();
     [[nodiscard]] Command* GetCurrent() const;
+    // A retrieve or a send runs or waits in the queue.
+    [[nodiscard]] bool HasTransfers() const;
     [[nodiscard]] Command& GetHead() const { return *m_queue.front(); }
     [[nodiscard]] int GetGroupCount() const { return m_groupCount; }
     [[nodiscard]] int GetNextGroupId() const { return m_nextGroupId; }
@@ -179,10 +187,25 @@ public:
     // out, in order, on the write notification. False after a send error, which is logged
     // with its code.
     [[nodiscard]] bool SendControl(std::string_view line);
+    // A socket error of the control connection for the log: what it means, the server's
+    // address and the code ("Connection refused (127.0.0.1:2121), error 10061").
+    [[nodiscard]] std::string DescribeSocketError(int error);
     // The server is owed a reply or a connection: it has `seconds` for each step.
     void ArmTimeout(int seconds);
     // Something came from the server, or moved on a data connection: the time-out starts again.
     void NoteActivity();
+    // While one lives, a prompt or notice waits for the user: the time-out does not run, and
+    // when the last one ends it starts again whole if anything is still owed.
+    class TimeoutPause {
+    public:
+        explicit TimeoutPause(CommBase& session);
+        ~TimeoutPause();
+        TimeoutPause(const TimeoutPause&) = delete;
+        TimeoutPause& operator=(const TimeoutPause&) = delete;
+
+    private:
+        CommBase& m_session;
+    };
     [[nodiscard]] CommSocket* GetControlSocket() const { return m_control.get(); }
     [[nodiscard]] CommSocket* GetListenSocket() const { return m_listen.get(); }
     [[nodiscard]] CommSocket* GetDataSocket() const { return m_data.get(); }
@@ -220,6 +243,10 @@ private:
     Queued Queue(GroupTag tag, std::vector<std::unique_ptr<Command>> commands);
     // A folder given and not the current one.
     [[nodiscard]] bool DiffersFromCurrent(OptionalPath folder) const;
+    // The change into `folder` that a group makes first, when it is not the current one; its
+    // PWD tells the session where it stands then, so that a later listing is taken for the
+    // folder it belongs to.
+    void AddChangeDir(std::vector<std::unique_ptr<Command>>& commands, OptionalPath folder);
     // What follows a change of the remote contents when refresh asks for it: the folder
     // (shown when a request was given) and its listing.
     void AddRefresh(std::vector<std::unique_ptr<Command>>& commands, Request request);
@@ -256,6 +283,9 @@ private:
     // Bytes of whole lines that the control connection would not take yet.
     std::string m_outgoing;
     std::unique_ptr<QTimer> m_timeout;
+    int m_timeoutPauses = 0;
+    // The time-out would be running but for a pause.
+    bool m_timeoutHeld = false;
     bool m_disposing = false;
 };
 

@@ -49,6 +49,14 @@ bool CommBase::DiffersFromCurrent(OptionalPath folder) const
     return folder != nullptr && (current == nullptr || *current != *folder);
 }
 
+void CommBase::AddChangeDir(Commands& commands, OptionalPath folder)
+{
+    if (!DiffersFromCurrent(folder))
+        return;
+    add<CwdCommand>(commands, *this, *folder, 0u, false, kNoRequest);
+    add<PwdCommand>(commands, *this, false);
+}
+
 void CommBase::AddRefresh(Commands& commands, Request request)
 {
     add<PwdCommand>(commands, *this, request != kNoRequest);
@@ -99,7 +107,14 @@ CommBase::Queued CommBase::ChangeDir(OptionalPath path, std::uint32_t delayMs)
 CommBase::Queued CommBase::Retrieve(ItemList remoteNames, std::optional<ItemList> localNames,
                                     Request request, int promptForName)
 {
+    return Retrieve(std::move(remoteNames), std::move(localNames), nullptr, request, promptForName);
+}
+
+CommBase::Queued CommBase::Retrieve(ItemList remoteNames, std::optional<ItemList> localNames,
+                                    OptionalPath folder, Request request, int promptForName)
+{
     Commands commands;
+    AddChangeDir(commands, folder);
     add<RetrCommand>(commands, *this, std::move(remoteNames), std::move(localNames), request,
                      promptForName);
     return Queue(GroupTag::Independent, std::move(commands));
@@ -112,8 +127,7 @@ CommBase::Queued CommBase::Send(ItemList localPaths, OptionalPath folder, bool r
     if (!remoteNames)
         return {};
     Commands commands;
-    if (DiffersFromCurrent(folder))
-        add<CwdCommand>(commands, *this, *folder, 0u, false, kNoRequest);
+    AddChangeDir(commands, folder);
     add<StorCommand>(commands, *this, std::move(localPaths), std::move(*remoteNames), request);
     if (refresh)
         AddRefresh(commands, request);
@@ -158,8 +172,7 @@ CommBase::Queued CommBase::SendTree(const ItemList& localFolders, OptionalPath f
             return {};
     }
     Commands commands;
-    if (DiffersFromCurrent(folder))
-        add<CwdCommand>(commands, *this, *folder, 0u, false, kNoRequest);
+    AddChangeDir(commands, folder);
     // A folder that is there already still gets its files.
     add<MkdCommand>(commands, *this, std::move(*bareNames), true);
     if (!localFiles.empty())
@@ -174,6 +187,38 @@ CommBase::Queued CommBase::MakeDir(const std::string& name, bool refresh, Reques
     return MakeDirs(ItemList{name}, nullptr, refresh, request);
 }
 
+CommBase::Queued CommBase::MakeDirPath(const std::string& path, OptionalPath folder, bool refresh,
+                                       Request request)
+{
+    // "a/b" makes a, then a/b: each folder along the path that is missing, as typed.
+    std::vector<std::string> prefixes;
+    std::string prefix = !path.empty() && path.front() == '/' ? "/" : "";
+    for (std::size_t at = 0; at <= path.size();) {
+        const std::size_t slash = std::min(path.find('/', at), path.size());
+        if (slash > at) {
+            if (!prefix.empty() && prefix.back() != '/')
+                prefix += '/';
+            prefix += path.substr(at, slash - at);
+            prefixes.push_back(prefix);
+        }
+        at = slash + 1;
+    }
+    if (prefixes.empty())
+        return {};
+    ItemList names(static_cast<int>(prefixes.size()));
+    for (const std::string& name : prefixes) {
+        if (!names.Add(name))
+            return {};
+    }
+    Commands commands;
+    AddChangeDir(commands, folder);
+    // A folder along the way that is there already is no failure.
+    add<MkdCommand>(commands, *this, std::move(names), true);
+    if (refresh)
+        AddRefresh(commands, request);
+    return Queue(GroupTag::Independent, std::move(commands));
+}
+
 CommBase::Queued CommBase::MakeDirs(const ItemList& names, OptionalPath folder, bool refresh,
                                     Request request)
 {
@@ -181,8 +226,7 @@ CommBase::Queued CommBase::MakeDirs(const ItemList& names, OptionalPath folder, 
     if (!bareNames)
         return {};
     Commands commands;
-    if (DiffersFromCurrent(folder))
-        add<CwdCommand>(commands, *this, *folder, 0u, false, kNoRequest);
+    AddChangeDir(commands, folder);
     add<MkdCommand>(commands, *this, std::move(*bareNames));
     if (refresh)
         AddRefresh(commands, request);
@@ -213,8 +257,7 @@ CommBase::Queued CommBase::DeleteFiles(ItemList items, OptionalPath folder, bool
                                        Request request)
 {
     Commands commands;
-    if (DiffersFromCurrent(folder))
-        add<CwdCommand>(commands, *this, *folder, 0u, false, kNoRequest);
+    AddChangeDir(commands, folder);
     add<DeleCommand>(commands, *this, std::move(items));
     if (refresh)
         add<ListCommand>(commands, *this, request);
@@ -225,8 +268,7 @@ CommBase::Queued CommBase::RemoveDirs(ItemList items, OptionalPath folder, bool 
                                       Request request)
 {
     Commands commands;
-    if (DiffersFromCurrent(folder))
-        add<CwdCommand>(commands, *this, *folder, 0u, false, kNoRequest);
+    AddChangeDir(commands, folder);
     add<RmdCommand>(commands, *this, std::move(items));
     if (refresh)
         add<ListCommand>(commands, *this, request);

@@ -1,6 +1,7 @@
 #include "engine/commbase.h"
 
 #include "engine/comm_notify.h"
+#include "engine/file_transfer_command.h"
 
 #include <algorithm>
 
@@ -9,6 +10,15 @@ namespace zl::engine {
 Command* CommBase::GetCurrent() const
 {
     return m_queue.size() > 1 ? m_queue[1].get() : nullptr;
+}
+
+bool CommBase::HasTransfers() const
+{
+    for (std::size_t i = 1; i < m_queue.size(); ++i) {
+        if (dynamic_cast<const FileTransferCommand*>(m_queue[i].get()) != nullptr)
+            return true;
+    }
+    return false;
 }
 
 void CommBase::Retire(std::unique_ptr<Command> command)

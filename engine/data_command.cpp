@@ -6,6 +6,8 @@
 #include "engine/log_texts.h"
 #include "engine/site_settings.h"
 
+#include "platform/net/winsock_errors.h"
+
 #include <arpa/inet.h>
 #include <charconv>
 #include <cstdio>
@@ -360,6 +362,7 @@ bool DataCommand::ConnectPassive(std::string_view line)
         return false;
     }
     data->SetEndFoundByReceive(true);
+    m_passivePeer = host + ":" + std::to_string(*port);
     log.LogText("Connecting to " + host);
     log.LogInt(", port: ", static_cast<std::int32_t>(*port));
     CommSocket* socket = data.get();
@@ -374,7 +377,8 @@ void DataCommand::OnConnect(CommSocket* socket, int error)
     if (socket == nullptr || socket != GetOwner().GetDataSocket())
         return;
     if (error != 0) {
-        GetOwner().GetLog().LogFormat(kLogSocketFailed, static_cast<unsigned>(error));
+        LogError("Log: data connection failed: " + zl::WinsockErrorText(error) + " (" +
+                 m_passivePeer + "), error " + std::to_string(error) + "\r\n");
         GetOwner().SetDataSocket(nullptr);
         EndTransfer(CommandState::Failed);
         return;
@@ -473,6 +477,8 @@ void DataCommand::OnClose(CommSocket* socket, int error)
 
 void DataCommand::DataClosed()
 {
+    if (m_dataClosed)
+        return;
     CommBase& session = GetOwner();
     session.SetDataSocket(nullptr);
     m_dataClosed = true;
@@ -516,8 +522,16 @@ void DataCommand::Abort()
     static constexpr char kSynch[] = {'\xFF', '\xF2'};
     (void)control->Send(kInterrupt, sizeof kInterrupt);
     (void)control->Send(kSynch, sizeof kSynch, zl::kOutOfBand);
-    if (!SendCommand("ABOR\r\n"))
+    if (!SendCommand("ABOR\r\n")) {
         EndTransfer(CommandState::Failed);
+        return;
+    }
+    // Many servers read no ABOR while they are busy on the data connection: it is ended here,
+    // with a reset, so that the server's transfer fails at once and a store's end is not taken
+    // for the end of the file. The item then ends with the server's replies.
+    const linger reset{1, 0};
+    (void)session.GetDataSocket()->SetSockOpt(SO_LINGER, &reset, sizeof reset, SOL_SOCKET);
+    DataClosed();
 }
 
 void DataCommand::FinishDeferred(CommandState result)
@@ -547,11 +561,11 @@ void DataCommand::WindUp()
     m_ending = false;
 }
 
-void DataCommand::OnTimeout()
+void DataCommand::Abandon()
 {
     if (IsRunning() && !IsInCallback() && !m_ending)
         WindUp();
-    Command::OnTimeout();
+    Command::Abandon();
 }
 
 void DataCommand::ReleaseSockets()

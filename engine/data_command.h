@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace zl::engine {
@@ -40,7 +41,7 @@ public:
     // server's replies and the data close. Without one: the command ends failed at once.
     bool Cancel() override;
     // The transfer ends failed as well as the command.
-    void OnTimeout() override;
+    void Abandon() override;
 
     [[nodiscard]] virtual bool OpenLocal() = 0;
     virtual void CloseLocal();
@@ -124,6 +125,8 @@ private:
     bool m_ending = false;
     std::int64_t m_done = 0;
     std::chrono::steady_clock::time_point m_lastProgress;
+    // Where a passive data connection goes ("127.0.0.1:50123"), for the log.
+    std::string m_passivePeer;
 };
 
 }  // namespace zl::engine

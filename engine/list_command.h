@@ -1,7 +1,8 @@
 #pragma once
 
 // ListCommand: fetches the listing of the current folder (LIST) and hands its raw bytes to
-// the window as they come, flagged first, data and end (CommNotify::OnListingData).
+// the window as they come, flagged first, data and end (CommNotify::OnListingData). A
+// listing longer than kMaxBytes is no folder's: it is stopped there and fails.
 
 #include "engine/data_command.h"
 
@@ -9,6 +10,9 @@ namespace zl::engine {
 
 class ListCommand : public DataCommand {
 public:
+    // Some twenty times the listing of a folder of 100,000 files.
+    static constexpr std::int64_t kMaxBytes = 256LL * 1024 * 1024;
+
     ListCommand(CommBase& owner, Request request) : DataCommand(owner, request, Kind::Listing) {}
 
     [[nodiscard]] bool OpenLocal() override { return true; }
@@ -22,6 +26,7 @@ protected:
 
 private:
     bool m_firstDelivered = false;
+    std::int64_t m_received = 0;
 };
 
 }  // namespace zl::engine

@@ -1,9 +1,12 @@
 #include "engine/local_file.h"
 
+#include "engine/partial_files.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <fcntl.h>
+#include <optional>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +17,8 @@ namespace zl::engine {
 namespace {
 
 constexpr std::string_view kTemporarySuffix = ".part-XXXXXX";
+// How much a received file grows between two starts of its writeback.
+constexpr std::int64_t kWritebackStep = 8 * 1024 * 1024;
 
 // As much of `name` as fits in a temporary name beside it (a dot before, the suffix after),
 // cut between letters.
@@ -28,11 +33,44 @@ std::string_view TemporaryStem(std::string_view name)
     return name.substr(0, cut);
 }
 
+// Where `path` leads: the symbolic links are followed (a relative one from its own folder),
+// also to a target that does not exist yet; none for a loop.
+std::optional<std::string> FollowLinks(std::string path)
+{
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return path;
+        std::vector<char> target(static_cast<std::size_t>(PATH_MAX) + 1);
+        const ssize_t length = ::readlink(path.c_str(), target.data(), target.size() - 1);
+        if (length <= 0)
+            return std::nullopt;
+        const std::string next(target.data(), static_cast<std::size_t>(length));
+        const std::size_t slash = path.rfind('/');
+        path = next.front() == '/' || slash == std::string::npos ? next
+                                                                  : path.substr(0, slash + 1) + next;
+    }
+    return std::nullopt;
+}
+
+// A pipe or a device is written as it is, without waiting for a reader that is not there.
+int OpenThrough(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd >= 0 && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 }  // namespace
 
 LocalFile::LocalFile(int fd, std::string path, std::string temporaryPath)
     : m_fd(fd), m_path(std::move(path)), m_temporaryPath(std::move(temporaryPath))
 {
+    if (!m_temporaryPath.empty())
+        m_partialSlot = RememberPartialFile(m_temporaryPath);
 }
 
 LocalFile::~LocalFile()
@@ -41,6 +79,7 @@ LocalFile::~LocalFile()
         ::close(m_fd);
     if (!m_temporaryPath.empty())
         ::unlink(m_temporaryPath.c_str());
+    ForgetPartialFile(m_partialSlot);
 }
 
 std::unique_ptr<LocalFile> LocalFile::OpenForReading(const std::string& path)
@@ -58,8 +97,25 @@ std::unique_ptr<LocalFile> LocalFile::OpenForReading(const std::string& path)
     return std::unique_ptr<LocalFile>(new LocalFile(fd, path, {}));
 }
 
-std::unique_ptr<LocalFile> LocalFile::CreateReplacing(const std::string& path)
+bool LocalFile::IsFolder(const std::string& path)
 {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::unique_ptr<LocalFile> LocalFile::CreateReplacing(const std::string& given)
+{
+    const std::optional<std::string> target = FollowLinks(given);
+    if (!target)
+        return nullptr;
+    const std::string& path = *target;
+    struct stat existing {};
+    if (::lstat(path.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
+        if (S_ISDIR(existing.st_mode) || S_ISSOCK(existing.st_mode))
+            return nullptr;
+        const int fd = OpenThrough(path);
+        return fd >= 0 ? std::unique_ptr<LocalFile>(new LocalFile(fd, path, {})) : nullptr;
+    }
     const std::size_t slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
@@ -104,6 +160,13 @@ bool LocalFile::Write(const char* data, std::size_t length)
             return false;
         data += written;
         length -= static_cast<std::size_t>(written);
+        m_written += written;
+    }
+    // The disk gets what came so far while more comes, so that the sync at the end has little
+    // left to wait for.
+    if (!m_temporaryPath.empty() && m_written - m_flushed >= kWritebackStep) {
+        (void)::sync_file_range(m_fd, m_flushed, m_written - m_flushed, SYNC_FILE_RANGE_WRITE);
+        m_flushed = m_written;
     }
     return true;
 }
@@ -118,11 +181,22 @@ bool LocalFile::Commit()
 {
     if (m_temporaryPath.empty())
         return true;
+    // On disk before it takes the name: a crash soon after never leaves an empty file there.
+    const bool synced = ::fsync(m_fd) == 0;
     const bool closed = ::close(m_fd) == 0;
     m_fd = -1;
-    if (!closed || ::rename(m_temporaryPath.c_str(), m_path.c_str()) != 0)
+    if (!synced || !closed || ::rename(m_temporaryPath.c_str(), m_path.c_str()) != 0)
         return false;
     m_temporaryPath.clear();
+    // The new name is on disk too once its folder is.
+    const std::size_t slash = m_path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : m_path.substr(0, slash + 1);
+    if (const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); fd >= 0) {
+        (void)::fsync(fd);
+        ::close(fd);
+    }
+    ForgetPartialFile(m_partialSlot);
+    m_partialSlot = -1;
     return true;
 }
 

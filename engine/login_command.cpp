@@ -5,10 +5,29 @@
 #include "engine/log_texts.h"
 #include "engine/login_prompt.h"
 
+#include "framework/app/startup_services.h"
+
 #include <algorithm>
 #include <cctype>
 
 namespace zl::engine {
+
+namespace {
+
+// The e-mail address an anonymous log-on gives: the one set, else the account's log-on name
+// in lower case, as an address is defaulted when the host's name cannot be found. A server
+// that asks for a password never gets an empty one.
+std::string AnonymousPassword(const std::string& address)
+{
+    if (!address.empty())
+        return address;
+    std::string name = fw::Startup().LogonName().value_or("");
+    for (char& c : name)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name.empty() ? "anonymous@" : name;
+}
+
+}  // namespace
 
 LoginCommand::LoginCommand(CommBase& owner) : Command(owner, kNoRequest)
 {
@@ -130,7 +149,7 @@ void LoginCommand::OnConnect(CommSocket* socket, int error)
 {
     if (socket == nullptr || socket != GetOwner().GetControlSocket() || error == 0)
         return;
-    LogError("Log: connect() failed " + std::to_string(error) + "\r\n");
+    LogError("Log: connect() failed: " + GetOwner().DescribeSocketError(error) + "\r\n");
     IsAsking() ? NoteLost() : Retry();
 }
 
@@ -141,7 +160,8 @@ void LoginCommand::OnClose(CommSocket* socket, int error)
     if (socket == nullptr || socket != GetOwner().GetControlSocket())
         return;
     if (error != 0)
-        LogError("Log: connection reset " + std::to_string(error) + " during logon\r\n");
+        LogError("Log: connection reset during logon: " + GetOwner().DescribeSocketError(error) +
+                 "\r\n");
     else
         LogError("Log: connection closed during logon\r\n");
     IsAsking() ? NoteLost() : Retry();
@@ -151,6 +171,11 @@ void LoginCommand::OnTimeout()
 {
     LogError("Log: no answer from the server in " + std::to_string(GetTimeout()) + " seconds\r\n");
     IsAsking() ? NoteLost() : Retry();
+}
+
+void LoginCommand::Abandon()
+{
+    IsAsking() ? NoteLost() : Fail();
 }
 
 void LoginCommand::OnReply(const ReplyLine& reply)
@@ -197,7 +222,9 @@ void LoginCommand::OnReplySite(const ReplyLine& reply)
         LogReply(reply.text);
         if (!s.anonymous && s.password.text.empty() && !PromptPassword(false))
             return;
-        (void)SendLine("PASS ", {{s.anonymous ? s.anonymousPassword : s.password.text, !s.anonymous}},
+        (void)SendLine("PASS ",
+                       {{s.anonymous ? AnonymousPassword(s.anonymousPassword) : s.password.text,
+                         !s.anonymous}},
                        LoginStep::Password);
         return;
     }

@@ -34,6 +34,8 @@ public:
     // A running log-on fails and closes its connection.
     bool Cancel() override;
     void OnTimeout() override;
+    // A log-on that cannot go on is not retried: the server answers, but not as one can use.
+    void Abandon() override;
 
     [[nodiscard]] std::uint32_t GetRetryCount() const { return m_retryCount; }
     [[nodiscard]] LoginStep GetStep() const { return m_step; }

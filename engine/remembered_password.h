@@ -27,6 +27,8 @@ struct RememberedPassword {
         text = std::move(value);
         missing = false;
     }
+
+    bool operator==(const RememberedPassword&) const = default;
 };
 
 }  // namespace zl::engine

@@ -54,6 +54,8 @@ void ReplyFramer::Reset()
     m_scanned = 0;
     m_dropping = false;
     m_openCode = 0;
+    m_replyLines = 0;
+    m_replyBytes = 0;
 }
 
 int ReplyFramer::ParseCode(const std::string& line)
@@ -108,6 +110,14 @@ ReplyLine ReplyFramer::Take(std::size_t end)
         line.last = !continued;
         if (continued)
             m_openCode = line.code;
+    }
+    if (line.last) {
+        m_replyLines = 0;
+        m_replyBytes = 0;
+    } else {
+        ++m_replyLines;
+        m_replyBytes += line.text.size();
+        line.overrun = m_replyLines > kMaxReplyLines || m_replyBytes > kMaxReplyBytes;
     }
     return line;
 }

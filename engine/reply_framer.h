@@ -7,7 +7,9 @@
 // multi-line reply, which only the line with that same code and a blank ends (lines between
 // may begin with digits of their own, RFC 959). A line longer than kMaxLine is cut there and
 // the rest of it dropped as it comes, so that no line grows without bound and every byte is
-// looked at once.
+// looked at once. Lines that end no reply are counted, from the end of the last reply: past
+// kMaxReplyLines lines or kMaxReplyBytes bytes the line is marked as an overrun, so that an
+// endless reply is seen as such however fast it comes.
 
 #include "engine/reply_line.h"
 
@@ -20,6 +22,8 @@ namespace zl::engine {
 class ReplyFramer {
 public:
     static constexpr std::size_t kMaxLine = 4096;
+    static constexpr std::size_t kMaxReplyLines = 10000;
+    static constexpr std::size_t kMaxReplyBytes = 1024 * 1024;
 
     void Append(const char* data, std::size_t length);
     // The next complete line, in order; none while a line still waits for its end.
@@ -44,6 +48,9 @@ private:
     // The rest of a cut line is still coming: bytes up to its LF are dropped.
     bool m_dropping = false;
     int m_openCode = 0;
+    // Lines and bytes since the last line that ended a reply.
+    std::size_t m_replyLines = 0;
+    std::size_t m_replyBytes = 0;
 };
 
 }  // namespace zl::engine

@@ -12,6 +12,9 @@ struct ReplyLine {
     bool last = false; // the line ends a reply
     int reply = 0;     // the code of the reply the line belongs to (its first line's), else 0
     bool cut = false;  // the line was longer than ReplyFramer::kMaxLine: the rest was dropped
+    // The reply the line belongs to has run past ReplyFramer::kMaxReplyLines or
+    // kMaxReplyBytes without ending: no server's reply is that long.
+    bool overrun = false;
 
     // A 1xx reply: a final reply to the same command is still to come.
     [[nodiscard]] bool IsPreliminary() const { return last && code < 200; }

@@ -36,6 +36,7 @@ bool RetrCommand::ChooseLocalPath(const std::string& remoteName)
         bool chosen = false;
         if (prompt != nullptr) {
             const CallbackGuard guard(*this);
+            const CommBase::TimeoutPause pause(GetOwner());
             chosen = prompt->AskDownloadName(name);
         }
         if (chosen && IsRunning())
@@ -53,9 +54,15 @@ bool RetrCommand::ChooseLocalPath(const std::string& remoteName)
         LogError("No local name for " + remoteName + "\r\n");
         return false;
     }
+    // Never the working folder: without a download folder there is no place to put it.
     const SiteSettings* settings = GetSettings();
-    const std::string folder =
-        settings != nullptr && !settings->downloadFolder.empty() ? settings->downloadFolder : ".";
+    const std::string folder = settings != nullptr && !settings->downloadFolder.empty()
+                                   ? settings->downloadFolder
+                                   : SiteSettings::GetDefaultDownloadPath();
+    if (folder.empty()) {
+        LogError("No download folder for " + remoteName + "\r\n");
+        return false;
+    }
     m_localPath = fw::AddBackslash(folder, name);
     return true;
 }
@@ -65,6 +72,11 @@ bool RetrCommand::SendVerb()
     const char* remote = GetRemoteName();
     if (remote == nullptr || !ChooseLocalPath(remote))
         return false;
+    // Refused before a byte comes, rather than after the whole file.
+    if (LocalFile::IsFolder(m_localPath)) {
+        LogError(m_localPath + " is a folder; nothing retrieved\r\n");
+        return false;
+    }
     return SendCommand(std::string("RETR ") + remote + "\r\n");
 }
 
@@ -77,6 +89,7 @@ bool RetrCommand::OpenLocal()
         LogError(std::string(kOpenFailure) + "\r\n");
         if (TransferPrompt* prompt = GetTransferPrompt()) {
             const CallbackGuard guard(*this);
+            const CommBase::TimeoutPause pause(GetOwner());
             prompt->ShowOpenFailure(kOpenFailure);
         }
         return false;

@@ -6,7 +6,8 @@
 // its partial file is removed. ASCII transfers get LF line ends on disk.
 //
 // The local name of an item: the chosen path when prompting, else the local list's entry,
-// else the remote name's last component in the settings' download folder.
+// else the remote name's last component in the settings' download folder (the suite's when the
+// site has none; never the working folder).
 
 #include "engine/file_transfer_command.h"
 #include "engine/line_ends.h"

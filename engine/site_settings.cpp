@@ -2,17 +2,19 @@
 
 #include "engine/system_colours.h"
 
+#include "framework/app/local_paths.h"
 #include "framework/registry/registry_key.h"
 #include "platform/app/profile_binary.h"
+
+#include <filesystem>
 
 namespace zl::engine {
 
 namespace {
 
-// Fixed paths of the suite's General key; both name the key the framework builds from the
+// The fixed path of the suite's General key: it names the key the framework builds from the
 // resource library's company and product names (key names ignore case).
-constexpr const char* kEmailKey = "Software\\Quillon\\Zephline\\CurrentVersion\\General";
-constexpr const char* kDownloadKey = "Software\\Quillon\\ZephLine\\CurrentVersion\\General";
+constexpr const char* kGeneralKey = "Software\\Quillon\\Zephline\\CurrentVersion\\General";
 
 constexpr const char* kOptionsSection = "Settings";
 constexpr const char* kOptionsEntry = "Options";
@@ -68,14 +70,18 @@ void SiteSettings::SetDefaults()
 
 std::string SiteSettings::GetDefaultEmail()
 {
-    fw::CRegistryKey key(zl::reg::HKEY_CURRENT_USER, std::string(kEmailKey));
+    fw::CRegistryKey key(zl::reg::HKEY_CURRENT_USER, std::string(kGeneralKey));
     return key.GetString("EmailAddress");
 }
 
 std::string SiteSettings::GetDefaultDownloadPath()
 {
-    fw::CRegistryKey key(zl::reg::HKEY_CURRENT_USER, std::string(kDownloadKey));
-    return key.GetString("DownloadPath");
+    fw::CRegistryKey key(zl::reg::HKEY_CURRENT_USER, std::string(kGeneralKey));
+    const std::string folder = key.GetString("DownloadPath");
+    // Never set by the user, or gone: where the desktop puts downloads.
+    if (folder.empty() || !std::filesystem::is_directory(folder))
+        return fw::UserDownloadFolder();
+    return folder;
 }
 
 std::unique_ptr<SiteSettings> SiteSettings::Clone() const

@@ -50,6 +50,8 @@ struct SitePart {
     bool refreshDirtyFolders = true;
     std::uint32_t loginRetries = 0;
     std::int32_t networkTimeout = 30;  // seconds the engine waits at any one step
+
+    bool operator==(const SitePart&) const = default;
 };
 
 // The program-wide options (the download folder and two colours come from the registry and the

@@ -7,6 +7,7 @@
 #include "engine/site_settings.h"
 
 #include <chrono>
+#include <unistd.h>
 
 namespace zl::engine {
 
@@ -29,6 +30,7 @@ void StorCommand::Start()
     m_pendingLength = 0;
     m_fileOffset = 0;
     m_readFailed = false;
+    m_sendFile = true;
     FileTransferCommand::Start();
 }
 
@@ -70,18 +72,33 @@ bool StorCommand::Refill()
     char* buffer = session.GetDataBuffer();
     const auto size = static_cast<std::size_t>(session.GetDataBufferSize());
     // Text grows by its CRs: read half a buffer at a time.
-    const std::int64_t got = m_localFile->Read(buffer, size / 2);
+    const std::int64_t got = m_localFile->Read(buffer, m_ascii ? size / 2 : size);
     if (got < 0) {
         LogError(std::string("Error reading file ") + GetLocalName() + "\r\n");
         m_readFailed = true;
     }
     if (got <= 0)
         return false;
+    m_fileOffset += got;
+    if (!m_ascii) {
+        m_pending = buffer;
+        m_pendingLength = static_cast<std::size_t>(got);
+        return true;
+    }
     m_text.clear();
     AppendWireLineEnds({buffer, static_cast<std::size_t>(got)}, m_text);
     m_pending = m_text.data();
     m_pendingLength = m_text.size();
     return true;
+}
+
+bool StorCommand::ReadInstead()
+{
+    const int error = zl::CAsyncSocket::GetLastError();
+    if (!m_sendFile || (error != zl::WSAEINVAL && error != zl::WSAEOPNOTSUPP))
+        return false;
+    m_sendFile = false;
+    return ::lseek(m_localFile->Descriptor(), m_fileOffset, SEEK_SET) == m_fileOffset;
 }
 
 void StorCommand::SendData()
@@ -97,7 +114,7 @@ void StorCommand::SendData()
     std::int64_t sent = 0;
     while (IsRunning() && data != nullptr && data == session.GetDataSocket()) {
         int piece = 0;
-        if (m_ascii) {
+        if (m_ascii || !m_sendFile) {
             if (m_pendingLength == 0 && !Refill()) {
                 AllSent(sent);
                 return;
@@ -114,6 +131,8 @@ void StorCommand::SendData()
                 AllSent(sent);
                 return;
             }
+            if (piece < 0 && ReadInstead())
+                continue;
         }
         if (piece < 0) {
             if (zl::CAsyncSocket::GetLastError() != zl::WSAEWOULDBLOCK) {
@@ -137,7 +156,9 @@ void StorCommand::AllSent(std::int64_t sent)
     CountBytes(sent, true);
     if (!IsRunning())
         return;
-    if (m_readFailed) {
+    if (!m_readFailed && m_fileOffset < m_size)
+        LogError(std::string(GetLocalName()) + " became shorter while it was sent\r\n");
+    if (m_readFailed || m_fileOffset < m_size) {
         FailItem();
         Abort();
         return;

@@ -22,7 +22,8 @@ std::size_t RowCount(const SetupInfo& info)
 
 }  // namespace
 
-CCustomPage::CCustomPage(SetupInfo* info) : SetupWizardPage(kDlgCustom, false), m_info(info)
+CCustomPage::CCustomPage(SetupInfo* info, const SetupMedium* medium)
+    : SetupWizardPage(kDlgCustom, false), m_info(info), m_medium(medium)
 {
     OnNotification(zl::ui::LBN_SELCHANGE, kIdcComponents, [this] { ShowDescription(); });
 }
@@ -40,7 +41,9 @@ bool CCustomPage::OnInitDialog()
         return true;
     for (std::size_t row = 0; row < RowCount(*m_info); ++row) {
         const ComponentRow& component = m_info->components[row];
-        const int index = list->AddString(component.name);
+        const int index = list->AddString(OnMedium(m_medium, component)
+                                              ? std::string(component.name)
+                                              : std::string(component.name) + " (not on this medium)");
         list->SetChecked(index, (component.flags & kChosen) != 0);
     }
     list->SetCurSel(0);

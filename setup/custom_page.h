@@ -4,6 +4,7 @@
 // selected one's description.
 
 #include "setup/setup_info.h"
+#include "setup/setup_medium.h"
 #include "setup/setup_wizard_page.h"
 #include "setup/tcp_ip_pages.h"
 
@@ -13,7 +14,8 @@ class CCheckListBox;
 
 class CCustomPage : public SetupWizardPage {
 public:
-    explicit CCustomPage(SetupInfo* info);
+    // Without a medium every component counts as on it.
+    explicit CCustomPage(SetupInfo* info, const SetupMedium* medium = nullptr);
 
     bool OnInitDialog() override;
     bool OnSetActive() override;
@@ -25,6 +27,7 @@ private:
     void ShowDescription();
 
     SetupInfo* m_info;
+    const SetupMedium* m_medium;
     TcpIpPages m_tcpIp;
 };
 

@@ -12,8 +12,10 @@ bool CDnsAddrPage::OnInitDialog()
     TcpIpPage::OnInitDialog();
     // A fixed address proposes its network for the server.
     if (m_settings->useDhcp == 0 && m_settings->ipAddress[0] != '\0') {
-        if (m_settings->dnsServer[0] == '\0')
-            CopyField(m_settings->dnsServer, AddressPrefix(m_settings->ipAddress));
+        if (m_settings->dnsServer[0] == '\0') {
+            m_hint = AddressPrefix(m_settings->ipAddress);
+            CopyField(m_settings->dnsServer, m_hint);
+        }
         SetControlText(kIdcDns, m_settings->dnsServer);
     }
     return true;
@@ -23,7 +25,7 @@ bool CDnsAddrPage::OnKillActive()
 {
     std::string dns;
     std::string alternative;
-    if (!ReadAddress(kIdcDns, dns) || !ReadAddress(kIdcAltDns, alternative))
+    if (!ReadAddress(kIdcDns, dns, m_hint) || !ReadAddress(kIdcAltDns, alternative))
         return false;
     CopyField(m_settings->dnsServer, dns);
     CopyField(m_settings->altDnsServer, alternative);

@@ -43,6 +43,12 @@ bool SameNameIgnoringCase(std::string_view a, std::string_view b)
     return true;
 }
 
+// The trash folders of the desktop's trash specification, at the top of a file system.
+bool IsTrashName(std::string_view name)
+{
+    return name == ".Trash" || name.starts_with(".Trash-");
+}
+
 class Walk {
 public:
     Walk(const ScanRequest& request, const std::atomic<bool>& stop,
@@ -53,11 +59,15 @@ public:
 
     std::optional<std::string> Run()
     {
+        for (const std::string& folder : m_request.skipped) {
+            if (const std::optional<FileId> id = IdOf(folder))
+                m_skipped.insert(*id);
+        }
         for (const std::string& root : m_request.roots) {
             const std::optional<FileId> id = IdOf(root);
             // A root inside an earlier one's tree was searched with it; and the other way
             // round, an earlier root is not searched again below a later one.
-            if (!id || m_roots.count(*id) != 0)
+            if (!id || m_roots.count(*id) != 0 || m_skipped.count(*id) != 0)
                 continue;
             m_roots.insert(*id);
             m_device = id->device;
@@ -88,14 +98,16 @@ private:
             if (fs::is_regular_file(status) &&
                 SameNameIgnoringCase(entry.path().filename().string(), m_request.fileName))
                 return folder.string();
-            if (fs::is_directory(status) && depth < m_request.maxDepth)
+            if (fs::is_directory(status) && depth < m_request.maxDepth &&
+                !IsTrashName(entry.path().filename().string()))
                 subfolders.push_back(entry.path());
         }
         for (const fs::path& subfolder : subfolders) {
             if (m_stop)
                 return std::nullopt;
             const std::optional<FileId> id = IdOf(subfolder);
-            if (!id || id->device != m_device || m_roots.count(*id) != 0)
+            if (!id || id->device != m_device || m_roots.count(*id) != 0 ||
+                m_skipped.count(*id) != 0)
                 continue;
             if (std::optional<std::string> found = Search(subfolder, depth + 1))
                 return found;
@@ -107,6 +119,7 @@ private:
     const std::atomic<bool>& m_stop;
     const std::function<void(const std::string&)>& m_visiting;
     std::set<FileId> m_roots;
+    std::set<FileId> m_skipped;
     dev_t m_device = 0;
 };
 

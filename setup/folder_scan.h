@@ -21,6 +21,10 @@ inline constexpr int kMaxScanDepth = 16;
 
 struct ScanRequest {
     std::vector<std::string> roots;
+    // Folders never searched, nor anything below them: the medium's own folder, whose files
+    // are no installation. Trash folders (".Trash", ".Trash-<uid>", and Trash in the data
+    // folder) are never searched either: what lies there was thrown away.
+    std::vector<std::string> skipped;
     std::string fileName = "zpl.exe";  // matched ignoring case; regular files only
     int maxDepth = kMaxScanDepth;
 };

@@ -10,8 +10,10 @@ CGatewayPage::CGatewayPage(TcpIpSettings* settings) : TcpIpPage(kDlgGateway, set
 bool CGatewayPage::OnInitDialog()
 {
     TcpIpPage::OnInitDialog();
-    if (m_settings->ipAddress[0] != '\0' && m_settings->gateway[0] == '\0')
-        CopyField(m_settings->gateway, AddressPrefix(m_settings->ipAddress));
+    if (m_settings->ipAddress[0] != '\0' && m_settings->gateway[0] == '\0') {
+        m_hint = AddressPrefix(m_settings->ipAddress);
+        CopyField(m_settings->gateway, m_hint);
+    }
     SetControlText(kIdcGateway, m_settings->gateway);
     return true;
 }
@@ -19,7 +21,7 @@ bool CGatewayPage::OnInitDialog()
 bool CGatewayPage::OnKillActive()
 {
     std::string gateway;
-    if (!ReadAddress(kIdcGateway, gateway))
+    if (!ReadAddress(kIdcGateway, gateway, m_hint))
         return false;
     CopyField(m_settings->gateway, gateway);
     return TcpIpPage::OnKillActive();

@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <string>
 
+#include <cerrno>
 #include <cstdlib>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zl::setup {
@@ -23,13 +25,18 @@ bool CanCreateFileIn(const std::string& folder)
 
 }  // namespace
 
-bool PrepareInstallFolder(const std::string& folder)
+bool CanInstallInto(const std::string& folder)
 {
-    if (CanCreateFileIn(folder))
-        return true;
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    return !error && CanCreateFileIn(folder);
+    std::filesystem::path level = std::filesystem::path(folder).lexically_normal();
+    struct stat info {};
+    // Up to the nearest level that exists; it must be a folder (a plain file cannot have
+    // sub-folders).
+    while (::stat(level.c_str(), &info) != 0) {
+        if (errno != ENOENT || level == level.parent_path())
+            return false;
+        level = level.parent_path();
+    }
+    return S_ISDIR(info.st_mode) && CanCreateFileIn(level.string());
 }
 
 }  // namespace zl::setup

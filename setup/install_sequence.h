@@ -18,9 +18,18 @@ struct InstallRequest {
     std::string windowsFolder;   // where "Qunsetall" goes
 };
 
-// What could not be done, one line each: empty after a whole installation.
-[[nodiscard]] std::vector<std::string> InstallComponents(SetupInfo& info, SetupLibrary& library,
-                                                         const InstallRequest& request);
+struct InstallResult {
+    // Everything is in place. When not, what the run had written is removed again.
+    bool installed = false;
+    // What could not be done, one line each.
+    std::vector<std::string> failures;
+};
+
+// A step that fails ends the run before any program is started, and takes back what the run
+// wrote; a program that cannot be started to register itself is a failure of an installation
+// that stays.
+[[nodiscard]] InstallResult InstallComponents(SetupInfo& info, SetupLibrary& library,
+                                              const InstallRequest& request);
 
 // The local path of a component's program below `folder` ("\\viewer.exe" -> folder/viewer.exe).
 [[nodiscard]] std::string ProgramPath(std::string_view folder, std::string_view subFolder,

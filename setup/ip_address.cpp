@@ -1,5 +1,7 @@
 #include "setup/ip_address.h"
 
+#include <algorithm>
+
 namespace zl::setup {
 
 bool IsIpv4Address(std::string_view text)
@@ -24,6 +26,19 @@ bool IsIpv4Address(std::string_view text)
             return false;
         text.remove_prefix(1);
     }
+}
+
+bool IsIpv4AddressStart(std::string_view text)
+{
+    if (text.empty() || IsIpv4Address(text))
+        return false;
+    // Completed with the smallest parts it lacks, it is an address.
+    std::string completed(text);
+    if (completed.back() == '.')
+        completed += '0';
+    for (std::size_t dots = std::count(completed.begin(), completed.end(), '.'); dots < 3; ++dots)
+        completed += ".0";
+    return IsIpv4Address(completed);
 }
 
 std::string AddressPrefix(std::string_view address)

@@ -60,40 +60,55 @@ private:
 
 }  // namespace
 
-void RegReadString(HKEY root, std::string_view keyPath, std::string_view valueName, std::string* out)
+bool RegReadString(HKEY root, std::string_view keyPath, std::string_view valueName, std::string* out)
 {
     const std::optional<std::vector<std::string_view>> levels = SplitPath(keyPath);
     if (!levels)
-        return;
+        return false;
     KeyChain chain(root);
     for (std::string_view level : *levels) {
         if (!chain.Open(level, false))
-            return;
+            return false;
     }
     std::uint32_t type = 0;
     std::uint32_t size = 0;
     if (RegQueryValueEx(chain.Last(), valueName, &type, nullptr, &size) != ERROR_SUCCESS ||
         size > kMaxValue || (type != REG_SZ && type != REG_EXPAND_SZ))
-        return;
+        return false;
     std::vector<std::uint8_t> data(size);
     if (RegQueryValueEx(chain.Last(), valueName, &type, data.data(), &size) != ERROR_SUCCESS)
-        return;
+        return false;
     std::string text(data.begin(), data.begin() + size);
     *out = text.substr(0, text.find('\0'));
+    return true;
 }
 
-void RegWriteValue(HKEY root, std::string_view keyPath, std::string_view valueName,
+bool RegWriteValue(HKEY root, std::string_view keyPath, std::string_view valueName,
                    std::uint32_t type, const std::uint8_t* data, std::uint32_t size)
 {
     const std::optional<std::vector<std::string_view>> levels = SplitPath(keyPath);
     if (!levels)
-        return;
+        return false;
     KeyChain chain(root);
     for (std::string_view level : *levels) {
         if (!chain.Open(level, true))
-            return;
+            return false;
     }
-    (void)RegSetValueEx(chain.Last(), valueName, type, data, size);
+    return RegSetValueEx(chain.Last(), valueName, type, data, size) == ERROR_SUCCESS;
+}
+
+bool RegRemoveValue(HKEY root, std::string_view keyPath, std::string_view valueName)
+{
+    const std::optional<std::vector<std::string_view>> levels = SplitPath(keyPath);
+    if (!levels)
+        return false;
+    KeyChain chain(root);
+    for (std::string_view level : *levels) {
+        if (!chain.Open(level, false))
+            return true;
+    }
+    const long error = RegDeleteValue(chain.Last(), valueName);
+    return error == ERROR_SUCCESS || error == ERROR_FILE_NOT_FOUND;
 }
 
 void RegWriteValueById(HKEY root, unsigned keyPathId, unsigned valueNameId, std::uint32_t type,
@@ -104,15 +119,15 @@ void RegWriteValueById(HKEY root, unsigned keyPathId, unsigned valueNameId, std:
     if (zl::LoadString(module, keyPathId, keyPath, sizeof keyPath) == 0 ||
         zl::LoadString(module, valueNameId, valueName, sizeof valueName) == 0)
         return;
-    RegWriteValue(root, keyPath, valueName, type, data, size);
+    (void)RegWriteValue(root, keyPath, valueName, type, data, size);
 }
 
-void RegWriteString(HKEY root, std::string_view keyPath, std::string_view valueName,
+bool RegWriteString(HKEY root, std::string_view keyPath, std::string_view valueName,
                     std::string_view text)
 {
     std::string value(text);
     value.push_back('\0');
-    RegWriteValue(root, keyPath, valueName, REG_SZ,
+    return RegWriteValue(root, keyPath, valueName, REG_SZ,
                   reinterpret_cast<const std::uint8_t*>(value.data()),
                   static_cast<std::uint32_t>(value.size()));
 }

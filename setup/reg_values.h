@@ -12,21 +12,23 @@
 
 namespace zl::setup {
 
-// Reads a text value of at most 256 bytes into `out`; `out` is left as it was when a level or
-// the value is missing, or the path is too long or too deep.
-void RegReadString(zl::reg::HKEY root, std::string_view keyPath, std::string_view valueName,
+// Reads a text value of at most 256 bytes into `out` and answers true; `out` is left as it was
+// when a level or the value is missing, or the path is too long or too deep.
+bool RegReadString(zl::reg::HKEY root, std::string_view keyPath, std::string_view valueName,
                    std::string* out);
 
-// Creates the missing levels and sets the value on the last one; silent on failure.
-void RegWriteValue(zl::reg::HKEY root, std::string_view keyPath, std::string_view valueName,
+// Creates the missing levels and sets the value on the last one; false when it could not.
+bool RegWriteValue(zl::reg::HKEY root, std::string_view keyPath, std::string_view valueName,
                    std::uint32_t type, const std::uint8_t* data, std::uint32_t size);
 // The same with the key path and value name taken from `module`'s string table.
 void RegWriteValueById(zl::reg::HKEY root, unsigned keyPathId, unsigned valueNameId,
                        std::uint32_t type, const std::uint8_t* data, std::uint32_t size,
                        zl::HINSTANCE module);
 // A REG_SZ with its terminating zero.
-void RegWriteString(zl::reg::HKEY root, std::string_view keyPath, std::string_view valueName,
+bool RegWriteString(zl::reg::HKEY root, std::string_view keyPath, std::string_view valueName,
                     std::string_view text);
+// Removes a value; false when it could not (a missing value is no failure).
+bool RegRemoveValue(zl::reg::HKEY root, std::string_view keyPath, std::string_view valueName);
 
 // Linux always has TCP/IP: 1, unless the host program (or a test) said otherwise, so that the
 // pages that ask for a TCP/IP configuration can be seen.

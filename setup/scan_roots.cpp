@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <span>
 #include <sstream>
@@ -95,6 +96,13 @@ std::vector<std::string> DefaultScanRoots()
             roots.push_back(std::move(point));
     }
     return roots;
+}
+
+std::string UserTrashFolder()
+{
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data != nullptr && data[0] == '/')
+        return std::string(data) + "/Trash";
+    return QDir::homePath().toStdString() + "/.local/share/Trash";
 }
 
 std::vector<std::string> ScanRoots()

@@ -17,6 +17,9 @@ namespace zl::setup {
 // The home folder, then the local mount points of this system.
 [[nodiscard]] std::vector<std::string> DefaultScanRoots();
 
+// The user's trash: $XDG_DATA_HOME/Trash, else ~/.local/share/Trash.
+[[nodiscard]] std::string UserTrashFolder();
+
 // The roots in use: the default ones unless others were set.
 [[nodiscard]] std::vector<std::string> ScanRoots();
 // Sets the roots (empty: the default ones again).

@@ -67,6 +67,7 @@ bool CSetupDirPage::OnInitDialog()
     }
     ScanRequest request;
     request.roots = ScanRoots();
+    request.skipped = {LibraryFolder(), UserTrashFolder()};
     m_scan.Start(std::move(request));
     EnableButtons(false);
     return true;
@@ -93,6 +94,8 @@ bool CSetupDirPage::OnQueryCancel()
 bool CSetupDirPage::OnKillActive()
 {
     std::string folder = ControlText(kIdcFolder);
+    if (!m_proposed.empty() && folder == m_proposedShown)
+        folder = m_proposed;
     if (folder.empty()) {
         Message("You must specify a directory for installation", "Install Directory",
                 zl::ui::MB_ICONEXCLAMATION);
@@ -105,15 +108,17 @@ bool CSetupDirPage::OnKillActive()
                 "Install Directory", zl::ui::MB_ICONEXCLAMATION);
         return false;
     }
-    // A longer path would be cut, and the suite would go to a folder nobody chose.
-    if (folder.size() >= sizeof m_info->installFolder) {
+    // A longer path would be cut, and the suite would go to a folder nobody chose; and the
+    // next run reads the recorded folder back as a value of at most 256 bytes, its end included.
+    if (folder.size() > kMaxInstallFolderBytes) {
         Message("The installation directory can be at most " +
-                    std::to_string(sizeof m_info->installFolder - 1) + " characters long",
+                    std::to_string(kMaxInstallFolderBytes) +
+                    " bytes long (a letter outside English takes two or more)",
                 "Install Directory", zl::ui::MB_ICONEXCLAMATION);
         return false;
     }
     CopyField(m_info->installFolder, folder);
-    if (!PrepareInstallFolder(m_info->installFolder)) {
+    if (!CanInstallInto(m_info->installFolder)) {
         Message("Could not create the directory", "Create Directory", zl::ui::MB_OK);
         if (QWidget* edit = GetDlgItem(kIdcFolder))
             edit->setFocus();
@@ -146,9 +151,16 @@ void CSetupDirPage::EnableButtons(bool enable)
         browse->setEnabled(enable);
 }
 
-void CSetupDirPage::ShowFound(const std::string& folder)
+void CSetupDirPage::Propose(const std::string& folder)
 {
     SetControlText(kIdcFolder, folder);
+    m_proposed = folder;
+    m_proposedShown = ControlText(kIdcFolder);
+}
+
+void CSetupDirPage::ShowFound(const std::string& folder)
+{
+    Propose(folder);
     SetControlText(kIdcStatus, SetupString(kStrEarlierInstallFound));
     if (QWidget* note = GetDlgItem(kIdcFoundNote))
         note->setVisible(true);
@@ -157,7 +169,7 @@ void CSetupDirPage::ShowFound(const std::string& folder)
 
 void CSetupDirPage::ProposeDefaultFolder()
 {
-    SetControlText(kIdcFolder, DefaultInstallFolder());
+    Propose(DefaultInstallFolder());
     SetControlText(kIdcStatus, SetupString(kStrNoEarlierInstall));
     EnableButtons(true);
 }

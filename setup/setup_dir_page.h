@@ -30,11 +30,19 @@ private:
     void EnableButtons(bool enable);
     void ShowFound(const std::string& folder);
     void ProposeDefaultFolder();
+    // Shows `folder` in the edit, and keeps it as it is: a name that is not UTF-8 cannot pass
+    // through the edit unchanged.
+    void Propose(const std::string& folder);
 
     SetupInfo* m_info;
     FolderScan m_scan;
+    std::string m_proposed;       // the folder proposed, as the file system names it
+    std::string m_proposedShown;  // and as the edit shows it
     QMetaObject::Connection m_windowGone;
 };
+
+// The longest installation folder, in bytes, that the suite's settings can give back.
+inline constexpr std::size_t kMaxInstallFolderBytes = 255;
 
 // The folder proposed when no earlier installation is known: the program files folder the
 // system records, else the home folder, with the suite's folder name.

@@ -20,7 +20,7 @@ constexpr Component kComponents[] = {
     {"Zephline Shell Extension", 7, "\\zpl.exe", "Zephline's object creator"},
     {"Wayfile", 7, "\\wayfile.exe", "Zephline Wayfile"},
     {"Page Viewer", 7, "\\viewer.exe", "Viewer for hypertext pages"},
-    {"File Mover", 7, "\\filemove.exe", "File mover"},
+    {"File Mover", 7, "\\haulmark", "File mover"},
     {"Newsreader", 7, "\\reader.exe", "Newsreader"},
     {"Menu Browser", 7, "\\menus.exe", "Menu Browser"},
     {"Group Chat", 7, "\\chat.exe", "Chat client"},

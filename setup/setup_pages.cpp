@@ -26,7 +26,7 @@ void SetupPages::Add(std::unique_ptr<zl::ui::CVrelWizardPage> page)
 }
 
 std::unique_ptr<SetupPages> AddSetupPages(zl::ui::CVrelWizardSheet& sheet, int mode,
-                                          SetupInfo& info)
+                                          SetupInfo& info, const SetupMedium* medium)
 {
     auto pages = std::make_unique<SetupPages>(sheet);
     if (mode == 0) {
@@ -37,8 +37,8 @@ std::unique_ptr<SetupPages> AddSetupPages(zl::ui::CVrelWizardSheet& sheet, int m
     }
     pages->Add(std::make_unique<CSetupDirPage>(&info));
     pages->Add(std::make_unique<CProgmanPage>(&info));
-    pages->Add(std::make_unique<CSetupTypePage>(&info));
-    pages->Add(std::make_unique<CSummaryPage>(&info));
+    pages->Add(std::make_unique<CSetupTypePage>(&info, medium));
+    pages->Add(std::make_unique<CSummaryPage>(&info, medium));
     return pages;
 }
 

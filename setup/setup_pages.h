@@ -3,6 +3,7 @@
 #include "platform/ui/vrel_wizard_page.h"
 #include "platform/ui/vrel_wizard_sheet.h"
 #include "setup/setup_info.h"
+#include "setup/setup_medium.h"
 
 #include <memory>
 #include <vector>
@@ -27,8 +28,10 @@ private:
 
 // Appends the setup's pages to the wizard in their order for `mode`: the welcome and user
 // information pages for mode 0, else the e-mail address page; then the installation folder,
-// program group, setup type and summary pages.
+// program group, setup type and summary pages. The pages tell which components `medium`
+// carries (without one, every component counts as on it).
 [[nodiscard]] std::unique_ptr<SetupPages> AddSetupPages(zl::ui::CVrelWizardSheet& sheet, int mode,
-                                                        SetupInfo& info);
+                                                        SetupInfo& info,
+                                                        const SetupMedium* medium = nullptr);
 
 }  // namespace zl::setup

@@ -21,7 +21,10 @@ constexpr TypeButton kTypeButtons[] = {
 
 }  // namespace
 
-CSetupTypePage::CSetupTypePage(SetupInfo* info) : SetupWizardPage(kDlgSetupType), m_info(info) {}
+CSetupTypePage::CSetupTypePage(SetupInfo* info, const SetupMedium* medium)
+    : SetupWizardPage(kDlgSetupType), m_info(info), m_medium(medium)
+{
+}
 
 CSetupTypePage::~CSetupTypePage()
 {
@@ -57,7 +60,7 @@ bool CSetupTypePage::OnKillActive()
     const int next = sheet->GetActiveIndex() + 1;
     if (m_info->installType == kInstallCustom) {
         if (!m_custom) {
-            m_custom = std::make_unique<CCustomPage>(m_info);
+            m_custom = std::make_unique<CCustomPage>(m_info, m_medium);
             sheet->InsertPage(next, m_custom.get());
         }
         m_tcpIp.Remove();

@@ -14,7 +14,8 @@ namespace zl::setup {
 
 class CSetupTypePage : public SetupWizardPage {
 public:
-    explicit CSetupTypePage(SetupInfo* info);
+    // The custom page it makes shows which components `medium` carries.
+    explicit CSetupTypePage(SetupInfo* info, const SetupMedium* medium = nullptr);
     ~CSetupTypePage() override;
 
     bool OnInitDialog() override;
@@ -27,6 +28,7 @@ private:
     void RemoveCustomPage();
 
     SetupInfo* m_info;
+    const SetupMedium* m_medium;
     std::unique_ptr<CCustomPage> m_custom;
     TcpIpPages m_tcpIp;
 };

@@ -6,20 +6,27 @@
 
 namespace zl::setup {
 
-std::string SummaryText(const SetupInfo& info)
+std::string SummaryText(const SetupInfo& info, const SetupMedium* medium)
 {
     std::string text = SetupString(kStrSummaryHead);
+    std::string missing;
     for (std::size_t row = 0; row < kComponentRows && info.components[row].flags != 0; ++row) {
-        if (TakesPart(info.components[row], info.installType))
-            text += std::string("+-  ") + info.components[row].name + "\r\n";
+        const ComponentRow& component = info.components[row];
+        if (TakesPart(component, info.installType))
+            (OnMedium(medium, component) ? text : missing) += std::string("+-  ") + component.name + "\r\n";
     }
     text += "+-  Files common to all programs\r\n";
     if (IsTcpIpInstalled() == 0)
         text += "+-  TCP/IP Network Protocol\r\n";
+    if (!missing.empty())
+        text += "\r\nThese components are not on this medium and will not be installed:\r\n" + missing;
     return text;
 }
 
-CSummaryPage::CSummaryPage(SetupInfo* info) : SetupWizardPage(kDlgSummary), m_info(info) {}
+CSummaryPage::CSummaryPage(SetupInfo* info, const SetupMedium* medium)
+    : SetupWizardPage(kDlgSummary), m_info(info), m_medium(medium)
+{
+}
 
 bool CSummaryPage::OnInitDialog()
 {
@@ -38,7 +45,7 @@ bool CSummaryPage::OnSetActive()
 void CSummaryPage::ShowSummary()
 {
     // The edit breaks lines at "\n".
-    std::string text = SummaryText(*m_info);
+    std::string text = SummaryText(*m_info, m_medium);
     std::string shown;
     for (char c : text) {
         if (c != '\r')

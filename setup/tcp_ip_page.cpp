@@ -19,13 +19,18 @@ bool TcpIpPage::OnInitDialog()
     return true;
 }
 
-bool TcpIpPage::ReadAddress(int id, std::string& address)
+bool TcpIpPage::ReadAddress(int id, std::string& address, std::string_view hint)
 {
     address = ControlText(id);
+    if (!hint.empty() && address == hint)
+        address.clear();
     if (address.empty() || IsIpv4Address(address))
         return true;
-    Message("\"" + address + "\" is not an IP address. Type four numbers from 0 to 255 "
-            "separated by dots, such as 192.168.0.1.",
+    const std::string what = IsIpv4AddressStart(address) ? "\" is an incomplete IP address"
+                                                         : "\" is not an IP address";
+    Message("\"" + address + what +
+                ". Type four numbers from 0 to 255 separated by dots, such as 192.168.0.1, or "
+                "leave the field empty.",
             "TCP/IP", zl::ui::MB_ICONEXCLAMATION);
     if (QWidget* edit = GetDlgItem(id))
         edit->setFocus();

@@ -16,10 +16,13 @@ public:
 
 protected:
     // The edit's text; false, with a message and the focus on it, when the text is not empty
-    // and no IPv4 address.
-    [[nodiscard]] bool ReadAddress(int id, std::string& address);
+    // and no IPv4 address. `hint` is the start of an address the page proposed for the user to
+    // complete: left as it is, the field is empty.
+    [[nodiscard]] bool ReadAddress(int id, std::string& address, std::string_view hint = {});
 
     TcpIpSettings* m_settings;
+    // The start of an address the page proposed; empty when it proposed none.
+    std::string m_hint;
 };
 
 }  // namespace zl::setup

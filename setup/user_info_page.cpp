@@ -8,18 +8,35 @@
 
 #include <QWidget>
 
+#include <pwd.h>
+#include <unistd.h>
+
 namespace zl::setup {
 
 namespace {
 
-// The record's text when it has one, else the system's value.
-std::string FieldOrSystemValue(const char* field, unsigned valueNameId)
+// The full name the account's password entry gives (its comment up to the first comma).
+std::string AccountFullName()
+{
+    const passwd* account = ::getpwuid(::getuid());
+    if (account == nullptr || account->pw_gecos == nullptr)
+        return {};
+    const std::string comment = account->pw_gecos;
+    return comment.substr(0, comment.find(','));
+}
+
+// What the page proposes: the record's text; else what an earlier installation stored; else
+// the system's value; else `fallback`.
+std::string Proposed(const char* field, unsigned storedId, unsigned systemId,
+                     const std::string& fallback = {})
 {
     std::string text = field;
     if (text.empty())
-        RegReadString(zl::reg::HKEY_LOCAL_MACHINE, SystemVersionKey(), SetupString(valueNameId),
+        RegReadString(zl::reg::HKEY_CURRENT_USER, SetupString(kStrGeneralKey), SetupString(storedId),
                       &text);
-    return text;
+    if (text.empty())
+        RegReadString(zl::reg::HKEY_LOCAL_MACHINE, SystemVersionKey(), SetupString(systemId), &text);
+    return text.empty() ? fallback : text;
 }
 
 }  // namespace
@@ -30,8 +47,9 @@ bool CUserInfoPage::OnInitDialog()
 {
     SetupWizardPage::OnInitDialog();
     SetTitleFont();
-    SetControlText(kIdcUserName, FieldOrSystemValue(m_info->userName, kStrRegisteredOwner));
-    SetControlText(kIdcCompany, FieldOrSystemValue(m_info->company, kStrRegisteredOrganization));
+    SetControlText(kIdcUserName,
+                   Proposed(m_info->userName, kStrUserName, kStrRegisteredOwner, AccountFullName()));
+    SetControlText(kIdcCompany, Proposed(m_info->company, kStrCompanyName, kStrRegisteredOrganization));
     if (m_info->emailAddress[0] != '\0')
         SetControlText(kIdcEmail, m_info->emailAddress);
     return true;

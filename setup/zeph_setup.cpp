@@ -1,10 +1,13 @@
 #include "setup/zeph_setup.h"
 
 #include "platform/ui/message_box.h"
+#include "platform/ui/win_codes.h"
+#include "setup/copy_gauge.h"
 #include "setup/install_sequence.h"
 #include "setup/reg_values.h"
 #include "setup/setlib/desktop_setup_library.h"
 #include "setup/setup_environment.h"
+#include "setup/setup_medium.h"
 #include "setup/setup_pages.h"
 #include "setup/setup_strings.h"
 
@@ -16,10 +19,16 @@ namespace zl::setup {
 
 namespace {
 
-std::string ReportText(const std::vector<std::string>& failures)
+// The end of the run as the user hears of it.
+std::string ResultText(const InstallResult& result, const std::string& folder)
 {
-    std::string text = "Zephline was not installed completely:";
-    for (const std::string& failure : failures)
+    std::string text = result.installed
+                           ? "Zephline was installed in \"" + folder + "\"."
+                           : std::string("Zephline was not installed. What the setup had copied "
+                                         "and written is removed again.");
+    if (!result.failures.empty())
+        text += result.installed ? "\n\nBut:" : "\n\nWhat failed:";
+    for (const std::string& failure : result.failures)
         text += "\n" + failure;
     return text;
 }
@@ -29,7 +38,15 @@ std::string ReportText(const std::vector<std::string>& failures)
 bool ZephDoSetup(zl::ui::CVrelWizardSheet* sheet, int mode, const std::string& scriptFileName)
 {
     SetupInfo& info = setupInfo();
-    const std::unique_ptr<SetupPages> pages = AddSetupPages(*sheet, mode, info);
+    // The medium is checked before the first page: a damaged one is refused at once.
+    const std::string scriptSource = LibraryFolder() + "/" + scriptFileName;
+    std::vector<std::string> problems;
+    const std::optional<SetupMedium> medium = SetupMedium::Open(scriptSource, info, problems);
+    if (!medium) {
+        zl::ui::AfxMessageBox(RefusedScriptText(scriptSource, problems), zl::ui::MB_ICONSTOP);
+        return false;
+    }
+    const std::unique_ptr<SetupPages> pages = AddSetupPages(*sheet, mode, info, &*medium);
     if (sheet->DoModal() != 1)
         return false;
 
@@ -39,14 +56,10 @@ bool ZephDoSetup(zl::ui::CVrelWizardSheet* sheet, int mode, const std::string& s
         return false;
     }
 
-    const std::string scriptSource = LibraryFolder() + "/" + scriptFileName;
-    const std::optional<SetupScript> script = SetupScript::Load(scriptSource);
-    if (!script) {
-        zl::ui::AfxMessageBox(ReportText({"Cannot read the setup script \"" + scriptSource + "\""}));
-        return false;
-    }
-    DesktopSetupLibrary library(*script, std::filesystem::path(scriptSource).parent_path().string(),
-                                UserMenuRoots(), UserRecordFolder());
+    DesktopSetupLibrary library(medium->Script(), medium->Folder(), UserMenuRoots(),
+                                UserRecordFolder());
+    CopyGauge gauge;
+    library.SetProgress([&gauge](std::size_t done, std::size_t total) { gauge.Show(done, total); });
     InstallRequest request;
     request.mode = mode;
     request.scriptSource = scriptSource;
@@ -54,12 +67,13 @@ bool ZephDoSetup(zl::ui::CVrelWizardSheet* sheet, int mode, const std::string& s
     request.windowsFolder =
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString() +
         "/zephline";
-    const std::vector<std::string> failures = InstallComponents(info, library, request);
-    if (!failures.empty()) {
-        zl::ui::AfxMessageBox(ReportText(failures));
-        return false;
-    }
-    return true;
+    const InstallResult result = InstallComponents(info, library, request);
+    gauge.hide();
+    const bool whole = result.installed && result.failures.empty();
+    zl::ui::AfxMessageBox(ResultText(result, info.installFolder),
+                          whole ? zl::ui::MB_ICONINFORMATION
+                                : result.installed ? zl::ui::MB_ICONEXCLAMATION : zl::ui::MB_ICONSTOP);
+    return result.installed;
 }
 
 }  // namespace zl::setup

@@ -14,6 +14,8 @@
 
 #include <QLayout>
 
+#include <iostream>
+
 namespace zl::browser {
 
 namespace {
@@ -160,6 +162,7 @@ void BkTrnDlg::OnTransferState(bool begin, int, const char* localName, const cha
                                                                        : "";
         SetFileName(name);
         SetTotal(size);
+        m_localPath = localName != nullptr ? localName : "";
     } else if (!m_bFinished) {
         if (QWidget* window = GetSafeHwnd())
             window->hide();
@@ -180,6 +183,10 @@ void BkTrnDlg::FreeRequest(bool failed, engine::Request)
     if (m_bFinished || m_bEnded)
         return;
     if (!failed) {
+        // A program started to fetch one address ends with this window: it says where the
+        // file went, for whoever started it.
+        if (m_owner != nullptr && m_owner->QuitWhenDone() && !m_localPath.empty())
+            std::cout << "Saved " << m_localPath << std::endl;
         if (m_session->GetGroupCount() <= 1)
             End();
         return;

@@ -70,6 +70,8 @@ private:
     engine::SessionStatus m_status = engine::SessionStatus::Disconnected;
     bool m_bFinished = false;
     bool m_bEnded = false;
+    // Where the file being received goes.
+    std::string m_localPath;
 };
 
 }  // namespace zl::browser

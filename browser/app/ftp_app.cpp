@@ -2,6 +2,7 @@
 
 #include "browser/app/demo_shot.h"
 #include "browser/app/ftp_class_id.h"
+#include "browser/app/command_ids.h"
 #include "browser/app/ftp_doc.h"
 #include "browser/app/main_frame.h"
 #include "browser/app/ole_frame.h"
@@ -59,6 +60,7 @@ CFtpApp::CFtpApp() : COleBaseApp("FTP")
     m_nTipCount = kTipCount;
     m_clsid = kFtpClassId;
     AddFtpUrlPatterns(m_urlPatterns);
+    RegisterFtpMenus();
     OnCommandId(ui::ID_APP_ABOUT, [this] { OnAppAbout(); });
     OnCommandId(ui::ID_FILE_NEW, [this] { OnFileNew(); });
     OnCommandId(ui::ID_FILE_OPEN, [this] { OnFileOpen(); });
@@ -92,7 +94,7 @@ bool CFtpApp::InitInstance()
             OpenDocumentFile(m_strArgument);
         } else if (auto* frame = dynamic_cast<ui::CFrameWnd*>(GetMainWnd())) {
             if (auto* doc = dynamic_cast<CFtpDoc*>(frame->GetActiveDocument()))
-                doc->OpenURL(m_strArgument);
+                doc->OpenURL(m_strArgument, true);
         }
     }
     if (const char* shot = std::getenv(kDemoShotVariable); shot != nullptr && *shot != '\0')
@@ -128,11 +130,7 @@ void CFtpApp::OnAppAbout()
 
 void CFtpApp::CreateDefaultBars()
 {
-    if (auto* frame = dynamic_cast<fw::CBaseFrame*>(m_pFrame.data()))
-        frame->AddToolBar(kMainBar.data(), kMainBar.size(), "Main", 0);
-    else if (auto* inPlace = dynamic_cast<fw::COleBaseFrame*>(m_pFrame.data()))
-        inPlace->AddToolBar(dynamic_cast<QMainWindow*>(m_pContainerFrame.data()), kMainBar.data(),
-                            kMainBar.size(), "Main", 0);
+    AddToolBar(kMainBar.data(), kMainBar.size(), "Main", 0);
 }
 
 void CFtpApp::GetToolBarInfo(int* bitmapId, const unsigned** buttonIds, int* count)

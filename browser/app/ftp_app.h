@@ -12,6 +12,10 @@
 
 namespace zl::browser {
 
+// The program's menu bar, its accelerators and its commands' prompts, registered in the
+// program's own module.
+void RegisterFtpMenus();
+
 class CFtpApp : public fw::COleBaseApp {
 public:
     static constexpr unsigned kDocResourceId = 128;

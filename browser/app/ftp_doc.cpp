@@ -5,6 +5,7 @@
 #include "browser/app/main_frame.h"
 #include "browser/app/main_split.h"
 #include "browser/app/ole_frame.h"
+#include "browser/app/replace_question.h"
 #include "browser/app/status_words.h"
 #include "browser/app/view_base.h"
 #include "browser/listing/listing_parser_for_host.h"
@@ -15,6 +16,7 @@
 #include "browser/ui/transfer_dlg.h"
 #include "browser/url/ftp_url.h"
 #include "engine/item_details.h"
+#include "framework/app/local_paths.h"
 #include "framework/registry/registry_key.h"
 #include "platform/event/message_pump.h"
 #include "platform/ui/command_ids.h"
@@ -22,7 +24,6 @@
 #include "platform/ui/win_app.h"
 #include "platform/ui/win_codes.h"
 
-#include <QFileInfo>
 #include <QPointer>
 #include <QTimer>
 
@@ -55,6 +56,8 @@ CFtpDoc::CFtpDoc()
     SetStorageClassId(kFtpClassId);
     SetItemExtent(12000, 6000);
     OnCommandId(ui::ID_FILE_NEW, [this] { OnFileNew(); });
+    RegisterCommands();
+    AddPaneCommands();
 }
 
 CFtpDoc::~CFtpDoc()
@@ -79,7 +82,12 @@ void CFtpDoc::OnFileNew()
 {
     std::unique_ptr<engine::SiteSettings> result;
     NewSiteDlg dialog(ui::AfxGetMainWnd(), &result);
-    if (dialog.DoModal() != ui::IDOK || !result)
+    const int answer = dialog.DoModal();
+    if (answer == NewSiteDlg::kRunWizard) {
+        RunWizard();
+        return;
+    }
+    if (answer != ui::IDOK || !result)
         return;
     if (!SaveModified())
         return;
@@ -121,8 +129,20 @@ CMainSplit* CFtpDoc::GetMainSplitter() const
     return nullptr;
 }
 
+CFtpDoc::SheetScope::~SheetScope()
+{
+    if (--m_doc.m_nSheetDepth == 0 && m_doc.m_bParserPending)
+        m_doc.CreateListingParser();
+}
+
 void CFtpDoc::CreateListingParser()
 {
+    // A sheet or page may hold the parser: the new one is made once it has closed.
+    if (m_nSheetDepth > 0 && m_pParser) {
+        m_bParserPending = true;
+        return;
+    }
+    m_bParserPending = false;
     // The session converts paths through the parser: it lets go of the old one first.
     m_comm->SetPathConversion(nullptr);
     m_pParser = MakeListingParser(m_settings.hostType);
@@ -251,6 +271,10 @@ void CFtpDoc::StartSession()
         return;
     ViewBase* view = GetSplitter();
     CMainSplit* split = GetMainSplitter();
+    if (view != nullptr && view->GetTree() != nullptr && view->GetFileList() != nullptr) {
+        view->GetTree()->SetFallbackSink(this);
+        view->GetFileList()->SetFallbackSink(this);
+    }
     m_comm->SetNotify(view);
     m_comm->SetLog(split != nullptr ? split->GetLog() : nullptr);
     const std::uint64_t serial = ++m_nSessionSerial;
@@ -278,7 +302,7 @@ std::string CFtpDoc::DownloadFolderFor(const std::optional<std::string>& request
     }
     if (!m_settings.downloadFolder.empty())
         return m_settings.downloadFolder;
-    return fw::CRegistryKey(reg::HKEY_CURRENT_USER, fw::CRegistryKey::General).GetString("DownloadPath");
+    return fw::DownloadFolder();
 }
 
 bool CFtpDoc::StartDownload(const std::string& file, const std::string& size, char type)
@@ -293,10 +317,7 @@ bool CFtpDoc::StartDownload(const std::string& file, const std::string& size, ch
     if (!folder.empty() && folder.back() != '/')
         folder += '/';
     const std::string local = folder + name;
-    if (QFileInfo::exists(QString::fromStdString(local)) &&
-        fw::CRegistryKey(reg::HKEY_CURRENT_USER, fw::CRegistryKey::General).GetDWORD("ConfirmFileOverwrite") != 0 &&
-        ui::AfxMessageBox(local + " already exists.\nDo you want to replace it?",
-                          ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
+    if (!MayReplaceLocalFile(local))
         return false;
 
     auto details = std::make_shared<engine::ItemDetails>();
@@ -321,7 +342,7 @@ bool CFtpDoc::StartDownload(const std::string& file, const std::string& size, ch
     return true;
 }
 
-bool CFtpDoc::OpenURL(std::string_view url)
+FtpUrl CFtpDoc::SiteFromURL(std::string_view url, bool unescape)
 {
     m_settings.SetDefaults();
     m_settings.LoadOptions();
@@ -330,27 +351,38 @@ bool CFtpDoc::OpenURL(std::string_view url)
     const FtpUrl parts = ParseFtpUrl(url);
     if (parts.kind == FtpUrlKind::NotFtp) {
         m_settings.hostName = std::string(url);
-    } else {
-        if (parts.host)
-            m_settings.hostName = *parts.host;
-        if (parts.user)
-            m_settings.userName = UrlUnescape(*parts.user);
-        if (parts.anonymous)
-            m_settings.anonymous = *parts.anonymous;
-        if (parts.password)
-            m_settings.password.Give(UrlUnescape(*parts.password));
-        if (parts.port)
-            m_settings.port = *parts.port;
-        if (parts.folder)
-            m_settings.initialFolder = *parts.folder;
+        return parts;
     }
+    const auto text = [unescape](const std::string& field) {
+        return unescape ? UrlUnescape(field) : field;
+    };
+    if (parts.host)
+        m_settings.hostName = *parts.host;
+    if (parts.user)
+        m_settings.userName = text(*parts.user);
+    if (parts.anonymous)
+        m_settings.anonymous = *parts.anonymous;
+    if (parts.password)
+        m_settings.password.Give(text(*parts.password));
+    if (parts.port)
+        m_settings.port = *parts.port;
+    if (parts.folder)
+        m_settings.initialFolder = *parts.folder;
+    return parts;
+}
+
+bool CFtpDoc::OpenURL(std::string_view url, bool commandLine)
+{
+    const FtpUrl parts = SiteFromURL(url, true);
     if (parts.kind == FtpUrlKind::File) {
         m_settings.transferType = parts.type.value_or('i') == 'a' ? engine::SitePart::transferAscii
                                                                   : engine::SitePart::transferBinary;
-        m_bQuitWhenDone = true;
+        // Only a download the command line asked for ends the program when it is done.
+        if (commandLine)
+            m_bQuitWhenDone = true;
         m_settings.downloadFolder = DownloadFolderFor(parts.requestedLocalFolder);
         if (!StartDownload(parts.file.value_or(""), parts.size.value_or(""), parts.type.value_or('i')) &&
-            m_transfers.empty())
+            m_transfers.empty() && commandLine)
             PostQuitMessage(0);
         return true;
     }

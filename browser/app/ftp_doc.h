@@ -8,6 +8,7 @@
 // and builds the site's own URL.
 
 #include "browser/listing/listing_parser.h"
+#include "browser/panes/drop_sink.h"
 #include "engine/commbase.h"
 #include "engine/host_type.h"
 #include "engine/session_status.h"
@@ -15,6 +16,8 @@
 #include "framework/olebase/ole_base_doc.h"
 
 #include <QObject>
+
+class QMenuBar;
 
 #include <cstdint>
 #include <iterator>
@@ -28,9 +31,18 @@ namespace zl::browser {
 
 class BkTrnDlg;
 class CMainSplit;
+class FList;
 class ViewBase;
+struct FtpUrl;
 
-class CFtpDoc : public fw::COleBaseDoc {
+// Whether the site's Properties changed what the session logged on with: the host, its port
+// or type, or the login that the anonymous flag picks.
+[[nodiscard]] bool IsCriticalSiteChange(const engine::SiteSettings& before,
+                                        const engine::SiteSettings& after);
+// The view-mode command whose radio mark the list style `style` shows.
+[[nodiscard]] unsigned ViewModeCommand(unsigned style);
+
+class CFtpDoc : public fw::COleBaseDoc, public DropSink {
 public:
     CFtpDoc();
     ~CFtpDoc() override;
@@ -50,10 +62,33 @@ public:
     // remembered password has been looked up).
     void StartSession();
     // Opens an ftp:// URL: a site or a folder in the window, a file in a background transfer
-    // window. Anything else is taken as a host name.
-    bool OpenURL(std::string_view url);
-    // The New command: the New Site dialog, then the new site in place of this one.
+    // window (which ends the program when the command line asked for it). Anything else is
+    // taken as a host name.
+    bool OpenURL(std::string_view url, bool commandLine = false);
+    // The New command: the New Site dialog, then the new site in place of this one (or the
+    // FTP Wizard, when the dialog asks for it).
     void OnFileNew();
+    // The FTP Wizard, and the site of the URL it was given.
+    void RunWizard();
+
+    // The commands.
+    void OnFileClose();
+    void OnSiteProperties();
+    void OnOptions();
+    // Select All, or Invert Selection; the file list then has the focus.
+    void OnSelectAll(bool invert);
+    void OnFind();
+    void OnFindNext();
+    void OnChangeFolder();
+    void OnNewFolder();
+    void OnSystemCommand();
+    void OnUpOneLevel();
+    // The radio marks of the view modes and the Auto Arrange check of `menu` (null: the main
+    // window's) from the file list's style.
+    void UpdateViewModeChecks(QMenuBar* menu) const;
+    void UpdateAutoArrangeCheck(QMenuBar* menu) const;
+    void UpdateViewMenuChecks(QMenuBar* menu) const;
+    [[nodiscard]] bool IsSheetRunning() const { return m_nSheetDepth > 0; }
     void CreateListingParser();
     void SetHostType(engine::HostType type);
     void SetSystemName(std::string_view name);
@@ -82,13 +117,59 @@ public:
     [[nodiscard]] engine::SessionStatus GetStatusState() const;
     void ShowProgress(int value, int total);
 
+    // The panes' fallback drop sink: files dropped onto their empty areas go to the shown
+    // folder; text is offered the copy cursor but refused.
+    unsigned DragEnter(QWidget* window, const QMimeData* data, unsigned keyState,
+                       QPoint point) override;
+    void DragLeave(QWidget* window) override;
+    unsigned DragOver(QWidget* window, const QMimeData* data, unsigned keyState,
+                      QPoint point) override;
+    unsigned DragScroll(QWidget* window, unsigned keyState, QPoint point) override;
+    bool Drop(QWidget* window, const QMimeData* data, unsigned effect, QPoint point) override;
+    [[nodiscard]] bool BlocksDrops() const override { return m_bBlockDrops; }
+
+    // Refuses to close while a transfer runs or waits, or while the session is inside one of
+    // its calls (the close is tried again once it has returned).
+    bool CanCloseFrame(ui::CFrameWnd* frame) override;
+
     [[nodiscard]] ListingParser* GetParser() const { return m_pParser.get(); }
     [[nodiscard]] engine::CommBase& Session() { return *m_comm; }
     [[nodiscard]] bool QuitWhenDone() const { return m_bQuitWhenDone; }
 
     engine::SiteSettings m_settings;
+    // No drag-out or clipboard fetch runs; the file list's own drag runs.
+    bool m_bFetchIdle = true;
+    bool m_bBlockDrops = false;
+
+    static constexpr const char* kTransfersPending =
+        "There are still transfers pending.\nPlease close them first.";
+
+    std::string m_strFindText;
+    std::uint32_t m_nFindFlags = 3;  // folders and files
 
 private:
+    // While a sheet or page runs, the parser it may use stays: a new one waits for its end.
+    class SheetScope {
+    public:
+        explicit SheetScope(CFtpDoc& doc) : m_doc(doc) { ++m_doc.m_nSheetDepth; }
+        ~SheetScope();
+        SheetScope(const SheetScope&) = delete;
+        SheetScope& operator=(const SheetScope&) = delete;
+
+    private:
+        CFtpDoc& m_doc;
+    };
+
+    void RegisterCommands();
+    [[nodiscard]] FList* FileList() const;
+    [[nodiscard]] int SelectedCount() const;
+    void FindFrom(bool makeVisible);
+    // The next file of the folder shown after row `after` that Find's text matches; -1: none.
+    [[nodiscard]] int NextListMatch(int after) const;
+    // m_settings from a URL's site fields (with `unescape`, user and password un-escaped).
+    FtpUrl SiteFromURL(std::string_view url, bool unescape);
+    // The commands that act on the panes.
+    void AddPaneCommands();
     // The site is set: no file, a title from the site, modified, and connected when shown.
     void SiteChanged(bool connect);
     void Connect();
@@ -107,6 +188,8 @@ private:
     // Carries the deletion of ended windows; it goes with the document.
     QObject m_reaper;
     bool m_bQuitWhenDone = false;
+    int m_nSheetDepth = 0;
+    bool m_bParserPending = false;
     // Grows with each start of a session, so that a password look-up that answers late
     // starts only the latest one.
     std::uint64_t m_nSessionSerial = 0;

@@ -2,7 +2,7 @@
 
 #include "browser/app/ftp_doc.h"
 
-#include "platform/text/hex_digit.h"
+#include "browser/url/ftp_url.h"
 
 namespace zl::browser {
 
@@ -32,18 +32,7 @@ std::string CFtpDoc::UrlEscape(std::string_view text)
 
 std::string CFtpDoc::UrlUnescape(std::string_view text)
 {
-    // A '%' without two hexadecimal digits after it stands for itself.
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size() &&
-            zl::HexDigitValue(text[i + 1]) >= 0 && zl::HexDigitValue(text[i + 2]) >= 0) {
-            out += static_cast<char>(zl::HexDigitValue(text[i + 1]) * 16 + zl::HexDigitValue(text[i + 2]));
-            i += 2;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
+    return browser::UrlUnescape(text);
 }
 
 }  // namespace zl::browser

@@ -1,6 +1,7 @@
 #include "browser/app/main_frame.h"
 
 #include "browser/app/site_panes.h"
+#include "browser/panes/dlist.h"
 #include "platform/app/profile_binary.h"
 #include "platform/ui/win_app.h"
 
@@ -61,6 +62,12 @@ void CMainFrame::ActivateFrame(int show)
 {
     const ui::WinApp* app = ui::AfxGetApp();
     CBaseFrame::ActivateFrame(show == -1 && app != nullptr ? app->m_nCmdShow : show);
+    // The keys start with the site's panes (Ctrl+A selects files), not the session log.
+    if (!m_bFocusPlaced && isVisible()) {
+        m_bFocusPlaced = true;
+        if (QWidget* tree = m_wndView.GetTree())
+            tree->setFocus();
+    }
 }
 
 int CMainFrame::OnCreate(ui::CCreateContext* context)

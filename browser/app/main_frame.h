@@ -32,6 +32,9 @@ protected:
     int OnCreate(ui::CCreateContext* context) override;
     bool OnCreateClient(ui::CCreateContext* context) override;
     void OnDestroy() override;
+
+private:
+    bool m_bFocusPlaced = false;
 };
 
 }  // namespace zl::browser

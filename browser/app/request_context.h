@@ -8,6 +8,7 @@
 #include "engine/request.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace zl::browser {
@@ -20,6 +21,15 @@ class FetchSource {
 public:
     virtual ~FetchSource() = default;
     virtual void SetFetchRunning(bool running) = 0;
+};
+
+// What the drag-out data source asks of the pane: a retrieve of its files, judged by whether
+// it was queued. The sink owns the lists from then on.
+class RetrieveSink {
+public:
+    virtual ~RetrieveSink() = default;
+    virtual bool Retrieve(FetchSource* fetchSource, std::unique_ptr<engine::ItemList> remoteNames,
+                          std::unique_ptr<engine::ItemList> localNames, int prompt) = 0;
 };
 
 struct RequestContext {

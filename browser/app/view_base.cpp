@@ -513,25 +513,35 @@ void ViewBase::ShowFolder(TreeItem item, bool followSelection)
 
 bool ViewBase::OnNotify(ui::NMHDR& header, std::intptr_t* result)
 {
+    if (header.hwndFrom != nullptr && header.hwndFrom == static_cast<QWidget*>(GetFileList()))
+        return OnListNotify(header, result);
     return OnTreeNotify(header, result);
 }
 
 bool ViewBase::OnTreeNotify(ui::NMHDR& header, std::intptr_t* result)
 {
-    if (header.code != TVN_SELCHANGING && header.code != TVN_SELCHANGED)
-        return false;
-    if (!m_bFollowSelection)
-        return true;
-    const auto& change = static_cast<NMTREEVIEW&>(header);
     DList* tree = GetTree();
-    if (tree == nullptr)
+    if (!m_bFollowSelection || tree == nullptr)
         return true;
-    if (header.code == TVN_SELCHANGING) {
+    switch (header.code) {
+    case TVN_SELCHANGING: {
+        const auto& change = static_cast<NMTREEVIEW&>(header);
         if (change.itemNew == tree->GetRootItem() && tree->Store().FirstChild(change.itemNew) != 0)
             *result = 1;
-        return true;
+        break;
     }
-    OnSelectionChanged(change);
+    case TVN_SELCHANGED:
+        OnSelectionChanged(static_cast<NMTREEVIEW&>(header));
+        break;
+    case TVN_KEYDOWN:
+        OnTreeKey(header, result);
+        break;
+    case PANE_DROPFILES:
+        OnTreeDrop(header, result);
+        break;
+    default:
+        break;
+    }
     return true;
 }
 

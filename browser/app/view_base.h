@@ -10,13 +10,16 @@
 #include "browser/listing/mode_change_queue.h"
 #include "browser/tree/folder_tree.h"
 #include "engine/comm_notify.h"
+#include "engine/commbase.h"
 #include "framework/olebase/margin_splitter_wnd.h"
 #include "platform/ui/window.h"
 
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zl::browser {
@@ -29,6 +32,7 @@ struct NMTREEVIEW;
 class ViewBase : public fw::CMarginSplitterWnd,
                  public ui::Window,
                  public engine::CommNotify,
+                 public RetrieveSink,
                  public ModeChangeQueue {
     Q_OBJECT
 public:
@@ -71,6 +75,46 @@ public:
     bool OnTreeNotify(ui::NMHDR& header, std::intptr_t* result);
     bool OnNotify(ui::NMHDR& header, std::intptr_t* result) override;
 
+    // --- what the user does with the panes ---------------------------------------------------
+    // The selected files into the download folder (or where the user says, when prompting).
+    void RetrieveSelected();
+    // The drag-out data source's retrieve; false when it was not queued.
+    bool Retrieve(FetchSource* fetchSource, std::unique_ptr<engine::ItemList> remoteNames,
+                  std::unique_ptr<engine::ItemList> localNames, int prompt) override;
+    // Lists the session's current folder again.
+    void Refresh();
+    // The user chooses local files, which are sent into the shown folder.
+    void SendFiles();
+    // Sends the plain files of `paths`, then their folders (each with its plain files), into
+    // `remoteFolder` (null: the shown folder). False when nothing was queued.
+    bool UploadDroppedFiles(const std::vector<std::string>& paths, const std::string* remoteFolder,
+                            bool refresh);
+    bool SendList(engine::ItemList localPaths, const std::string* remoteFolder, bool refresh);
+    bool SendFolders(engine::ItemList localFolders, const std::string* remoteFolder, bool refresh);
+    // The selected files and folders, once the user agrees.
+    void DeleteSelected();
+    // The folder chosen in the tree, once the user agrees; never the host or its top folder.
+    void RemoveCurrentFolder();
+    void OnRemoveFolder() { RemoveCurrentFolder(); }
+    // Each name becomes `folder` and the name's last component, without its data; false when
+    // a name leaves no usable local name (its slot then holds an empty name).
+    static bool BuildLocalNames(engine::ItemList* list, std::string_view folder);
+    // A folder that could be the working folder, a regular file that can be read: tested
+    // without opening anything (a pipe would block) and without changing the working folder.
+    static bool IsLocalFolder(const std::string& path);
+    static bool IsReadableFile(const std::string& path);
+    bool RetrieveFile(const std::string& name);
+    // The selected files into a folder the user chooses.
+    void RetrieveToFolder();
+    void RetrieveAndQuit();
+
+    bool OnContextMenu(QWidget* clicked, QPoint screenPos) override;
+    // The file list's menu ("Files" with a selection, else "LView"); (-1, -1) places it at the
+    // focused item.
+    void ShowListMenu(QPoint screenPos);
+    // The tree has no context menu.
+    void ShowTreeMenu(QPoint) {}
+    bool OnListNotify(ui::NMHDR& header, std::intptr_t* result);
     // The File Properties sheet (the document's Properties command): of the selected items of
     // the file list, or of the folder selected in the tree. Nothing without a site, a parser
     // or a selection.
@@ -91,6 +135,8 @@ public:
     [[nodiscard]] FList* GetFileList() const;
     [[nodiscard]] char GetSeparator() const;
     [[nodiscard]] TreeItem CurrentItem() const { return m_hCurrentItem; }
+    // The remote path of the folder the list shows; none before the first folder is shown.
+    [[nodiscard]] std::optional<std::string> ShownFolder() const;
 
     // The request records; the pane owns each until the last report of the commands that
     // carry it. Null when no record can be made.
@@ -107,6 +153,13 @@ protected:
     void OnSize(int cx, int cy) override;
 
 private:
+    void RetrieveInto(const std::optional<std::string>& folder);
+    // The record goes with the group when it was queued, and is freed when it was not.
+    bool Tag(RequestContext* record, const engine::CommBase::Queued& queued);
+    void OnTreeKey(const ui::NMHDR& header, std::intptr_t* result);
+    void OnTreeDrop(const ui::NMHDR& header, std::intptr_t* result);
+    void OnListDrop(const ui::NMHDR& header, std::intptr_t* result);
+    void OnListDoubleClick();
     RequestContext* AddRequest(std::unique_ptr<RequestContext> record);
     void DeleteRequest(RequestContext* record);
     void ClearFileList();

@@ -36,8 +36,12 @@ constexpr std::array<std::uint8_t, 256> kModeLetters = [] {
     return table;
 }();
 
+// A link count too wide for its column runs into the mode ("drwxr-xr-x1732",
+// "drwxr-x---+1464"): digits after the mode are that count.
 bool IsMode(std::string_view word)
 {
+    while (word.size() > 10 && IsDigit(word.back()))
+        word.remove_suffix(1);
     if (word.size() == 11 && (word[10] == '+' || word[10] == '.' || word[10] == '@'))
         word.remove_suffix(1);
     if (word.size() != 10)
@@ -83,10 +87,11 @@ std::unique_ptr<ListingParser> UnixListingParser::Clone() const
 
 bool UnixListingParser::ParseLine(std::string_view line)
 {
+    // Some servers indent their lines: the blanks before the first field go, and the line end;
+    // a name keeps the blanks it begins or ends with.
+    line = TrimLineEnd(line.substr(SkipBlanks(line, 0)));
     if (StartsWithNoCase(line, "total"))
         return true;
-    // Only the line end goes: names may begin and end with blanks.
-    line = TrimLineEnd(line);
     if (line.empty())
         return true;
     if (IsDigit(line[0]))

@@ -21,6 +21,12 @@ bool DLView::OnNotify(ui::NMHDR& header, std::intptr_t* result)
     return pane != nullptr && pane->OnNotify(header, result);
 }
 
+bool DLView::OnContextMenu(QWidget* clicked, QPoint screenPos)
+{
+    ui::Window* pane = ui::Window::OwnerOf(this);
+    return pane != nullptr && pane->OnContextMenu(clicked, screenPos);
+}
+
 void DLView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);

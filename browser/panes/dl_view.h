@@ -18,6 +18,8 @@ public:
     [[nodiscard]] DList& Tree() { return *m_tree; }
 
     bool OnNotify(ui::NMHDR& header, std::intptr_t* result) override;
+    // The pane's context menu is the splitter pane's to show.
+    bool OnContextMenu(QWidget* clicked, QPoint screenPos) override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

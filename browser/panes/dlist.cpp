@@ -183,6 +183,16 @@ void DList::SelectionChanged(TreeItem from, TreeItem to)
 
 void DList::keyPressEvent(QKeyEvent* event)
 {
+    NMTVKEYDOWN down;
+    down.hwndFrom = this;
+    down.idFrom = m_id;
+    down.code = TVN_KEYDOWN;
+    down.key = event->key();
+    down.modifiers = unsigned(event->modifiers());
+    if (ui::SendNotify(down) != 0) {
+        event->accept();
+        return;
+    }
     m_action = TVC_BYKEYBOARD;
     QTreeView::keyPressEvent(event);
     m_action = TVC_UNKNOWN;
@@ -202,11 +212,16 @@ unsigned DList::DragEnter(QWidget* window, const QMimeData* data, unsigned keySt
 
 unsigned DList::DragOver(QWidget* window, const QMimeData* data, unsigned keyState, QPoint point)
 {
+    if (RefusesDrops(m_pFallbackSink)) {
+        m_model.SetDropHighlight(0);
+        return DROPEFFECT_NONE;
+    }
     if (HasDroppedFiles(data)) {
         const TreeItem item = ItemAtViewport(point);
+        // A drop only queues an upload, which can still fail: it is a copy, never a move.
         if (item != 0 && item != GetRootItem()) {
             m_model.SetDropHighlight(item);
-            return DROPEFFECT_COPY | DROPEFFECT_MOVE;
+            return DROPEFFECT_COPY;
         }
         m_model.SetDropHighlight(0);
     }
@@ -227,6 +242,8 @@ unsigned DList::DragScroll(QWidget*, unsigned, QPoint)
 bool DList::Drop(QWidget* window, const QMimeData* data, unsigned effect, QPoint point)
 {
     m_model.SetDropHighlight(0);
+    if (RefusesDrops(m_pFallbackSink))
+        return false;
     const TreeItem item = HasDroppedFiles(data) ? ItemAtViewport(point) : 0;
     if (item == 0 || item == GetRootItem())
         return m_pFallbackSink ? m_pFallbackSink->Drop(window, data, effect, point) : false;
@@ -237,8 +254,8 @@ bool DList::Drop(QWidget* window, const QMimeData* data, unsigned effect, QPoint
     drop.files = DroppedFiles(data);
     drop.treeItem = item;
     drop.treeNode = m_store.NodeOf(item);
-    ui::SendNotify(drop);
-    return true;
+    // The pane answers whether an upload was queued.
+    return ui::SendNotify(drop) != 0;
 }
 
 }  // namespace zl::browser

@@ -30,6 +30,14 @@ inline constexpr unsigned TVC_UNKNOWN = 0;
 inline constexpr unsigned TVC_BYMOUSE = 1;
 inline constexpr unsigned TVC_BYKEYBOARD = 2;
 
+// A key pressed in the tree; a non-zero answer takes the key.
+inline constexpr int TVN_KEYDOWN = -412;
+
+struct NMTVKEYDOWN : ui::NMHDR {
+    int key = 0;  // a Qt::Key
+    unsigned modifiers = 0;
+};
+
 struct NMTREEVIEW : ui::NMHDR {
     unsigned action = TVC_UNKNOWN;
     TreeItem itemOld = 0;

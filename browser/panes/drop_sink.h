@@ -36,11 +36,20 @@ public:
                               QPoint point);
     virtual unsigned DragScroll(QWidget* window, unsigned keyState, QPoint point);
     virtual bool Drop(QWidget* window, const QMimeData* data, unsigned effect, QPoint point);
+    // True while every drop onto the site is refused (the site's own drag runs): the panes
+    // ask their fallback sink before they take a drop themselves.
+    [[nodiscard]] virtual bool BlocksDrops() const { return false; }
 };
+
+[[nodiscard]] inline bool RefusesDrops(const DropSink* fallback)
+{
+    return fallback != nullptr && fallback->BlocksDrops();
+}
 
 // Files dropped from the desktop onto a folder of the tree or the list.
 inline constexpr int PANE_DROPFILES = 2001;
 
+// The receiver answers non-zero when it queued an upload.
 struct PaneDropNotify : ui::NMHDR {
     std::vector<std::string> files;  // local paths, as the data carried them
     // The target: a tree item with its node, or a list item with its index and item data.

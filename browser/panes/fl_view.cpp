@@ -57,6 +57,12 @@ bool FLView::OnNotify(ui::NMHDR& header, std::intptr_t* result)
     return pane != nullptr && pane->OnNotify(header, result);
 }
 
+bool FLView::OnContextMenu(QWidget* clicked, QPoint screenPos)
+{
+    ui::Window* pane = ui::Window::OwnerOf(this);
+    return pane != nullptr && pane->OnContextMenu(clicked, screenPos);
+}
+
 void FLView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);

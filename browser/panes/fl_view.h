@@ -21,6 +21,8 @@ public:
     [[nodiscard]] fw::CFileTypeCache& TypeCache() { return m_typeCache; }
 
     bool OnNotify(ui::NMHDR& header, std::intptr_t* result) override;
+    // The pane's context menu is the splitter pane's to show.
+    bool OnContextMenu(QWidget* clicked, QPoint screenPos) override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -223,7 +223,9 @@ unsigned FList::DragEnter(QWidget* window, const QMimeData* data, unsigned keySt
 
 unsigned FList::DragOver(QWidget* window, const QMimeData* data, unsigned keyState, QPoint point)
 {
-    const int folder = HasDroppedFiles(data) ? FolderAt(window->mapTo(this, point)) : -1;
+    const int folder = HasDroppedFiles(data) && !RefusesDrops(m_pFallbackSink)
+                           ? FolderAt(window->mapTo(this, point))
+                           : -1;
     if (folder >= 0) {
         if (folder != m_nDropHighlight) {
             ClearDropHighlight();
@@ -251,7 +253,9 @@ unsigned FList::DragScroll(QWidget* window, unsigned keyState, QPoint point)
 bool FList::Drop(QWidget* window, const QMimeData* data, unsigned effect, QPoint point)
 {
     ClearDropHighlight();
-    const int folder = HasDroppedFiles(data) ? FolderAt(window->mapTo(this, point)) : -1;
+    const int folder = HasDroppedFiles(data) && !RefusesDrops(m_pFallbackSink)
+                           ? FolderAt(window->mapTo(this, point))
+                           : -1;
     if (folder < 0)
         return m_pFallbackSink ? m_pFallbackSink->Drop(window, data, effect, point) : false;
     PaneDropNotify drop;
@@ -261,8 +265,8 @@ bool FList::Drop(QWidget* window, const QMimeData* data, unsigned effect, QPoint
     drop.files = DroppedFiles(data);
     drop.listItem = folder;
     drop.listData = GetItemData(folder);
-    ui::SendNotify(drop);
-    return true;
+    // The pane answers whether an upload was queued.
+    return ui::SendNotify(drop) != 0;
 }
 
 int FList::ListType() const
@@ -278,6 +282,12 @@ int FList::ListType() const
     if (style & fw::LVS_AUTOARRANGE)
         value += 4;
     return value + (m_nSortColumn << 3);
+}
+
+bool FList::IsFileItem(int index) const
+{
+    const ItemRecord* record = index >= 0 && index < GetItemCount() ? RecordOf(GetItemData(index)) : nullptr;
+    return record != nullptr && record->isFile;
 }
 
 }  // namespace zl::browser

@@ -49,6 +49,8 @@ public:
     void SetSortColumn(int column) { m_nSortColumn = column; }
     void SelectAll();
     void InvertSelection();
+    // Whether row `index` is a file rather than a folder.
+    [[nodiscard]] bool IsFileItem(int index) const;
     void RemoveItem(int index);
     bool DeleteAll();
     void SetFallbackSink(DropSink* sink) { m_pFallbackSink = sink; }

@@ -16,13 +16,14 @@ unsigned KeyState(const QDropEvent& event)
     return unsigned(event.buttons()) | unsigned(event.modifiers());
 }
 
-Qt::DropAction ActionFor(unsigned effect, Qt::DropAction proposed)
+// A source told Move deletes its originals; the sinks answer Copy for what they take.
+Qt::DropAction ActionFor(unsigned effect)
 {
-    if (effect & DROPEFFECT_COPY && proposed == Qt::CopyAction)
+    if (effect & DROPEFFECT_COPY)
         return Qt::CopyAction;
     if (effect & DROPEFFECT_MOVE)
-        return proposed == Qt::MoveAction ? Qt::MoveAction : Qt::CopyAction;
-    return (effect & DROPEFFECT_COPY) ? Qt::CopyAction : Qt::LinkAction;
+        return Qt::MoveAction;
+    return Qt::LinkAction;
 }
 
 }  // namespace
@@ -57,7 +58,7 @@ bool SinkDropTarget::eventFilter(QObject* watched, QEvent* event)
             else
                 drag->ignore();
         } else {
-            drag->setDropAction(ActionFor(effect, drag->proposedAction()));
+            drag->setDropAction(ActionFor(effect));
             drag->accept();
         }
         return true;
@@ -67,12 +68,13 @@ bool SinkDropTarget::eventFilter(QObject* watched, QEvent* event)
         return true;
     case QEvent::Drop: {
         auto* drop = static_cast<QDropEvent*>(event);
-        const unsigned effect =
-            drop->dropAction() == Qt::MoveAction ? DROPEFFECT_MOVE : DROPEFFECT_COPY;
-        if (m_sink->Drop(window, drop->mimeData(), effect, drop->position().toPoint()))
-            drop->acceptProposedAction();
-        else
+        // Whatever the source proposed, a drop taken is answered as a copy.
+        if (m_sink->Drop(window, drop->mimeData(), DROPEFFECT_COPY, drop->position().toPoint())) {
+            drop->setDropAction(Qt::CopyAction);
+            drop->accept();
+        } else {
             drop->ignore();
+        }
         return true;
     }
     default:

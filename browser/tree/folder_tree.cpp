@@ -461,6 +461,11 @@ bool FolderTree::MatchItem(const Item& item, std::string_view text, unsigned fla
     return false;
 }
 
+bool FolderTree::NameMatches(std::string_view name, std::string_view text, unsigned flags)
+{
+    return Matches(name, Lower(text), (flags & kFindWholeNames) != 0);
+}
+
 TreeItem FolderTree::Find(std::string_view text, TreeItem start, unsigned flags) const
 {
     const std::string lower = Lower(text);

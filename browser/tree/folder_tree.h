@@ -110,6 +110,8 @@ public:
     // Folder and file names after `start` (0: the top folder) in pre-order; the folder that
     // matched (for a file, its folder), 0 when none.
     [[nodiscard]] TreeItem Find(std::string_view text, TreeItem start, unsigned flags) const;
+    // Whether `name` matches `text` as Find compares them (kFindWholeNames in `flags`).
+    [[nodiscard]] static bool NameMatches(std::string_view name, std::string_view text, unsigned flags);
 
     // Writes `permissions` (nine characters) over the mode characters of the cached listing
     // line of the subfolder or file `name` of the folder at `folderPath`. Only a line that

@@ -36,6 +36,8 @@ MainCommLog::MainCommLog(QWidget* parent) : CTextView(parent)
 void MainCommLog::LogText(std::string_view text)
 {
     AddText(text);
+    if (GetLineCount() > kMaxLines)
+        RemoveFirstLines(kDropLines);
 }
 
 void MainCommLog::LogInt(std::string_view label, std::int32_t number)

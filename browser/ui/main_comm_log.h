@@ -17,6 +17,9 @@ class MainCommLog : public fw::CTextView, public engine::CommLog {
 public:
     // A formatted message, its CR LF included, is cut to this many bytes.
     static constexpr std::size_t kMaxFormatted = 99;
+    // The pane keeps the newest lines: past kMaxLines the oldest kDropLines go at once.
+    static constexpr int kMaxLines = 10000;
+    static constexpr int kDropLines = 1000;
 
     explicit MainCommLog(QWidget* parent = nullptr);
 

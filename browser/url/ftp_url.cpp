@@ -1,5 +1,7 @@
 #include "browser/url/ftp_url.h"
 
+#include "platform/text/hex_digit.h"
+
 namespace zl::browser {
 
 namespace {
@@ -25,7 +27,32 @@ bool IsTypeLetter(char c)
     return c == 'a' || c == 'i' || c == 'd';
 }
 
+// A folder or file part, decoded; none when it would hold a line break or NUL.
+std::optional<std::string> DecodedName(std::string_view text)
+{
+    std::string name = UrlUnescape(text);
+    if (name.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos)
+        return std::nullopt;
+    return name;
+}
+
 }  // namespace
+
+std::string UrlUnescape(std::string_view text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size() && zl::HexDigitValue(text[i + 1]) >= 0 &&
+            zl::HexDigitValue(text[i + 2]) >= 0) {
+            out += static_cast<char>(zl::HexDigitValue(text[i + 1]) * 16 +
+                                     zl::HexDigitValue(text[i + 2]));
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
 
 FtpUrl ParseFtpUrl(std::string_view url)
 {
@@ -109,17 +136,21 @@ FtpUrl ParseFtpUrl(std::string_view url)
         (!typeLetter && lastSegment.find('.') != std::string_view::npos) ||
         ((typeLetter == 'a' || typeLetter == 'i') && !lastSegment.empty());
 
+    const std::optional<std::string> folder = DecodedName(
+        !isFile ? *path
+                : lastSlash == std::string_view::npos ? std::string_view() : path->substr(0, lastSlash));
+    const std::optional<std::string> file = DecodedName(isFile ? lastSegment : std::string_view());
+    if (!folder || !file)
+        return result;
+    parts.folder = *folder;
     if (isFile) {
         parts.kind = FtpUrlKind::File;
-        parts.folder = std::string(
-            lastSlash == std::string_view::npos ? std::string_view() : path->substr(0, lastSlash));
-        parts.file = std::string(lastSegment);
+        parts.file = *file;
         if (sizeText)
             parts.size = std::string(*sizeText);
         parts.type = typeLetter == 'a' ? 'a' : 'i';
     } else {
         parts.kind = FtpUrlKind::Folder;
-        parts.folder = std::string(*path);
     }
     return parts;
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 // Takes an ftp:// URL apart (RFC 1738: ftp://user:password@host:port/path;type=X), as the
-// command line, the wizard and URL opening give it; optionally wrapped as <URL:...>. Escapes
-// are not decoded here.
+// command line, the wizard and URL opening give it; optionally wrapped as <URL:...>. The folder
+// and the file are decoded once the URL is split ("%20" is a blank, "%2F" a '/' inside a
+// name); user and password are left escaped for the caller (UrlUnescape).
 
 #include <optional>
 #include <string>
@@ -35,7 +36,12 @@ struct FtpUrl
     std::optional<std::string> size;
 };
 
+// NotFtp also when the folder or the file holds a CR, LF or NUL, escaped or not: a name from a
+// URL never becomes a second command line.
 [[nodiscard]] FtpUrl ParseFtpUrl(std::string_view url);
+// Each "%" with two hexadecimal digits becomes the byte they give; any other '%' stands for
+// itself, and what a decoding gave is not decoded again.
+[[nodiscard]] std::string UrlUnescape(std::string_view text);
 [[nodiscard]] FtpUrlKind GetFtpUrlKind(std::string_view url);
 
 }  // namespace zl::browser

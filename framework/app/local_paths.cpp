@@ -1,5 +1,11 @@
 #include "framework/app/local_paths.h"
 
+#include "framework/registry/registry_key.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
 #include <sys/stat.h>
 
 namespace zl::fw {
@@ -22,6 +28,23 @@ void CreateDirectoryPath(std::string_view path)
             CreateOneFolder(std::string(path.substr(0, at)));
     }
     CreateOneFolder(std::string(path));
+}
+
+std::string UserDownloadFolder()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    if (folder.isEmpty())
+        folder = QDir::homePath();
+    return folder.toStdString();
+}
+
+std::string DownloadFolder()
+{
+    CRegistryKey key(zl::reg::HKEY_CURRENT_USER, CRegistryKey::General);
+    const std::string folder = key.GetString("DownloadPath");
+    if (!folder.empty() && QFileInfo(QString::fromStdString(folder)).isDir())
+        return folder;
+    return UserDownloadFolder();
 }
 
 }  // namespace zl::fw

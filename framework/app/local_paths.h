@@ -12,4 +12,11 @@ namespace zl::fw {
 // failure (an existing folder, no permission) is ignored.
 void CreateDirectoryPath(std::string_view path);
 
+// The user's own download folder as the desktop names it (XDG_DOWNLOAD_DIR in user-dirs.dirs),
+// else ~/Downloads; the home folder when there is no home for it.
+[[nodiscard]] std::string UserDownloadFolder();
+// Where downloads go: the suite's "DownloadPath" when the user set one and it exists, else
+// the user's download folder.
+[[nodiscard]] std::string DownloadFolder();
+
 }  // namespace zl::fw

@@ -2,6 +2,8 @@
 
 #include "framework/app/startup_services.h"
 #include "framework/notify/sound_events.h"
+#include "framework/olebase/base_frame.h"
+#include "framework/olebase/ole_base_frame.h"
 #include "framework/notify/transfer_notify.h"
 #include "framework/registry/registry_key.h"
 #include "framework/registry/registry_names.h"
@@ -12,9 +14,12 @@
 #include "platform/ui/command_ids.h"
 #include "platform/ui/help_service.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/modal_run.h"
 #include "platform/ui/win_codes.h"
 
 #include <QApplication>
+#include <QPageSetupDialog>
+#include <QPrinter>
 #include <QCursor>
 
 #include <array>
@@ -55,6 +60,7 @@ COleBaseApp::COleBaseApp(std::string_view appName) : WinApp(appName)
     g_strEventApp = LoadResString(g_hResources, IDS_RES_PRODUCT);
     OnCommandId(zl::ui::ID_HELP_INDEX, [this] { WinHelp(0, zl::ui::HELP_CONTENTS); });
     OnCommandId(ID_TIP_OF_THE_DAY, [this] { OnTipOfTheDay(); });
+    OnCommandId(zl::ui::ID_FILE_PRINT_SETUP, [this] { OnFilePrintSetup(); });
     OnUpdateCommandUI(ID_TIP_OF_THE_DAY, [this](zl::ui::CmdUI& ui) { OnUpdateTipOfTheDay(ui); });
     InitFlashTimer();
 }
@@ -210,6 +216,49 @@ void COleBaseApp::SetFrameInfo(QWidget* frame, QWidget* containerFrame, CToolBar
     m_pContainerFrame = containerFrame;
     m_pToolBars = toolBars;
     m_pStatusBar = statusBar;
+}
+
+int COleBaseApp::AddToolBar(const unsigned* ids, unsigned count, const char* name, unsigned dockBarId)
+{
+    if (m_pContainerFrame) {
+        auto* inPlace = dynamic_cast<COleBaseFrame*>(m_pFrame.data());
+        return inPlace != nullptr ? inPlace->AddToolBar(qobject_cast<QMainWindow*>(m_pContainerFrame.data()),
+                                                        ids, count, name, dockBarId)
+                                  : -1;
+    }
+    auto* frame = dynamic_cast<CBaseFrame*>(m_pFrame.data());
+    return frame != nullptr ? frame->AddToolBar(ids, count, name, dockBarId) : -1;
+}
+
+int COleBaseApp::AddAniBar(const ANIRESID* clip, const char* name, unsigned dockBarId)
+{
+    auto* frame = dynamic_cast<CBaseFrame*>(m_pFrame.data());
+    return m_pContainerFrame || frame == nullptr ? 0 : frame->AddAniBar(clip, name, dockBarId);
+}
+
+int COleBaseApp::AddComboBar(const char* label, const char* hint, unsigned dockBarId)
+{
+    auto* frame = dynamic_cast<CBaseFrame*>(m_pFrame.data());
+    return m_pContainerFrame || frame == nullptr ? 0 : frame->AddComboBar(label, hint, dockBarId);
+}
+
+CAniBar* COleBaseApp::GetAniBar() const
+{
+    auto* frame = dynamic_cast<CBaseFrame*>(m_pFrame.data());
+    return m_pContainerFrame || frame == nullptr ? nullptr : frame->GetAniBar();
+}
+
+CComboBar* COleBaseApp::GetComboBar() const
+{
+    auto* frame = dynamic_cast<CBaseFrame*>(m_pFrame.data());
+    return m_pContainerFrame || frame == nullptr ? nullptr : frame->GetComboBar();
+}
+
+void COleBaseApp::OnFilePrintSetup()
+{
+    QPrinter printer;
+    QPageSetupDialog dialog(&printer, GetMainWnd());
+    zl::ui::RunModal(&dialog);
 }
 
 void COleBaseApp::OnTipOfTheDay()

@@ -36,8 +36,11 @@ class CmdUI;
 
 namespace zl::fw {
 
+class CAniBar;
+class CComboBar;
 class CToolBarArray;
 class CWSStatusBar;
+struct ANIRESID;
 
 // The command "&Tip Of The Day".
 inline constexpr unsigned ID_TIP_OF_THE_DAY = 58391;
@@ -68,6 +71,23 @@ public:
                       CWSStatusBar* statusBar);
     [[nodiscard]] CToolBarArray* GetToolBarArray() const { return m_pToolBars; }
     [[nodiscard]] CWSStatusBar* GetStatusBar() const { return m_pStatusBar; }
+    // A bar on the frame in charge: the in-place frame's bars dock on the container's frame.
+    // Its index, or -1.
+    int AddToolBar(const unsigned* ids, unsigned count, const char* name, unsigned dockBarId);
+    // The main frame's animated and combo bars; 0 and null while in place.
+    int AddAniBar(const ANIRESID* clip, const char* name, unsigned dockBarId);
+    int AddComboBar(const char* label, const char* hint, unsigned dockBarId);
+    [[nodiscard]] CAniBar* GetAniBar() const;
+    [[nodiscard]] CComboBar* GetComboBar() const;
+
+    // The URL table's description, as the program's constructor gives it.
+    void AddWildcard(char c, int minimum, int maximum, std::initializer_list<std::string_view> classes)
+    {
+        m_urlPatterns.AddWildcard(c, minimum, maximum, classes);
+    }
+    void AddCommand(std::string_view caption) { m_urlPatterns.AddCommand(caption); }
+    void AddFilter(int priority, std::string_view pattern) { m_urlPatterns.AddFilter(priority, pattern); }
+    void AddUrlType(std::string_view type) { m_urlPatterns.AddUrlType(type); }
 
     // Takes the program's document template: registers the program with the shell, the
     // desktop and the suite's URL-handler registry, and decides the run mode from the
@@ -76,6 +96,10 @@ public:
     void AddOleDocTemplate(std::unique_ptr<zl::ui::CSingleDocTemplate> docTemplate,
                            zl::ui::CSingleDocTemplate::InPlaceFrameFactory inPlaceFrame,
                            std::string_view verb);
+    // The embedding menu (Update and Save Copy As in place of New, Open, Save, Save As and
+    // Close), the in-place menu (without its File menu) and the embedding keys (Save gives
+    // Update, Save As Save Copy As).
+    static void PrepareServerMenus(zl::ui::CSingleDocTemplate& docTemplate);
     void RegisterShellFileTypes(zl::ui::CSingleDocTemplate* docTemplate, std::string_view verb);
     void RegisterServer(zl::ui::CSingleDocTemplate* docTemplate, std::string_view verb);
     void UnregisterServer(zl::ui::CSingleDocTemplate* docTemplate);
@@ -87,6 +111,10 @@ public:
     void SeedDefaultSettings();
     // Fills the switch flags and the argument from a command line as Windows hands it over.
     void ParseCommandLine(std::string_view commandLine);
+
+    // The printer's page set-up (ID_FILE_PRINT_SETUP); the menu offers it under an id of its
+    // own that nothing handles.
+    void OnFilePrintSetup();
 
     // The tip-of-the-day command: flips "TipOfTheDay"; the menu item shows it checked or not.
     void OnTipOfTheDay();

@@ -1,6 +1,7 @@
 // The application base's registration with the shell, the desktop and the suite's URL-handler
 // registry, and the run mode that the command line asks for.
 
+#include "framework/app/accel_table.h"
 #include "framework/app/desktop_entry.h"
 #include "framework/app/ole_base_app.h"
 #include "framework/registry/read_only_key.h"
@@ -10,6 +11,8 @@
 #include "framework/resource/resource_ids.h"
 #include "framework/resource/resource_library.h"
 #include "framework/url/url_handlers.h"
+#include "platform/ui/command_ids.h"
+#include "platform/ui/menu.h"
 #include "platform/ui/single_doc_template.h"
 
 #include <QCoreApplication>
@@ -17,6 +20,7 @@
 #include <array>
 #include <cctype>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -124,7 +128,8 @@ void COleBaseApp::AddOleDocTemplate(std::unique_ptr<CSingleDocTemplate> docTempl
 {
     CSingleDocTemplate* const registered = docTemplate.get();
     m_nDocResourceId = registered->GetResourceId();
-    registered->SetInPlaceFrame(std::move(inPlaceFrame));
+    registered->SetServerInfo(m_nDocResourceId, m_nDocResourceId, std::move(inPlaceFrame));
+    PrepareServerMenus(*registered);
     AddDocTemplate(std::move(docTemplate));
 
     RegisterShellFileTypes(registered, verb);
@@ -141,6 +146,37 @@ void COleBaseApp::AddOleDocTemplate(std::unique_ptr<CSingleDocTemplate> docTempl
         RegisterServer(registered, verb);
         m_bNoUI = false;
     }
+}
+
+void COleBaseApp::PrepareServerMenus(CSingleDocTemplate& docTemplate)
+{
+    // A container holds the data: Update and Save Copy As stand for the file commands.
+    if (!docTemplate.m_menuEmbedding.empty()) {
+        std::vector<zl::MenuItem>& file = docTemplate.m_menuEmbedding.front().popup;
+        zl::ui::InsertMenuItemBefore(file, zl::ui::ID_FILE_NEW, {zl::ui::ID_FILE_UPDATE, ""});
+        zl::ui::InsertMenuItemBefore(file, zl::ui::ID_FILE_SAVE_AS,
+                                     {zl::ui::ID_FILE_SAVE_COPY_AS,
+                                      LoadResString(g_hResources, IDS_RES_SAVE_COPY_AS)});
+        for (unsigned id : {zl::ui::ID_FILE_NEW, zl::ui::ID_FILE_OPEN, zl::ui::ID_FILE_SAVE,
+                            zl::ui::ID_FILE_SAVE_AS, zl::ui::ID_FILE_CLOSE})
+            zl::ui::RemoveMenuItem(file, id);
+    }
+    // In place, the container's own File menu stays.
+    if (!docTemplate.m_menuInPlace.empty())
+        docTemplate.m_menuInPlace.erase(docTemplate.m_menuInPlace.begin());
+    CAccelTable accelerators;
+    accelerators.Attach(docTemplate.m_hAccelEmbedding);
+    int count = 0;
+    std::unique_ptr<zl::ACCEL[]> entries(accelerators.GetEntries(&count));
+    for (int i = 0; i < count; ++i) {
+        if (entries[i].cmd == zl::ui::ID_FILE_SAVE)
+            entries[i].cmd = zl::ui::ID_FILE_UPDATE;
+        else if (entries[i].cmd == zl::ui::ID_FILE_SAVE_AS)
+            entries[i].cmd = zl::ui::ID_FILE_SAVE_COPY_AS;
+    }
+    accelerators.Destroy();
+    accelerators.Create(entries.get(), count);
+    docTemplate.m_hAccelEmbedding = accelerators.Detach();
 }
 
 void COleBaseApp::RegisterShellFileTypes(CSingleDocTemplate* docTemplate, std::string_view verb)

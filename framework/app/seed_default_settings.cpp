@@ -100,7 +100,11 @@ void COleBaseApp::SeedDefaultSettings()
     CreateDirectoryPath(home);
     const std::string shared = AddBackslash(home, ResString(IDS_RES_SHARED_FOLDER));
     CreateDirectoryPath(shared);
-    KeepFolder(general, "DownloadPath", AddBackslash(home, ResString(IDS_RES_DOWNLOAD_FOLDER)));
+    // Downloads go to the user's own download folder unless the user chose another.
+    if (!general.GetString("DownloadPath").empty())
+        KeepFolder(general, "DownloadPath", {});
+    else
+        CreateDirectoryPath(UserDownloadFolder());
     KeepFolder(general, "IncomingPath", AddBackslash(shared, ResString(IDS_RES_INCOMING_FOLDER)));
     CreateDirectoryPath(AddBackslash(shared, ResString(IDS_RES_SOUND_FOLDER)));
 

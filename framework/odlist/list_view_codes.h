@@ -46,5 +46,9 @@ inline constexpr int LVCFMT_CENTER = 2;
 // Notifications. At the end of a label edit the owner gets the edited text and answers
 // non-zero to keep it.
 inline constexpr int LVN_ENDLABELEDIT = -106;
+// A click on a column header, a drag from an item, a key pressed (list_notifier.h).
+inline constexpr int LVN_COLUMNCLICK = -108;
+inline constexpr int LVN_BEGINDRAG = -109;
+inline constexpr int LVN_KEYDOWN = -155;
 
 }  // namespace zl::fw

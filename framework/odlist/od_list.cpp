@@ -1,5 +1,6 @@
 #include "framework/odlist/od_list.h"
 
+#include "framework/odlist/list_notifier.h"
 #include "framework/odlist/od_report_view.h"
 #include "platform/ui/control_id.h"
 #include "platform/ui/notify.h"
@@ -82,6 +83,7 @@ CODList::CODList(QWidget* parent) : QWidget(parent), m_model(*this)
     m_stack->setContentsMargins(0, 0, 0, 0);
     m_stack->addWidget(m_iconView);
     m_stack->addWidget(m_reportView);
+    m_notifier = std::make_unique<ListNotifier>(*this);
 }
 
 CODList::~CODList() = default;

@@ -19,6 +19,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,7 @@ class QTreeView;
 
 namespace zl::fw {
 
+class ListNotifier;
 class ODReportView;
 
 struct NMLVENDLABELEDIT : ui::NMHDR {
@@ -171,6 +173,8 @@ struct NMLVENDLABELEDIT : ui::NMHDR {
     QListView* m_iconView = nullptr;
     ODReportView* m_reportView = nullptr;
     QStackedLayout* m_stack = nullptr;
+    // Goes before the views, so that it hears nothing of their destruction.
+    std::unique_ptr<ListNotifier> m_notifier;
 };
 
 }  // namespace zl::fw

@@ -5,9 +5,12 @@
 #include "framework/bars/ws_status_bar.h"
 #include "framework/olebase/application_bars.h"
 #include "framework/registry/registry_key.h"
+#include "platform/ui/command_ids.h"
+#include "platform/ui/menu.h"
 #include "platform/ui/win_app.h"
 
 #include <QDebug>
+#include <QMenu>
 
 #include <cstdlib>
 #include <ctime>
@@ -127,6 +130,24 @@ void CBaseFrame::SetMessageText(std::string_view text)
 {
     if (m_wndStatusBar != nullptr)
         m_wndStatusBar->SetMessageText(text);
+}
+
+std::string CBaseFrame::GetMessageText() const
+{
+    return m_wndStatusBar != nullptr ? m_wndStatusBar->GetMessageText() : std::string();
+}
+
+QMenu* CBaseFrame::createPopupMenu()
+{
+    QMenu* menu = CFrameWnd::createPopupMenu();
+    if (menu == nullptr)
+        menu = new QMenu(this);
+    menu->addSeparator();
+    QAction* toggle = zl::ui::AddMenuItem(menu, zl::ui::ID_VIEW_TOOLBAR, "&Toolbars");
+    zl::ui::ActionCmdUI ui(toggle);
+    RouteUpdate(ui);
+    connect(toggle, &QAction::triggered, this, [this] { RouteCommand(zl::ui::ID_VIEW_TOOLBAR); });
+    return menu;
 }
 
 bool CBaseFrame::OnToolTipText(unsigned id, std::string& text)

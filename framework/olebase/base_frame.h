@@ -47,7 +47,11 @@ public:
     [[nodiscard]] CComboBar* GetComboBar() const { return m_toolBars.GetComboBar(); }
 
     void SetMessageText(std::string_view text) override;
+    [[nodiscard]] std::string GetMessageText() const override;
     bool OnToolTipText(unsigned id, std::string& text) override;
+    // The bars' context menu: a box for each bar, and the menu bar's Toolbars toggle, which
+    // brings every bar back.
+    QMenu* createPopupMenu() override;
 
     // One hole, when it fits beside the earlier ones; false when it does not.
     bool AddRandomHole();

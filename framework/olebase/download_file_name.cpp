@@ -28,18 +28,6 @@ bool Exists(const std::string& path)
 
 }  // namespace
 
-std::string DownloadFolder()
-{
-    CRegistryKey key(zl::reg::HKEY_CURRENT_USER, CRegistryKey::General);
-    const std::string folder = key.GetString("DownloadPath");
-    if (!folder.empty() && QFileInfo(QString::fromStdString(folder)).isDir())
-        return folder;
-    QString fallback = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-    if (fallback.isEmpty())
-        fallback = QDir::homePath();
-    return fallback.toStdString();
-}
-
 bool GetDownloadFileName(bool prompt, std::string* name, const std::string& title,
                          const std::string& extensions, const std::string& typeNames,
                          QWidget* parent)

@@ -3,6 +3,8 @@
 // Where a downloaded file goes: into the download folder under the remote file's name, or
 // where the user says in a Save As dialog, with a question before an existing file is replaced.
 
+#include "framework/app/local_paths.h"
+
 #include <string>
 
 class QWidget;
@@ -17,8 +19,5 @@ namespace zl::fw {
 bool GetDownloadFileName(bool prompt, std::string* name, const std::string& title,
                          const std::string& extensions, const std::string& typeNames,
                          QWidget* parent);
-
-// The suite's download folder; the user's download folder when none is set or it is gone.
-[[nodiscard]] std::string DownloadFolder();
 
 }  // namespace zl::fw

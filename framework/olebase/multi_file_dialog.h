@@ -6,6 +6,7 @@
 #include "platform/ui/file_dialog.h"
 
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -22,6 +23,8 @@ public:
     // Fills m_strNames and m_strFolder from the choice; false when nothing was chosen. Files
     // outside the first one's folder are left out, since a name is read against the folder.
     bool ParseResult();
+    // The chosen files' full paths, as the dialog gave them.
+    [[nodiscard]] const std::vector<std::string>& Paths() const { return m_result.paths; }
 
     std::string m_strNames;
     std::string m_strFolder;

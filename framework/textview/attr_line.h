@@ -7,6 +7,7 @@
 // the start column and background * 256 + foreground. CAttrLine collects the runs of the line
 // being built; a CAttrLineList keeps one packed heap copy per stored line.
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -69,6 +70,10 @@ public:
     void ReplaceLast(const CAttrLine& line);
     void RemoveAll() { m_lines.clear(); }
     void RemoveAt(int i) { m_lines.erase(m_lines.begin() + i); }
+    void RemoveFirst(int count)
+    {
+        m_lines.erase(m_lines.begin(), m_lines.begin() + std::min(count, GetSize()));
+    }
     [[nodiscard]] int GetSize() const { return static_cast<int>(m_lines.size()); }
     [[nodiscard]] RunsView Runs(int line) const
     {

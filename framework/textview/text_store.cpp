@@ -182,6 +182,21 @@ void CTextStore::Clear()
     m_parser.Reset();
 }
 
+void CTextStore::RemoveFirstLines(int count)
+{
+    count = std::clamp(count, 0, GetLineCount());
+    if (count == 0)
+        return;
+    const int displayCount = FirstDisplayLineOf(count);
+    m_lines.erase(m_lines.begin(), m_lines.begin() + count);
+    m_indents.erase(m_indents.begin(), m_indents.begin() + count);
+    for (int layer = 0; layer < m_nLayers && layer < kLayerCount; ++layer)
+        m_layers[static_cast<std::size_t>(layer)].RemoveFirst(count);
+    m_displayLines.erase(m_displayLines.begin(), m_displayLines.begin() + displayCount);
+    for (DisplayLine& display : m_displayLines)
+        display.line -= count;
+}
+
 std::string CTextStore::RemoveLastLine()
 {
     if (m_lines.empty())

@@ -70,6 +70,9 @@ public:
     void Clear();
     // Removes the last logical line with its display lines and runs; its text, or "".
     std::string RemoveLastLine();
+    // Removes the first `count` logical lines with their display lines and runs; the lines
+    // after them move up.
+    void RemoveFirstLines(int count);
 
     // The wrap column in effect; raised to kMinWrap. Existing lines keep their wrapping.
     void SetWrapAt(int columns);

@@ -143,6 +143,23 @@ std::string CTextView::RemoveLastLine()
     return m_store.RemoveLastLine();
 }
 
+void CTextView::RemoveFirstLines(int count)
+{
+    const int before = m_store.GetDisplayLineCount();
+    m_store.RemoveFirstLines(count);
+    const int removed = before - m_store.GetDisplayLineCount();
+    if (removed == 0)
+        return;
+    EndDrag();
+    m_rcSelection = QRect();
+    m_wordSelection.reset();
+    m_lastFind.reset();
+    const int y = verticalScrollBar()->value() - removed * m_sizeChar.height();
+    UpdateScrollSizes();
+    verticalScrollBar()->setValue(std::max(y, 0));
+    viewport()->update();
+}
+
 QPoint CTextView::ScrollPos() const
 {
     return {horizontalScrollBar()->value(), verticalScrollBar()->value()};

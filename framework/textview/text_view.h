@@ -61,6 +61,8 @@ public:
     void SetWrapColumn(int column);
     void Clear();
     std::string RemoveLastLine();
+    // Drops the oldest lines; the selection goes, and what was shown stays in view.
+    void RemoveFirstLines(int count);
     [[nodiscard]] int GetLineCount() const { return m_store.GetLineCount(); }
     [[nodiscard]] int GetDisplayLineCount() const { return m_store.GetDisplayLineCount(); }
     [[nodiscard]] const CTextStore& Store() const { return m_store; }

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
+#include <QTimer>
 
 namespace zl {
 
@@ -76,8 +77,14 @@ int RunMessageLoop()
 {
     watchQuit();
     int code = g_exitCode;
-    if (!g_quitPending)
+    if (!g_quitPending) {
         code = QCoreApplication::exec();
+    } else if (QCoreApplication::instance() != nullptr) {
+        // Qt keeps a quit asked for while no loop ran, and it would end every later loop (a
+        // dialog's) at once: the main loop takes it, after what is queued.
+        QTimer::singleShot(0, QCoreApplication::instance(), [code] { QCoreApplication::exit(code); });
+        QCoreApplication::exec();
+    }
     g_quitPending = false;
     g_exitCode = 0;
     return code;

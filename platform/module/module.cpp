@@ -124,4 +124,14 @@ DialogTemplate FindDialogTemplate(HINSTANCE module, unsigned id)
     return module ? module->table().findDialog(id) : nullptr;
 }
 
+const MenuTemplate* FindMenuTemplate(HINSTANCE module, unsigned id)
+{
+    return module ? module->table().findMenu(id) : nullptr;
+}
+
+const AcceleratorTemplate* FindAcceleratorTemplate(HINSTANCE module, unsigned id)
+{
+    return module ? module->table().findAccelerators(id) : nullptr;
+}
+
 }  // namespace zl

@@ -1,7 +1,11 @@
 #pragma once
 
 // Resource modules: the program itself, or a library loaded by name from the program's folder.
-// A module holds string tables and dialog templates, addressed by separate id spaces.
+// A module holds string tables, dialog templates, menus and accelerator tables, addressed by
+// separate id spaces.
+
+#include "platform/module/accel_template.h"
+#include "platform/module/menu_template.h"
 
 #include <string_view>
 
@@ -37,5 +41,9 @@ int LoadString(HINSTANCE module, unsigned id, char* buffer, int bufferSize);
 
 // The template registered under `id`, or nullptr.
 DialogTemplate FindDialogTemplate(HINSTANCE module, unsigned id);
+
+// The menu or accelerator table registered under `id`, or nullptr; the module keeps it.
+const MenuTemplate* FindMenuTemplate(HINSTANCE module, unsigned id);
+const AcceleratorTemplate* FindAcceleratorTemplate(HINSTANCE module, unsigned id);
 
 }  // namespace zl

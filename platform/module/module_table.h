@@ -5,10 +5,13 @@
 // object) fills its own table, and a loadable module hands its table out through its entry
 // function `zl_module_tables`.
 
+#include "platform/module/accel_template.h"
+#include "platform/module/menu_template.h"
 #include "platform/module/module.h"
 
 #include <initializer_list>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -21,12 +24,21 @@ struct StringResource {
 
 class ModuleTable {
 public:
-    void addStrings(std::initializer_list<StringResource> strings)
+    void addStrings(std::span<const StringResource> strings)
     {
         for (const StringResource& s : strings)
             m_strings.insert_or_assign(s.id, std::string(s.text));
     }
+    void addStrings(std::initializer_list<StringResource> strings)
+    {
+        addStrings(std::span<const StringResource>(strings.begin(), strings.size()));
+    }
     void addDialog(unsigned id, DialogTemplate build) { m_dialogs.insert_or_assign(id, build); }
+    void addMenu(unsigned id, MenuTemplate menu) { m_menus.insert_or_assign(id, std::move(menu)); }
+    void addAccelerators(unsigned id, AcceleratorTemplate table)
+    {
+        m_accelerators.insert_or_assign(id, std::move(table));
+    }
 
     // nullptr when there is no such string.
     [[nodiscard]] const std::string* findString(unsigned id) const
@@ -39,11 +51,23 @@ public:
         const auto it = m_dialogs.find(id);
         return it == m_dialogs.end() ? nullptr : it->second;
     }
+    [[nodiscard]] const MenuTemplate* findMenu(unsigned id) const
+    {
+        const auto it = m_menus.find(id);
+        return it == m_menus.end() ? nullptr : &it->second;
+    }
+    [[nodiscard]] const AcceleratorTemplate* findAccelerators(unsigned id) const
+    {
+        const auto it = m_accelerators.find(id);
+        return it == m_accelerators.end() ? nullptr : &it->second;
+    }
 
 private:
-    // Strings and dialogs are separate id spaces.
+    // Strings, dialogs, menus and accelerator tables are separate id spaces.
     std::map<unsigned, std::string> m_strings;
     std::map<unsigned, DialogTemplate> m_dialogs;
+    std::map<unsigned, MenuTemplate> m_menus;
+    std::map<unsigned, AcceleratorTemplate> m_accelerators;
 };
 
 // The table of the binary this code is linked into. Hidden, so that the program and each
@@ -64,6 +88,8 @@ private:
 // Static registration into the binary's own table:
 //   const zl::ModuleStrings strings{{1, "text"}, {2, "other"}};
 //   const zl::ModuleDialog about{129, &buildAboutBox};
+//   const zl::ModuleMenu menu{143, {{"Files", {{32784, "&Retrieve"}, {}, {57632, "&Delete"}}}}};
+//   const zl::ModuleAccelerators keys{128, {{"Ctrl+N", 57600}}};
 // A registration object in a static library is kept only when its object file is linked in,
 // so register in the sources of the program or module itself.
 struct ModuleStrings {
@@ -75,6 +101,17 @@ struct ModuleStrings {
 
 struct ModuleDialog {
     ModuleDialog(unsigned id, DialogTemplate build) { localModuleTable().addDialog(id, build); }
+};
+
+struct ModuleMenu {
+    ModuleMenu(unsigned id, MenuTemplate menu) { localModuleTable().addMenu(id, std::move(menu)); }
+};
+
+struct ModuleAccelerators {
+    ModuleAccelerators(unsigned id, AcceleratorTemplate table)
+    {
+        localModuleTable().addAccelerators(id, std::move(table));
+    }
 };
 
 }  // namespace zl

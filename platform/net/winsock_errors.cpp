@@ -1,6 +1,7 @@
 #include "platform/net/winsock_errors.h"
 
 #include <cerrno>
+#include <cstring>
 
 namespace zl {
 
@@ -46,6 +47,23 @@ int WinsockErrorFromErrno(int error)
     case EHOSTDOWN: return WSAEHOSTUNREACH;
     default: return WSAEINVAL;
     }
+}
+
+std::string WinsockErrorText(int error)
+{
+    switch (error) {
+    case WSAHOST_NOT_FOUND: return "Host not found";
+    case WSATRY_AGAIN: return "Host name lookup failed for now";
+    case WSANO_RECOVERY: return "Host name lookup failed";
+    case WSANO_DATA: return "The host has no address";
+    default: break;
+    }
+    // The errno values that give each code, the first of each (see above).
+    for (int code = 1; code < 256; ++code) {
+        if (WinsockErrorFromErrno(code) == error && (error != WSAEINVAL || code == EINVAL))
+            return std::strerror(code);
+    }
+    return "Error " + std::to_string(error);
 }
 
 int WSAGetLastError()

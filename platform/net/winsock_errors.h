@@ -3,6 +3,8 @@
 // The Windows Sockets error codes that the session log and the engine show, and the thread's
 // last socket error (WSAGetLastError).
 
+#include <string>
+
 namespace zl {
 
 inline constexpr int WSAEINTR = 10004;
@@ -40,6 +42,9 @@ inline constexpr int WSANO_DATA = 11004;
 
 // The Winsock code for a POSIX errno value; unknown values become WSAEINVAL.
 [[nodiscard]] int WinsockErrorFromErrno(int error);
+// What a Winsock code means, in the system's words ("Connection refused"); "Error N" for a
+// code it does not know.
+[[nodiscard]] std::string WinsockErrorText(int error);
 
 // The last socket error of the calling thread, as Windows Sockets keeps it.
 [[nodiscard]] int WSAGetLastError();

@@ -10,6 +10,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLayout>
 #include <QStatusBar>
@@ -24,11 +25,17 @@ CFrameWnd::CFrameWnd(QWidget* parent) : QMainWindow(parent)
         m_idle = connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this,
                          [this] { UpdateCommandActions(); });
     }
+    RegisterFrameCommands();
+    if (qApp != nullptr) {
+        m_focus = connect(qApp, &QApplication::focusChanged, this,
+                          [this](QWidget*, QWidget* now) { FollowFocus(now); });
+    }
 }
 
 CFrameWnd::~CFrameWnd()
 {
     disconnect(m_idle);
+    disconnect(m_focus);
     if (m_pDocument != nullptr)
         m_pDocument->RemoveFrame(this);
 }
@@ -45,6 +52,7 @@ bool CFrameWnd::LoadFrame(CCreateContext* context)
         m_pDocument = nullptr;
         return false;
     }
+    OnUpdateFrameMenu();
     OnUpdateFrameTitle();
     return true;
 }
@@ -177,6 +185,8 @@ bool CFrameWnd::OnToolTipText(unsigned id, std::string& text)
 std::vector<CommandTarget*> CFrameWnd::CommandRoute() const
 {
     std::vector<CommandTarget*> route;
+    if (CommandTarget* pane = GetFocusTarget())
+        route.push_back(pane);
     if (CView* view = GetActiveView())
         route.push_back(view);
     if (CDocument* document = GetActiveDocument())

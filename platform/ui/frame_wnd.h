@@ -6,16 +6,27 @@
 // then its document, then the frame, then the application. Closing asks the document
 // (CanCloseFrame); DestroyWindow runs OnDestroy and then PostNcDestroy, which deletes the
 // object once control returns to the event loop.
+//
+// The menu bar and the accelerator keys come from resources. A key runs its command only
+// while the route enables it; Ctrl+C, Ctrl+V, Ctrl+A, Delete and Shift+Insert stay with an
+// edit field that has the focus, and reach a focused pane with commands of its own (the
+// session log) but nothing behind it. The pane with the focus is asked first.
 
+#include "platform/module/accel_template.h"
+#include "platform/module/menu_template.h"
+#include "platform/ui/accel_table.h"
 #include "platform/ui/command.h"
 
 #include <QMainWindow>
+#include <QKeySequence>
 #include <QPointer>
 
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
+
+class QMenu;
 
 namespace zl::ui {
 
@@ -63,6 +74,24 @@ public:
     // Runs `action`'s command along the route when it is triggered.
     void RouteAction(QAction* action);
 
+    // The menu bar of `menu`: its items run along the route, follow the update handlers each
+    // time a menu opens and show their prompts in the status bar.
+    void SetMenuTemplate(MenuTemplate menu);
+    [[nodiscard]] const MenuTemplate& GetMenuTemplate() const { return m_menu; }
+    // The menu and keys for the frame's document: its template's, or those for a container
+    // while one holds the document.
+    virtual void OnUpdateFrameMenu();
+    // The keys of `table` (copied: the caller keeps the table); null: none.
+    void SetAccelTable(HACCEL table);
+    [[nodiscard]] const AcceleratorTemplate& GetAccelEntries() const { return m_accelerators; }
+    // Key `key` of the accelerators, which gives command `id`: true when a command ran.
+    bool TranslateAccelerator(unsigned id, const QKeySequence& key);
+    // The status-bar prompt of command `id`: its string of the program, up to its "\n".
+    [[nodiscard]] virtual std::string GetMessageString(unsigned id) const;
+    [[nodiscard]] virtual std::string GetMessageText() const;
+    // The pane with commands of its own that holds the focus, when it is not a view.
+    [[nodiscard]] CommandTarget* GetFocusTarget() const;
+
     // Timers by id: setting an id that runs restarts it with the new period.
     bool SetTimer(unsigned id, unsigned milliseconds);
     bool KillTimer(unsigned id);
@@ -95,6 +124,23 @@ private:
     std::map<unsigned, int> m_timers;  // our id -> Qt's timer id
     std::vector<QPointer<QAction>> m_routedActions;
     QMetaObject::Connection m_idle;
+    QMetaObject::Connection m_focus;
+    MenuTemplate m_menu;
+    AcceleratorTemplate m_accelerators;
+    std::vector<QObject*> m_shortcuts;
+    QPointer<QWidget> m_focusTarget;  // the widget of GetFocusTarget
+    std::string m_strSavedMessage;    // the message a menu's prompts cover
+    bool m_bPromptShown = false;
+    QPointer<QObject> m_contextHelp;  // the click that Shift+F1 waits for
+
+    void FollowFocus(QWidget* now);
+    // The recent-file list in place of its menu's placeholder item.
+    void ShowRecentFiles(QMenu& menu);
+    // The frame's own commands: the status bar's toggle, help, and context help.
+    void RegisterFrameCommands();
+    // Shift+F1: the next click asks for the help of what it lands on.
+    void OnContextHelp();
+    [[nodiscard]] unsigned HelpResourceId() const;
 };
 
 }  // namespace zl::ui

@@ -24,6 +24,8 @@ public:
     void SetContainer(OleContainer* container) { m_pContainer = container; }
     [[nodiscard]] OleContainer* GetContainer() const { return m_pContainer; }
     void SetMessageText(std::string_view text) override;
+    // The container's menus stand while the document is active in place: no bar of its own.
+    void OnUpdateFrameMenu() override {}
 
 private:
     OleContainer* m_pContainer = nullptr;

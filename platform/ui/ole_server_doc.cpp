@@ -1,6 +1,7 @@
 #include "platform/ui/ole_server_doc.h"
 
 #include "platform/ui/create_context.h"
+#include "platform/ui/frame_wnd.h"
 #include "platform/ui/ole_container.h"
 #include "platform/ui/ole_ip_frame_wnd.h"
 #include "platform/ui/ole_server_item.h"
@@ -25,6 +26,9 @@ void COleServerDoc::SetClientSite(OleContainer* site, bool embedded)
 {
     m_pClientSite = site;
     m_bEmbedded = site != nullptr && embedded;
+    // An embedded document's frames offer the container's commands (Update, Save Copy As).
+    for (CFrameWnd* frame : GetFrames())
+        frame->OnUpdateFrameMenu();
 }
 
 COleServerItem* COleServerDoc::GetEmbeddedItem()

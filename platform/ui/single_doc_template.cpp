@@ -4,6 +4,7 @@
 #include "platform/ui/create_context.h"
 #include "platform/ui/document.h"
 #include "platform/ui/frame_wnd.h"
+#include "platform/ui/menu.h"
 #include "platform/ui/ole_ip_frame_wnd.h"
 #include "platform/ui/win_app.h"
 
@@ -22,6 +23,9 @@ CSingleDocTemplate::CSingleDocTemplate(unsigned resourceId, DocumentFactory newD
 
 CSingleDocTemplate::~CSingleDocTemplate()
 {
+    DestroyAcceleratorTable(m_hAccel);
+    DestroyAcceleratorTable(m_hAccelEmbedding);
+    DestroyAcceleratorTable(m_hAccelInPlace);
     if (m_pOnlyDoc != nullptr) {
         CDocument* document = m_pOnlyDoc;
         m_pOnlyDoc = nullptr;
@@ -67,6 +71,39 @@ void CSingleDocTemplate::SetDefaultTitle(CDocument* document) const
     if (!GetDocString(title, docName) || title.empty())
         title = "Untitled";
     document->SetTitle(title);
+}
+
+void CSingleDocTemplate::SetServerInfo(unsigned embeddingId, unsigned inPlaceId,
+                                       InPlaceFrameFactory newFrame)
+{
+    m_menuEmbedding = LoadMenuTemplate(nullptr, embeddingId);
+    m_menuInPlace = LoadMenuTemplate(nullptr, inPlaceId);
+    DestroyAcceleratorTable(m_hAccelEmbedding);
+    DestroyAcceleratorTable(m_hAccelInPlace);
+    m_hAccelEmbedding = LoadAccelerators(nullptr, embeddingId);
+    m_hAccelInPlace = LoadAccelerators(nullptr, inPlaceId);
+    m_newInPlaceFrame = std::move(newFrame);
+}
+
+void CSingleDocTemplate::LoadOwnResources()
+{
+    if (m_bResourcesLoaded)
+        return;
+    m_bResourcesLoaded = true;
+    m_menu = LoadMenuTemplate(nullptr, m_nIDResource);
+    m_hAccel = LoadAccelerators(nullptr, m_nIDResource);
+}
+
+const MenuTemplate& CSingleDocTemplate::GetMenu()
+{
+    LoadOwnResources();
+    return m_menu;
+}
+
+HACCEL CSingleDocTemplate::GetAccelTable()
+{
+    LoadOwnResources();
+    return m_hAccel;
 }
 
 CFrameWnd* CSingleDocTemplate::CreateNewFrame(CDocument* document)

@@ -9,6 +9,10 @@
 // time, the template makes the document and its frame, and the frame becomes the main window
 // when there is none.
 
+#include "platform/module/accel_template.h"
+#include "platform/module/menu_template.h"
+#include "platform/ui/accel_table.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -63,11 +67,30 @@ public:
 
     // The frame a container gets when it activates the document in place.
     void SetInPlaceFrame(InPlaceFrameFactory newFrame) { m_newInPlaceFrame = std::move(newFrame); }
+    // The menus and accelerators while a container holds the document (embedding) and while
+    // it is active in place, loaded from the program's resources `embeddingId` and
+    // `inPlaceId`; and the in-place frame.
+    void SetServerInfo(unsigned embeddingId, unsigned inPlaceId, InPlaceFrameFactory newFrame);
     [[nodiscard]] COleIPFrameWnd* CreateInPlaceFrame() const;
     [[nodiscard]] const ViewFactory& GetViewFactory() const { return m_newView; }
 
+    // The frames' own menu and keys (the resource id's), loaded once the program's resources
+    // are registered, on first use.
+    [[nodiscard]] const MenuTemplate& GetMenu();
+    [[nodiscard]] HACCEL GetAccelTable();
+
+    MenuTemplate m_menuEmbedding;
+    MenuTemplate m_menuInPlace;
+    HACCEL m_hAccelEmbedding = nullptr;  // owned
+    HACCEL m_hAccelInPlace = nullptr;    // owned
+
 private:
     CFrameWnd* CreateNewFrame(CDocument* document);
+    void LoadOwnResources();
+
+    bool m_bResourcesLoaded = false;
+    MenuTemplate m_menu;
+    HACCEL m_hAccel = nullptr;  // owned
 
     unsigned m_nIDResource;
     DocumentFactory m_newDocument;

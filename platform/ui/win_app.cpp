@@ -58,6 +58,8 @@ WinApp::WinApp(std::string_view appName)
         if (QWidget* main = GetMainWnd())
             main->close();
     });
+    for (int index = 0; index < kMaxRecentFiles; ++index)
+        OnCommandId(ID_FILE_MRU_FILE1 + static_cast<unsigned>(index), [this, index] { OnOpenRecentFile(index); });
 }
 
 WinApp::~WinApp()
@@ -238,6 +240,17 @@ int AfxWinMain(int argc, char** argv)
         return app->ExitInstance();
     }
     return app->Run();
+}
+
+void WinApp::OnOpenRecentFile(int index)
+{
+    if (m_pRecentFileList == nullptr || index >= m_pRecentFileList->GetSize())
+        return;
+    const std::string path = (*m_pRecentFileList)[index];
+    if (path.empty())
+        return;
+    if (OpenDocumentFile(path) == nullptr)
+        m_pRecentFileList->Remove(index);
 }
 
 }  // namespace zl::ui

@@ -76,6 +76,9 @@ public:
     [[nodiscard]] RecentFileList* GetRecentFileList() const { return m_pRecentFileList.get(); }
     // Adds a document's path to the recent-file list, when there is one.
     void AddToRecentFileList(std::string_view path);
+    // ID_FILE_MRU_FILE1 + `index`: opens that recent file; one that cannot be opened leaves
+    // the list.
+    void OnOpenRecentFile(int index);
 
     // The document template (owned): New, Open and the recent files open documents through it.
     void AddDocTemplate(std::unique_ptr<CSingleDocTemplate> docTemplate);

@@ -34,9 +34,30 @@ bool WriteAll(int fd, const char* data, ssize_t size)
     return true;
 }
 
+// Moves the file at `target`, if any, aside under a name of its own; false when it could not.
+bool MoveAside(const std::string& target, UndoLog& undo, int& error)
+{
+    struct stat info {};
+    if (::lstat(target.c_str(), &info) != 0) {
+        undo.OnUndo([target] { (void)::unlink(target.c_str()); });
+        return true;
+    }
+    std::string aside = target + ".old-XXXXXX";
+    const int fd = ::mkstemp(aside.data());
+    if (fd < 0 || ::close(fd) != 0 || ::rename(target.c_str(), aside.c_str()) != 0) {
+        error = errno;
+        if (fd >= 0)
+            ::unlink(aside.c_str());
+        return false;
+    }
+    undo.OnUndo([target, aside] { (void)::rename(aside.c_str(), target.c_str()); });
+    undo.OnCommit([aside] { (void)::unlink(aside.c_str()); });
+    return true;
+}
+
 }  // namespace
 
-std::string ReplaceFile(const std::string& source, const std::string& target)
+std::string ReplaceFile(const std::string& source, const std::string& target, UndoLog& undo)
 {
     const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0)
@@ -71,7 +92,7 @@ std::string ReplaceFile(const std::string& source, const std::string& target)
         error = errno;
     if (::close(out) != 0 && error == 0)
         error = errno;
-    if (error == 0 && ::rename(temp.c_str(), target.c_str()) != 0)
+    if (error == 0 && MoveAside(target, undo, error) && ::rename(temp.c_str(), target.c_str()) != 0)
         error = errno;
     if (error != 0) {
         ::unlink(temp.c_str());
@@ -85,28 +106,24 @@ void CopyList::Add(std::string sourceFile, std::string destFolder, std::string n
     m_entries.push_back({std::move(sourceFile), std::move(destFolder), std::move(name)});
 }
 
-bool CopyList::CopyAll(const Progress& progress, std::vector<std::string>& failures)
+bool CopyList::CopyAll(const Progress& progress, std::vector<std::string>& failures,
+                       UndoLog& undo)
 {
-    const std::size_t total = m_entries.size();
+    const std::vector<Entry> entries = std::move(m_entries);
+    m_entries.clear();
     std::size_t done = 0;
-    bool ok = true;
-    for (const Entry& entry : m_entries) {
-        std::error_code error;
-        std::filesystem::create_directories(entry.destFolder, error);
-        if (error) {
-            failures.push_back("Cannot create \"" + entry.destFolder + "\": " + error.message());
-            ok = false;
-        } else if (std::string failure =
-                       ReplaceFile(entry.sourceFile, entry.destFolder + "/" + entry.name);
-                   !failure.empty()) {
+    for (const Entry& entry : entries) {
+        std::string failure;
+        if (undo.CreateFolders(entry.destFolder, failure))
+            failure = ReplaceFile(entry.sourceFile, entry.destFolder + "/" + entry.name, undo);
+        if (!failure.empty()) {
             failures.push_back(std::move(failure));
-            ok = false;
+            return false;
         }
         if (progress)
-            progress(++done, total);
+            progress(++done, entries.size());
     }
-    m_entries.clear();
-    return ok;
+    return true;
 }
 
 }  // namespace zl::setup

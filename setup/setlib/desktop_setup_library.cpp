@@ -1,5 +1,7 @@
 #include "setup/setlib/desktop_setup_library.h"
 
+#include <filesystem>
+
 namespace zl::setup {
 
 DesktopSetupLibrary::DesktopSetupLibrary(SetupScript script, std::string sourceFolder,
@@ -14,6 +16,17 @@ DesktopSetupLibrary::DesktopSetupLibrary(SetupScript script, std::string sourceF
 std::string UserRecordFolder()
 {
     return UserMenuRoots().dataHome + "/zephline/uninstall";
+}
+
+bool DesktopSetupLibrary::BeforeWriting(const std::string& path)
+{
+    std::string error;
+    if (!m_undo.CreateFolders(std::filesystem::path(path).parent_path().string(), error)) {
+        m_failures.push_back(error);
+        return false;
+    }
+    m_undo.KeepFile(path);
+    return true;
 }
 
 void DesktopSetupLibrary::ClearCopyList()
@@ -39,7 +52,9 @@ void DesktopSetupLibrary::SetCopyGaugePosition(int, int) {}
 
 bool DesktopSetupLibrary::CopyFilesInCopyList()
 {
-    return m_copyList.CopyAll(m_progress, m_failures);
+    if (m_progress)
+        m_progress(0, m_copyList.Size());
+    return m_copyList.CopyAll(m_progress, m_failures, m_undo);
 }
 
 void DesktopSetupLibrary::UNINSTSetupInfo(std::string_view application, std::string_view section,
@@ -47,6 +62,8 @@ void DesktopSetupLibrary::UNINSTSetupInfo(std::string_view application, std::str
                                           std::string_view extra)
 {
     UninstallRecord record(m_recordFolder + "/" + std::string(application) + ".ini");
+    if (!BeforeWriting(record.Path()))
+        return;
     if (!record.Add(section, key, value, extra))
         m_failures.push_back("Cannot write the uninstall record \"" + record.Path() + "\"");
 }
@@ -54,6 +71,15 @@ void DesktopSetupLibrary::UNINSTSetupInfo(std::string_view application, std::str
 // Every group is the user's own: a menu for all users would need the system's folders.
 bool DesktopSetupLibrary::CreateProgmanGroupEx(std::string_view group, bool, int)
 {
+    if (IsValidGroupName(group)) {
+        std::string error;
+        if (!m_undo.CreateFolders(m_menu.GroupFolder(group), error)) {
+            m_failures.push_back(error);
+            return false;
+        }
+        if (!BeforeWriting(m_menu.DirectoryFile(group)) || !BeforeWriting(m_menu.MenuFile(group)))
+            return false;
+    }
     if (m_menu.CreateGroup(group))
         return true;
     m_failures.push_back("Cannot create the program group \"" + std::string(group) + "\"");
@@ -71,6 +97,9 @@ bool DesktopSetupLibrary::CreateProgmanItemEx(std::string_view group, bool, std:
                                               const std::vector<std::string>& arguments,
                                               std::string_view iconPath, int)
 {
+    if (m_menu.GroupExists(group) &&
+        (!BeforeWriting(m_menu.EntryFile(group, title)) || !BeforeWriting(m_menu.MenuFile(group))))
+        return false;
     if (m_menu.CreateItem(group, title, program, arguments, iconPath))
         return true;
     m_failures.push_back("Cannot create the menu entry \"" + std::string(title) + "\"");

@@ -37,9 +37,14 @@ public:
                              std::string_view program, const std::vector<std::string>& arguments,
                              std::string_view iconPath, int flags) override;
     std::vector<std::string> PMGetAllGroups() override;
+    void RollBack() override { m_undo.Undo(); }
+    void Commit() override { m_undo.Commit(); }
     std::vector<std::string> Failures() const override { return m_failures; }
 
 private:
+    // Before `path` is written: its folder made through the log, and the file kept for it.
+    bool BeforeWriting(const std::string& path);
+
     SetupScript m_script;
     std::string m_sourceFolder;
     MenuGroups m_menu;
@@ -47,6 +52,7 @@ private:
     CopyList m_copyList;
     CopyList::Progress m_progress;
     std::vector<std::string> m_failures;
+    UndoLog m_undo;
 };
 
 // The user's folder for uninstall records: $XDG_DATA_HOME/zephline/uninstall.

@@ -115,6 +115,16 @@ std::string MenuGroups::MenuFile(std::string_view group) const
            ".menu";
 }
 
+std::string MenuGroups::DirectoryFile(std::string_view group) const
+{
+    return m_roots.dataHome + "/desktop-directories/zephline-" + std::string(group) + ".directory";
+}
+
+std::string MenuGroups::EntryFile(std::string_view group, std::string_view title) const
+{
+    return GroupFolder(group) + "/" + EntryFileName(title);
+}
+
 bool MenuGroups::GroupExists(std::string_view group) const
 {
     std::error_code error;
@@ -129,11 +139,9 @@ bool MenuGroups::CreateGroup(std::string_view group)
     fs::create_directories(GroupFolder(group), error);
     if (error)
         return false;
-    const std::string directory = m_roots.dataHome + "/desktop-directories/zephline-" +
-                                  std::string(group) + ".directory";
     const std::string entry =
         "[Desktop Entry]\nType=Directory\nName=" + EntryValue(group) + "\n";
-    return SaveTextFile(directory, entry) && WriteMenuFile(group);
+    return SaveTextFile(DirectoryFile(group), entry) && WriteMenuFile(group);
 }
 
 bool MenuGroups::CreateItem(std::string_view group, std::string_view title,
@@ -147,7 +155,7 @@ bool MenuGroups::CreateItem(std::string_view group, std::string_view title,
                         "\nTryExec=" + EntryValue(program) + "\n";
     if (!iconPath.empty())
         entry += "Icon=" + EntryValue(iconPath) + "\n";
-    return SaveTextFile(GroupFolder(group) + "/" + EntryFileName(title), entry) &&
+    return SaveTextFile(EntryFile(group, title), entry) &&
            WriteMenuFile(group);
 }
 

@@ -40,6 +40,9 @@ public:
 
     [[nodiscard]] std::string GroupFolder(std::string_view group) const;
     [[nodiscard]] std::string MenuFile(std::string_view group) const;
+    // The directory entry that names the group's sub-menu.
+    [[nodiscard]] std::string DirectoryFile(std::string_view group) const;
+    [[nodiscard]] std::string EntryFile(std::string_view group, std::string_view title) const;
 
 private:
     [[nodiscard]] bool WriteMenuFile(std::string_view group) const;

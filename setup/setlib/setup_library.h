@@ -39,6 +39,12 @@ public:
     // The groups the menu has now.
     [[nodiscard]] virtual std::vector<std::string> PMGetAllGroups() = 0;
 
+    // Takes back everything this installation did through the library: copied files (the
+    // ones they replaced come back), folders it created, the uninstall record, menu entries.
+    virtual void RollBack() = 0;
+    // Keeps it all, and lets go of what was kept for a roll-back.
+    virtual void Commit() = 0;
+
     // What went wrong, one line per failure, for the setup's message.
     [[nodiscard]] virtual std::vector<std::string> Failures() const = 0;
 };

@@ -13,12 +13,14 @@ namespace zl::setup {
 
 namespace {
 
-std::vector<std::string> ReadLines(const std::string& path)
+std::vector<std::string> Lines(std::string_view text)
 {
     std::vector<std::string> lines;
-    std::ifstream file(path);
-    for (std::string line; std::getline(file, line);)
-        lines.push_back(line);
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        lines.emplace_back(text.substr(0, end));
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    }
     return lines;
 }
 
@@ -33,7 +35,92 @@ std::string OneLine(std::string_view text)
     return line;
 }
 
+std::string Escaped(std::string_view text)
+{
+    std::string escaped;
+    for (char c : OneLine(text)) {
+        if (c == '\\' || c == '=' || c == ':' || (escaped.empty() && (c == '[' || c == ';')))
+            escaped += '\\';
+        escaped += c;
+    }
+    return escaped;
+}
+
+// The start of an entry's line, up to and with its "=".
+std::string EntryName(std::string_view key, std::string_view extra)
+{
+    std::string name = Escaped(key);
+    if (!extra.empty())
+        name += ":" + Escaped(extra);
+    return name + "=";
+}
+
+std::string Header(std::string_view section)
+{
+    return "[" + OneLine(section) + "]";
+}
+
+bool IsHeader(const std::string& line)
+{
+    return line.starts_with("[");
+}
+
 }  // namespace
+
+std::string WithEntry(std::string_view text, std::string_view section, std::string_view key,
+                      std::string_view value, std::string_view extra)
+{
+    const std::string header = Header(section);
+    const std::string name = EntryName(key, extra);
+    const std::string entry = name + OneLine(value);
+    std::vector<std::string> lines = Lines(text);
+    bool written = false;
+    std::ptrdiff_t sectionEnd = -1;
+    for (std::size_t at = 0; at < lines.size();) {
+        if (lines[at] != header) {
+            ++at;
+            continue;
+        }
+        std::size_t line = at + 1;
+        for (; line < lines.size() && !IsHeader(lines[line]); ++line) {
+            if (!lines[line].starts_with(name))
+                continue;
+            if (written) {
+                lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(line--));
+            } else {
+                lines[line] = entry;
+                written = true;
+            }
+        }
+        sectionEnd = static_cast<std::ptrdiff_t>(line);
+        at = line;
+    }
+    if (!written && sectionEnd >= 0) {
+        lines.insert(lines.begin() + sectionEnd, entry);
+    } else if (!written) {
+        lines.push_back(header);
+        lines.push_back(entry);
+    }
+    std::string result;
+    for (const std::string& line : lines)
+        result += line + '\n';
+    return result;
+}
+
+std::optional<std::string> EntryValue(std::string_view text, std::string_view section,
+                                      std::string_view key, std::string_view extra)
+{
+    const std::string header = Header(section);
+    const std::string name = EntryName(key, extra);
+    bool inSection = false;
+    for (const std::string& line : Lines(text)) {
+        if (IsHeader(line))
+            inSection = line == header;
+        else if (inSection && line.starts_with(name))
+            return line.substr(name.size());
+    }
+    return std::nullopt;
+}
 
 bool SaveTextFile(const std::string& path, std::string_view contents)
 {
@@ -54,33 +141,10 @@ bool SaveTextFile(const std::string& path, std::string_view contents)
 bool UninstallRecord::Add(std::string_view section, std::string_view key, std::string_view value,
                           std::string_view extra)
 {
-    const std::string header = "[" + OneLine(section) + "]";
-    std::string name = OneLine(key);
-    if (!extra.empty())
-        name += ":" + OneLine(extra);
-    const std::string entry = name + "=" + OneLine(value);
-
-    std::vector<std::string> lines = ReadLines(m_path);
-    std::size_t at = 0;
-    while (at < lines.size() && lines[at] != header)
-        ++at;
-    if (at == lines.size()) {
-        lines.push_back(header);
-        lines.push_back(entry);
-    } else {
-        std::size_t line = at + 1;
-        while (line < lines.size() && !lines[line].starts_with("[") &&
-               !lines[line].starts_with(name + "="))
-            ++line;
-        if (line < lines.size() && lines[line].starts_with(name + "="))
-            lines[line] = entry;
-        else
-            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(line), entry);
-    }
+    std::ifstream file(m_path, std::ios::binary);
     std::ostringstream text;
-    for (const std::string& line : lines)
-        text << line << '\n';
-    return SaveTextFile(m_path, text.str());
+    text << file.rdbuf();
+    return SaveTextFile(m_path, WithEntry(text.str(), section, key, value, extra));
 }
 
 }  // namespace zl::setup

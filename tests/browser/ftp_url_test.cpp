@@ -116,5 +116,22 @@ INSTANTIATE_TEST_SUITE_P(
         UrlCase{"ftp://h/pub/;size=;type=a", kFolder, "h", "pub/", {}},
         UrlCase{"ftp://h/pub/x;size=3;type=i", kFile, "h", "pub", "x", 'i', "3"}));
 
+// Names as browsers and desktops hand them over: escapes decoded after the split, so an
+// escaped '/' or ';' stays inside its name; a decoded line break or NUL makes no URL.
+INSTANTIATE_TEST_SUITE_P(
+    Escapes, FtpUrlTest,
+    testing::Values(
+        UrlCase{"ftp://h/with%20blanks/", kFolder, "h", "with blanks/", {}},
+        UrlCase{"ftp://h/get%20me.bin", kFile, "h", "", "get me.bin", 'i'},
+        UrlCase{"ftp://h/m%C3%BCller/gr%c3%BC%C3%9Fe.txt", kFile, "h", "m\xC3\xBCller",
+                "gr\xC3\xBC\xC3\x9F" "e.txt", 'i'},
+        UrlCase{"ftp://h/a%2Fb.txt", kFile, "h", "", "a/b.txt", 'i'},
+        UrlCase{"ftp://h/dir/x%3Btype=a.txt", kFile, "h", "dir", "x;type=a.txt", 'i'},
+        UrlCase{"ftp://h/50%25/100%.txt", kFile, "h", "50%", "100%.txt", 'i'},
+        UrlCase{"ftp://h/%zz/", kFolder, "h", "%zz/", {}},
+        UrlCase{"ftp://h/x%0D%0ADELE%20y.txt", kNotFtp, {}, {}, {}},
+        UrlCase{"ftp://h/x%0a/", kNotFtp, {}, {}, {}},
+        UrlCase{"ftp://h/nul%00.txt", kNotFtp, {}, {}, {}}));
+
 }  // namespace
 }  // namespace zl::browser

@@ -66,6 +66,15 @@ INSTANTIATE_TEST_SUITE_P(
                    ListingRow{'f', "empty.txt", "0KB", "Feb 29  2024", none}},
         FormatCase{HostType::Unix, "-rw-r--r--   1 owner    staff        1025 Mar  1 09:05 my file.txt\r",
                    ListingRow{'f', "my file.txt", "2KB", "Mar  1 09:05", none}},
+        // indented by blanks
+        FormatCase{HostType::Unix, "  -rw-r--r--   1 owner    staff        5 Jan  5 10:30 indented.txt",
+                   ListingRow{'f', "indented.txt", "1KB", "Jan  5 10:30", none}},
+        // a link count too wide for its column, glued to the mode or to the access list mark
+        FormatCase{HostType::Unix, "drwxr-xr-x1732 owner staff 36864 Jan  5 10:30 many",
+                   ListingRow{'d', "many", "36KB", "Jan  5 10:30", none}},
+        FormatCase{HostType::Unix, "drwxr-x---+1464 owner staff 4096 Jan  5 10:30 acl",
+                   ListingRow{'d', "acl", "4KB", "Jan  5 10:30", none}},
+        FormatCase{HostType::Unix, "drwxr-xr-x1x owner staff 4096 Jan  5 10:30 notacount", std::nullopt},
         // vsftpd: numeric owner and group, two-digit day
         FormatCase{HostType::Unix, "-rw-r--r--    1 1000     1000         1024 Jan 05 10:30 a.bin",
                    ListingRow{'f', "a.bin", "1KB", "Jan 05 10:30", none}},

@@ -192,6 +192,46 @@ TEST(ListingParser, SizeTexts)
     }
 }
 
+// Sizes past 2^53 come out exact on every host type (a double would round them).
+TEST(ListingParser, LargeSizesStayExact)
+{
+    const std::pair<engine::HostType, std::string> lines[] = {
+        {engine::HostType::Unix, "-rw-r--r-- 1 u g 9007199254740993 Jan  5 10:30 big"},
+        {engine::HostType::Unix, "01-05-24  10:30AM     9007199254740993 big"},
+        {engine::HostType::WindowsNT, "01-05-24  10:30AM     9007199254740993 big"},
+        {engine::HostType::UnixDetailed, "big 9007199254740993 Jan 5"},
+        {engine::HostType::Vms, "BIG;1      9007199254740993  6-JAN-2024 11:00:00.00"},
+    };
+    for (const auto& [hostType, line] : lines) {
+        auto parser = MakeListingParser(hostType);
+        ListingHarness harness;
+        harness.Feed(*parser, {line + "\r\n"});
+        ASSERT_EQ(harness.list.items.size(), 1u) << line;
+        EXPECT_EQ(harness.list.items[0].size, 9007199254740993) << line;
+        EXPECT_EQ(harness.list.items[0].sizeText, fw::CLocaleInfo().FormatNumber(8796093022209) + "KB")
+            << line;
+    }
+}
+
+// A VMS name too long for its column stands on a line of its own, its fields on the next, CR LF
+// between them; in one chunk or split at the line end.
+TEST(ListingParser, VmsEntryOverTwoLines)
+{
+    const std::string name = "A_VERY_LONG_FILE_NAME_FOR_VMS.TXT;1";
+    const std::string fields = "                     15  6-JAN-2024 11:00:00.00  [GROUP,OWNER]";
+    for (const std::vector<std::string>& chunks :
+         {std::vector<std::string>{name + "\r\n" + fields + "\r\n"},
+          std::vector<std::string>{name + "\r", "\n" + fields + "\r\n"}}) {
+        auto parser = MakeListingParser(engine::HostType::Vms);
+        ListingHarness harness;
+        harness.Feed(*parser, chunks);
+        const std::vector<ListingRow> rows = harness.Rows();
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0], (ListingRow{'f', name, "1KB", "6-JAN-2024 11:00:00.00  [GROUP,OWNER]",
+                                       std::nullopt}));
+    }
+}
+
 // A list that keeps the texts it is given as views, as the sink allows.
 struct ViewKeepingList : FileListSink
 {

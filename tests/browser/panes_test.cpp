@@ -36,14 +36,17 @@ public:
             actions.push_back(static_cast<NMTREEVIEW&>(header).action);
         if (header.code == TVN_SELCHANGING && refuse)
             *result = 1;
-        if (header.code == PANE_DROPFILES)
+        if (header.code == PANE_DROPFILES) {
             drops.push_back(static_cast<PaneDropNotify&>(header).files);
+            *result = queueUploads ? 1 : 0;
+        }
         return true;
     }
     std::vector<int> codes;
     std::vector<unsigned> actions;
     std::vector<std::vector<std::string>> drops;
     bool refuse = false;
+    bool queueUploads = true;
 };
 
 // The document's place as the fallback sink.
@@ -59,8 +62,10 @@ public:
         ++drops;
         return false;
     }
+    bool BlocksDrops() const override { return blocking; }
     int drags = 0;
     int drops = 0;
+    bool blocking = false;
 };
 
 std::unique_ptr<QMimeData> DesktopFiles()
@@ -294,10 +299,65 @@ TEST_F(Panes, DesktopFilesDropOnFoldersOnly)
     const QPoint onTop = centre(tree().Store().Parent(pub));
     EXPECT_FALSE(tree().Drop(treePort, files.get(), DROPEFFECT_COPY, onRoot));
     EXPECT_EQ(fallback.drops, 1);
-    EXPECT_EQ(tree().DragOver(treePort, files.get(), 0, onTop), DROPEFFECT_COPY | DROPEFFECT_MOVE);
+    // A drop only queues an upload: a copy, never a move, and taken only when one was queued.
+    EXPECT_EQ(tree().DragOver(treePort, files.get(), 0, onTop), DROPEFFECT_COPY);
     EXPECT_TRUE(tree().Drop(treePort, files.get(), DROPEFFECT_COPY, onTop));
     EXPECT_EQ(tree().DropHighlight(), 0u);
     EXPECT_EQ(pane.drops.size(), 2u);
+    pane.queueUploads = false;
+    EXPECT_FALSE(tree().Drop(treePort, files.get(), DROPEFFECT_COPY, onTop));
+    EXPECT_FALSE(list().Drop(viewport, files.get(), DROPEFFECT_COPY, rowPoint(0)));
+    EXPECT_EQ(pane.drops.size(), 4u);
+
+    // While the site's own drag runs, its folders take nothing either.
+    fallback.blocking = true;
+    EXPECT_EQ(tree().DragOver(treePort, files.get(), 0, onTop), DROPEFFECT_NONE);
+    EXPECT_EQ(tree().DropHighlight(), 0u);
+    EXPECT_FALSE(tree().Drop(treePort, files.get(), DROPEFFECT_COPY, onTop));
+    EXPECT_EQ(list().DragOver(viewport, files.get(), 0, rowPoint(0)), DROPEFFECT_NONE);
+    EXPECT_EQ(list().DropHighlight(), -1);
+    EXPECT_FALSE(list().Drop(viewport, files.get(), DROPEFFECT_COPY, rowPoint(0)));
+    EXPECT_EQ(pane.drops.size(), 4u);
+}
+
+// The drop target's side of a drop, as Qt delivers it while a drag runs.
+class Target : public SinkDropTarget {
+public:
+    using SinkDropTarget::eventFilter;
+};
+
+class Taker : public DropSink {
+public:
+    bool Drop(QWidget*, const QMimeData*, unsigned effect, QPoint) override
+    {
+        effects.push_back(effect);
+        return take;
+    }
+    std::vector<unsigned> effects;
+    bool take = true;
+};
+
+TEST(SinkDropTargetTest, ADropTakenIsACopyWhateverTheSourceProposed)
+{
+    zl::test::qtApp();
+    QWidget window;
+    Target target;
+    Taker sink;
+    target.Register(&window, &sink);
+    const auto files = DesktopFiles();
+    QDropEvent moved(QPointF(5, 5), Qt::CopyAction | Qt::MoveAction, files.get(), Qt::LeftButton,
+                     Qt::NoModifier);
+    moved.setDropAction(Qt::MoveAction);
+    EXPECT_TRUE(target.eventFilter(&window, &moved));
+    EXPECT_TRUE(moved.isAccepted());
+    EXPECT_EQ(moved.dropAction(), Qt::CopyAction);
+    // Refused: the source is told nothing was taken.
+    sink.take = false;
+    QDropEvent refused(QPointF(5, 5), Qt::CopyAction | Qt::MoveAction, files.get(), Qt::LeftButton,
+                       Qt::NoModifier);
+    EXPECT_TRUE(target.eventFilter(&window, &refused));
+    EXPECT_FALSE(refused.isAccepted());
+    EXPECT_EQ(sink.effects, (std::vector<unsigned>{DROPEFFECT_COPY, DROPEFFECT_COPY}));
 }
 
 TEST_F(Panes, TheOwnerCanRefuseATreeSelectionAndHearsHowItWasMade)

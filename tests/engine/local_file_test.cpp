@@ -1,4 +1,5 @@
 #include "engine/local_file.h"
+#include "engine/partial_files.h"
 #include "tests/engine/transfer_session.h"
 #include "tests/platform/unwaited_pipe.h"
 
@@ -6,7 +7,11 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/wait.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace zl::engine {
 namespace {
@@ -79,6 +84,98 @@ TEST(LocalFile, ReadsOnlyRegularFilesAndNeverWaits)
         std::unique_ptr<LocalFile> opened;
         EXPECT_FALSE(pipe.WaitsOn([&] { opened = LocalFile::OpenForReading(path); })) << path;
         EXPECT_EQ(opened, nullptr) << path;
+    }
+}
+
+// A download never puts a plain file where something else was: a pipe with a reader is written
+// through, a link's target is replaced (the link stays), a folder or a pipe nobody reads is
+// refused and left as it was. Each row names where the bytes must end up.
+TEST(LocalFile, TargetsThatAreNotPlainFiles)
+{
+    QTemporaryDir home;
+    const std::string dir = home.path().toStdString();
+    fs::create_directory(dir + "/folder");
+    test::WriteFileBytes(dir + "/real", "old");
+    fs::create_symlink("real", dir + "/link");
+    fs::create_symlink("folder/new", dir + "/dangling");
+    ASSERT_EQ(::mkfifo((dir + "/pipe").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo((dir + "/unread").c_str(), 0600), 0);
+    const int reader = ::open((dir + "/pipe").c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+
+    struct Row {
+        const char* target;
+        const char* written;  // where the bytes arrive; null: refused
+    };
+    const Row rows[] = {
+        {"plain", "plain"},   {"real", "real"},       {"link", "real"},
+        {"dangling", "folder/new"}, {"pipe", nullptr}, {"unread", nullptr},
+        {"folder", nullptr},  {"missing/file", nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.target);
+        const std::string path = dir + "/" + row.target;
+        auto file = LocalFile::CreateReplacing(path);
+        const bool pipe = std::string_view(row.target) == "pipe";
+        ASSERT_EQ(file != nullptr, row.written != nullptr || pipe);
+        if (!file)
+            continue;
+        ASSERT_TRUE(file->Write("new bytes", 9));
+        ASSERT_TRUE(file->Commit());
+        file.reset();
+        if (pipe) {
+            char got[16] = {};
+            EXPECT_EQ(::read(reader, got, sizeof got), 9);
+            EXPECT_EQ(fs::status(path).type(), fs::file_type::fifo);
+        } else {
+            EXPECT_EQ(test::ReadFileBytes(dir + "/" + row.written), "new bytes");
+        }
+    }
+    ::close(reader);
+    EXPECT_TRUE(fs::is_symlink(dir + "/link"));
+    EXPECT_TRUE(fs::is_symlink(dir + "/dangling"));
+    EXPECT_EQ(fs::status(dir + "/unread").type(), fs::file_type::fifo);
+    EXPECT_TRUE(fs::is_directory(dir + "/folder"));
+    EXPECT_TRUE(LocalFile::IsFolder(dir + "/folder"));
+    EXPECT_FALSE(LocalFile::IsFolder(dir + "/link"));
+    // Nothing temporary is left beside any of them.
+    for (const auto& entry : fs::recursive_directory_iterator(dir))
+        EXPECT_EQ(entry.path().filename().string().find(".part-"), std::string::npos)
+            << entry.path();
+}
+
+// A program ended by a signal while a download comes in leaves no partial file, and still ends
+// by that signal.
+TEST(LocalFile, SignalThatEndsTheProgramRemovesPartialFiles)
+{
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        QTemporaryDir folder;
+        const std::string dir = folder.path().toStdString();
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            RemovePartialFilesOnSignals();
+            auto first = LocalFile::CreateReplacing(dir + "/first.bin");
+            auto second = LocalFile::CreateReplacing(dir + "/second.bin");
+            const bool written = first && second && first->Write("part", 4);
+            (void)::write(ready[1], written ? "y" : "n", 1);
+            for (;;)
+                ::pause();
+        }
+        ::close(ready[1]);
+        char answer = 0;
+        ASSERT_EQ(::read(ready[0], &answer, 1), 1);
+        ::close(ready[0]);
+        EXPECT_EQ(answer, 'y');
+        EXPECT_EQ(folderNames(dir).size(), 2u);
+        ::kill(child, signal);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+        EXPECT_EQ(folderNames(dir), std::vector<std::string>{});
     }
 }
 

@@ -10,6 +10,7 @@
 #include "tests/fixtures/scripted_ftp_server.h"
 #include "tests/fixtures/spin.h"
 #include "tests/fixtures/vsftpd_server.h"
+#include "tests/framework/app/startup_fakes.h"
 #include "tests/support/fake_password_store.h"
 
 #include <QLoggingCategory>
@@ -344,7 +345,9 @@ TEST_F(LoginTest, RefusedPortAndUnknownHostFail)
     const zl::test::HeldLoopbackPort refusing;
     notify.settings.port = static_cast<std::int32_t>(refusing.Port());
     EXPECT_FALSE(LogOn());
-    EXPECT_TRUE(Logged("[0]Log: connect() failed 10061\r\n")) << log.text;
+    EXPECT_TRUE(Logged("[0]Log: connect() failed: Connection refused (127.0.0.1:" +
+                       std::to_string(notify.settings.port) + "), error 10061\r\n"))
+        << log.text;
     EXPECT_EQ(notify.statuses.back(), S::Disconnected);
 
     const auto previous = fw::SetHostResolver(std::make_shared<NoSuchHost>());
@@ -353,7 +356,10 @@ TEST_F(LoginTest, RefusedPortAndUnknownHostFail)
     notify.settings.loginRetries = 1;
     EXPECT_FALSE(LogOn());
     fw::SetHostResolver(previous);
-    EXPECT_TRUE(Logged("connect() failed 11001\r\n[1023]Attempting logon retry 1\n")) << log.text;
+    EXPECT_TRUE(Logged("connect() failed: Host not found (" + notify.settings.hostName + ":" +
+                       std::to_string(notify.settings.port) +
+                       "), error 11001\r\n[1023]Attempting logon retry 1\n"))
+        << log.text;
     EXPECT_EQ(notify.statuses.back(), S::Disconnected);
 }
 
@@ -554,7 +560,9 @@ TEST_F(LoginTest, ResetIsLoggedWithItsCode)
     notify.settings.port = static_cast<std::int32_t>(server.Port());
     ASSERT_TRUE(LogOn()) << log.text;
     ASSERT_TRUE(zl::test::SpinUntil([&] { return session.GetControlSocket() == nullptr; }));
-    EXPECT_TRUE(Logged("[0]Log: connection reset 10054\r\n")) << log.text;
+    EXPECT_TRUE(Logged("[0]Log: connection reset: Connection reset by peer (127.0.0.1:" +
+                       std::to_string(notify.settings.port) + "), error 10054\r\n"))
+        << log.text;
     EXPECT_FALSE(session.IsConnected());
     EXPECT_EQ(notify.statuses.back(), S::Disconnected);
 }
@@ -572,7 +580,8 @@ TEST_F(LoginTest, SendFailureIsLoggedWithItsCode)
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     log.text.clear();
     EXPECT_FALSE(session.SendControl("NOOP\r\n"));
-    EXPECT_EQ(log.text.rfind("[0]Log: send() failed 100", 0), 0u) << log.text;
+    EXPECT_EQ(log.text.rfind("[0]Log: send() failed: ", 0), 0u) << log.text;
+    EXPECT_NE(log.text.find("), error 100"), std::string::npos) << log.text;
     EXPECT_EQ(log.text.back(), '\n');
 }
 
@@ -624,6 +633,56 @@ TEST_F(LoginTest, EndlessReplyLineIsCut)
     EXPECT_TRUE(LogOn()) << log.text.substr(0, 200);
     EXPECT_LT(log.text.size(), 3 * ReplyFramer::kMaxLine);
     EXPECT_TRUE(Logged("[0]Log: a reply line longer than 4096 bytes was cut there\r\n"));
+}
+
+// An anonymous log-on without an address set gives the account's name in lower case, never an
+// empty password.
+TEST_F(LoginTest, AnonymousPasswordDefaultsToTheLogonName)
+{
+    zl::test::FakeStartup& startup = zl::test::FakeStartup::Install();
+    notify.settings.anonymousPassword.clear();
+    for (const auto& [logon, sent] : {std::pair<std::optional<std::string>, const char*>{"JSmith", "PASS jsmith"},
+                                      {std::nullopt, "PASS anonymous@"}}) {
+        startup.logon = logon;
+        Server server({Server::Send("220 ready\r\n"), Server::Expect("USER anonymous"),
+                       Server::Send("331 pw\r\n"), Server::Expect(sent), Server::Send("230 ok\r\n")});
+        notify.settings.port = static_cast<std::int32_t>(server.Port());
+        EXPECT_TRUE(LogOn()) << log.text;
+        EXPECT_EQ(server.Finish(), std::vector<std::string>{});
+    }
+    fw::SetStartupServices(nullptr);
+}
+
+// A greeting that never ends fails the log-on without a retry: a flood at the bound of a reply,
+// a trickle at the time-out counted from the connect (each line would otherwise restart it).
+TEST_F(LoginTest, EndlessGreetingFailsTheLogon)
+{
+    struct Case {
+        const char* name;
+        int pauseMs;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"flood", 0, "[0]Log: the server's reply runs past 10000 lines or 1024 KiB without ending; "
+                     "connection closed\r\n"},
+        {"trickle", 50, "[0]Log: no answer from the server in 1 seconds\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Server server({Server::Repeat("220-still greeting\r\n", c.pauseMs)});
+        notify.settings.port = static_cast<std::int32_t>(server.Port());
+        notify.settings.networkTimeout = 1;
+        log.text.clear();
+        const auto began = std::chrono::steady_clock::now();
+        EXPECT_FALSE(LogOn());
+        // Never before it is due.
+        EXPECT_GE(std::chrono::steady_clock::now() - began,
+                  std::chrono::seconds(c.pauseMs > 0 ? 1 : 0));
+        EXPECT_TRUE(Logged(c.logged)) << log.text.substr(log.text.size() - 300);
+        EXPECT_FALSE(Logged("Attempting logon retry"));
+        EXPECT_EQ(session.GetControlSocket(), nullptr);
+        EXPECT_EQ(server.Connections(), 1);
+    }
 }
 
 // What the user answers goes only to the connection it was asked for: nothing retries behind an

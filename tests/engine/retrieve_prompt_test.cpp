@@ -3,7 +3,9 @@
 #include "tests/engine/transfer_session.h"
 #include "tests/fixtures/py_ftp_server.h"
 
+#include <QEventLoop>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -102,6 +104,27 @@ TEST_F(RetrievePromptTest, CancelDuringThePromptEndsTheTransferBeforeTheNextGrou
         << log.text;
     EXPECT_NE(notify.listing.find("a.txt"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(Local("a.txt")));
+}
+
+// A user who takes longer than the network time-out to choose the name (the dialog runs the
+// event loop meanwhile) does not lose the session: in active mode the listening socket is
+// owed a connection all along.
+TEST_F(RetrievePromptTest, PromptLeftOpenPastTheTimeOutKeepsTheSession)
+{
+    notify.settings.passiveMode = false;
+    notify.settings.networkTimeout = 1;
+    prompt.answer = [&](const std::string& remote) -> std::optional<std::string> {
+        QEventLoop dialog;
+        QTimer::singleShot(1500, &dialog, &QEventLoop::quit);
+        dialog.exec();
+        return Local(remote);
+    };
+    ASSERT_TRUE(session.Retrieve(ItemList{"a.txt"}, std::nullopt, 3, 1).queued);
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(notify.freed.back(), std::make_pair(false, Request{3})) << log.text;
+    EXPECT_EQ(log.text.find("no answer from the server"), std::string::npos) << log.text;
+    EXPECT_EQ(test::ReadFileBytes(Local("a.txt")), "a.txt");
+    EXPECT_TRUE(session.IsConnected());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/comm_notify.h"
 #include "engine/commbase.h"
+#include "engine/list_command.h"
 #include "tests/engine/transfer_session.h"
 #include "tests/fixtures/ftp_probe.h"
 #include "tests/fixtures/held_port.h"
@@ -167,7 +168,8 @@ TEST_F(ScriptedTransferTest, AsciiTypeWithItsOptionAndTheAnnouncedSize)
     EXPECT_TRUE(server.Finish().empty());
 }
 
-// Nothing listens where the first 227 points: that retrieve fails, leaves no data socket
+// Nothing listens where the first 227 points: that retrieve fails, says why and where (the
+// refusal of a loopback connect comes long before the server's 425), leaves no data socket
 // behind, and the next one gets its file.
 TEST_F(ScriptedTransferTest, RefusedPassiveConnectFailsAndTheNextTransferWorks)
 {
@@ -179,7 +181,7 @@ TEST_F(ScriptedTransferTest, RefusedPassiveConnectFailsAndTheNextTransferWorks)
                    Server::Send("200 binary\r\n"), Server::Expect("PASV"),
                    Server::Send("227 Entering Passive Mode (127,0,0,1," + std::to_string(closed >> 8) +
                                 "," + std::to_string(closed & 0xFF) + ").\r\n"),
-                   Server::Expect("RETR gone.bin"),
+                   Server::Expect("RETR gone.bin"), Server::Pause(300),
                    Server::Send("425 Can't open data connection.\r\n"), Server::Expect("TYPE I"),
                    Server::Send("200 binary\r\n"), Server::Expect("PASV"),
                    Server::Send(data.PasvReply()), Server::Expect("RETR here.bin"),
@@ -189,6 +191,10 @@ TEST_F(ScriptedTransferTest, RefusedPassiveConnectFailsAndTheNextTransferWorks)
     ASSERT_TRUE(LogOn(server.Port())) << log.text;
     QTemporaryDir local;
     EXPECT_FALSE(Retrieve("gone.bin", local.path().toStdString() + "/gone.bin")) << log.text;
+    EXPECT_NE(log.text.find("[0]Log: data connection failed: Connection refused (127.0.0.1:" +
+                            std::to_string(closed) + "), error 10061\r\n"),
+              std::string::npos)
+        << log.text;
     EXPECT_EQ(session.GetDataSocket(), nullptr);
     ASSERT_TRUE(Retrieve("here.bin", local.path().toStdString() + "/here.bin")) << log.text;
     EXPECT_EQ(test::ReadFileBytes(local.path().toStdString() + "/here.bin"), "hello");
@@ -281,6 +287,52 @@ TEST_F(ScriptedTransferTest, AbortedTransferOfAServerThatGoesOnSendingEnds)
         EXPECT_EQ(session.GetDataSocket(), nullptr);
         notify.onProgress = nullptr;
     }
+}
+
+// A folder where the file should go is refused before the RETR goes out, not after the file
+// has come.
+TEST_F(ScriptedTransferTest, RetrieveOntoAFolderAsksForNothing)
+{
+    DataPort data([](int) {});
+    Server server(loggedOn({Server::Expect("TYPE I"), Server::Send("200 binary\r\n"),
+                            Server::Expect("PASV"), Server::Send(data.PasvReply()),
+                            Server::Expect("NOOP"), Server::Send("200 here\r\n")}));
+    notify.settings.passiveMode = true;
+    ASSERT_TRUE(LogOn(server.Port())) << log.text;
+    QTemporaryDir local;
+    EXPECT_FALSE(Retrieve("file.bin", local.path().toStdString())) << log.text;
+    EXPECT_NE(log.text.find(" is a folder; nothing retrieved\r\n"), std::string::npos) << log.text;
+    EXPECT_TRUE(SendLine("NOOP")) << log.text;
+    EXPECT_EQ(server.Finish(), std::vector<std::string>{});
+    EXPECT_TRUE(fs::is_directory(local.path().toStdString()));
+}
+
+// A listing that never ends is stopped at its bound: the ABOR ends it, failed, and the session
+// goes on.
+TEST_F(ScriptedTransferTest, EndlessListingStopsAtItsBound)
+{
+    DataPort data([](int fd) {
+        std::string lines;
+        for (int i = 0; i < 1000; ++i)
+            lines += "-rw-r--r-- 1 u g 10 Jan 1 2020 file" + std::to_string(i) + "\r\n";
+        while (::send(fd, lines.data(), lines.size(), MSG_NOSIGNAL) > 0) {
+        }
+    });
+    Server server(loggedOn({Server::Expect("PASV"), Server::Send(data.PasvReply()),
+                            Server::Expect("LIST"), Server::Send("150 Here it comes.\r\n"),
+                            Server::Expect("ABOR"), Server::Send("426 aborted\r\n226 abort done\r\n"),
+                            Server::Expect("NOOP"), Server::Send("200 still here\r\n")}));
+    notify.settings.passiveMode = true;
+    notify.keepListing = false;
+    ASSERT_TRUE(LogOn(server.Port())) << log.text;
+    EXPECT_FALSE(List());
+    EXPECT_NE(log.text.find("[0]Log: the listing runs past 256 MiB; stopped\r\n"), std::string::npos)
+        << log.text;
+    EXPECT_LE(notify.listingBytes, ListCommand::kMaxBytes);
+    EXPECT_EQ(session.GetDataSocket(), nullptr);
+    EXPECT_TRUE(session.IsConnected());
+    EXPECT_TRUE(SendLine("NOOP")) << log.text;
+    EXPECT_EQ(server.Finish(), std::vector<std::string>{});
 }
 
 // The final reply has come but the data connection stays open and silent: the close is still

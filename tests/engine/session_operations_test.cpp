@@ -159,6 +159,19 @@ TEST_F(SessionOperationsTest, MakeDeleteRemoveAndSite)
     EXPECT_NE(log.text.find("[4]SITE HELP\r\n"), std::string::npos) << log.text;
 }
 
+TEST_F(SessionOperationsTest, AFolderPathMakesEachMissingFolderAlongIt)
+{
+    ConnectAndWait();
+    fs::create_directory(Root() + "/a");
+    log.text.clear();
+    // "a" is there already: its refusal stops nothing.
+    ASSERT_TRUE(session.MakeDirPath("a/b//c", nullptr, false, kNoRequest).queued);
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_TRUE(fs::is_directory(Root() + "/a/b/c")) << log.text;
+    EXPECT_NE(log.text.find("[4]MKD a/b\r\n"), std::string::npos) << log.text;
+    EXPECT_FALSE(session.MakeDirPath("//", nullptr, false, kNoRequest).queued);
+}
+
 TEST(MakeRemoteNames, LastComponentOfEveryPath)
 {
     const std::optional<ItemList> names =

@@ -6,6 +6,8 @@
 #include "platform/app/profile_binary.h"
 #include "tests/support/fake_password_store.h"
 
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace zl::engine {
@@ -66,7 +68,7 @@ protected:
         fw::CRegistryKey general(zl::reg::HKEY_CURRENT_USER,
                              std::string("Software\\Quillon\\Zephline\\CurrentVersion\\General"));
         general.SetString("EmailAddress", "me@example.org");
-        general.SetString("DownloadPath", "/home/me/Downloads");
+        general.SetString("DownloadPath", chosenDownloads.path().toStdString());
         SetSystemColours({0x00C0C0C0, 0x00102030});
         store = &zl::test::FakePasswordStore::Install(false);
     }
@@ -99,13 +101,14 @@ protected:
     }
 
     zl::test::FakePasswordStore* store = nullptr;
+    QTemporaryDir chosenDownloads;
 };
 
 TEST_F(SiteSettingsTest, DefaultsComeFromTheGeneralKeyAndThePalette)
 {
     SiteSettings settings;
     EXPECT_EQ(settings.anonymousPassword, "me@example.org");
-    EXPECT_EQ(settings.downloadFolder, "/home/me/Downloads");
+    EXPECT_EQ(settings.downloadFolder, chosenDownloads.path().toStdString());
     EXPECT_EQ(settings.anonymousUser, "anonymous");
     EXPECT_TRUE(settings.anonymous);
     EXPECT_EQ(settings.port, 21);

@@ -26,6 +26,8 @@ public:
 
     SiteSettings settings;
     std::string listing;  // the last listing
+    bool keepListing = true;
+    std::int64_t listingBytes = 0;  // of the last listing, also when it was not kept
     std::vector<std::uint32_t> listingFlags;
     std::vector<TransferReport> transfers;
     std::int64_t lastTotal = 0;  // the total of the latest progress report
@@ -37,9 +39,13 @@ public:
     SiteSettings* GetSettings() override { return &settings; }
     void OnListingData(const char* buffer, int length, std::uint32_t flags, Request) override
     {
-        if ((flags & kListingFirst) != 0)
+        if ((flags & kListingFirst) != 0) {
             listing.clear();
-        listing.append(buffer, static_cast<std::size_t>(length));
+            listingBytes = 0;
+        }
+        listingBytes += length;
+        if (keepListing)
+            listing.append(buffer, static_cast<std::size_t>(length));
         listingFlags.push_back(flags);
     }
     void OnTransferState(bool begin, int index, const char* localName, const char* remoteName,

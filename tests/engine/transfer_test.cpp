@@ -126,6 +126,33 @@ TEST_P(RealTransferTest, StoresToASlowReader)
     EXPECT_EQ(notify.lastDone, static_cast<std::int64_t>(stored.size()));
 }
 
+// A file that sendfile refuses (here one of /proc, as some file systems refuse it) is read and
+// sent instead.
+TEST_P(RealTransferTest, StoresAFileThatSendfileRefuses)
+{
+    StartAndLogOn();
+    ASSERT_TRUE(Store("/proc/self/status", UploadFolder() + "status.txt")) << log.text;
+    EXPECT_EQ(test::ReadFileBytes(Root() + "/" + UploadFolder() + "status.txt").rfind("Name:", 0), 0u);
+}
+
+// A file cut short while it is sent is not stored as if it were whole.
+TEST_P(RealTransferTest, StoreOfAFileThatShrinksFails)
+{
+    StartAndLogOn(512 * 1024);
+    const std::string path = Local("shrinks.bin");
+    test::WriteFileBytes(path, test::PatternBytes(16 * 1024 * 1024, 6));
+    notify.onProgress = [&](std::int64_t) {
+        std::filesystem::resize_file(path, 1000);
+        return false;
+    };
+    EXPECT_FALSE(Store(path, UploadFolder() + "shrinks.bin")) << log.text;
+    notify.onProgress = nullptr;
+    EXPECT_NE(log.text.find(path + " became shorter while it was sent\r\n"), std::string::npos)
+        << log.text;
+    log.text.clear();
+    EXPECT_TRUE(SendLine("PWD")) << log.text;
+}
+
 TEST_P(RealTransferTest, AbortedRetrieveFailsKeepsTheOldFileAndLeavesTheSessionUsable)
 {
     StartAndLogOn(1024 * 1024);
@@ -148,6 +175,44 @@ TEST_P(RealTransferTest, AbortedRetrieveFailsKeepsTheOldFileAndLeavesTheSessionU
     EXPECT_NE(log.text.find("[3]257 "), std::string::npos) << log.text;
     ASSERT_TRUE(List()) << log.text;
     EXPECT_NE(notify.listing.find("long.bin"), std::string::npos);
+}
+
+// vsftpd as Debian ships it reads no ABOR while it sends: Stop still ends the retrieve at once,
+// in both modes, and the session goes on.
+class VsftpdAbortTest : public test::TransferTestBase {};
+
+TEST_F(VsftpdAbortTest, StopEndsARetrieveWhetherOrNotTheServerReadsTheAbort)
+{
+    for (const bool asyncAbort : {true, false}) {
+        for (const bool passive : {true, false}) {
+            SCOPED_TRACE(std::string(asyncAbort ? "async_abor_enable=YES" : "default") +
+                         (passive ? " passive" : " active"));
+            zl::test::VsftpdServer server;
+            if (!asyncAbort)
+                server.KeepAbortDefault();
+            server.SetRateLimit(256 * 1024);
+            QString error;
+            ASSERT_TRUE(server.Start(&error)) << error.toStdString();
+            notify.settings.passiveMode = passive;
+            notify.settings.networkTimeout = 20;
+            ASSERT_TRUE(LogOn(server.Port())) << log.text;
+            QTemporaryDir local;
+            const std::string path = local.path().toStdString() + "/long.bin";
+            test::WriteFileBytes(server.Root().toStdString() + "/long.bin",
+                                 test::PatternBytes(16 * 1024 * 1024, 5));
+            test::WriteFileBytes(path, "the old file");
+            notify.onProgress = [](std::int64_t done) { return done > 0; };
+            EXPECT_FALSE(Retrieve("long.bin", path)) << log.text;
+            notify.onProgress = nullptr;
+            EXPECT_EQ(log.text.find("no answer from the server"), std::string::npos) << log.text;
+            EXPECT_LT(notify.lastDone, 4 * 1024 * 1024);
+            EXPECT_EQ(test::ReadFileBytes(path), "the old file");
+            EXPECT_EQ(std::distance(std::filesystem::directory_iterator(local.path().toStdString()),
+                                    std::filesystem::directory_iterator()),
+                      1);
+            EXPECT_TRUE(SendLine("PWD")) << log.text;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothServersBothModes, RealTransferTest,

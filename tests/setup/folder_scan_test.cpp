@@ -118,22 +118,38 @@ TEST(ScanRootsTest, LocalMountPointsLeaveOutNetworkAndPseudoFileSystems)
     EXPECT_EQ(roots.front(), QDir::homePath().toStdString());
 }
 
-TEST(InstallFolderTest, PreparedLevelByLevelWithoutTouchingTheUsersFiles)
+TEST_F(FolderScanTest, NeverProposesTheMediumOrTheTrash)
+{
+    Touch(root / "medium/zpl.exe");
+    Touch(root / "home/.local/share/Trash/files/Zephline/zpl.exe");
+    Touch(root / "disk/.Trash-1000/files/Zephline/zpl.exe");
+    Touch(root / "disk/.Trash/Zephline/zpl.exe");
+    ScanRequest request;
+    request.roots = {(root / "medium").string(), (root / "home/.local/share/Trash").string(),
+                     (root / "disk").string(), root.string()};
+    request.skipped = {(root / "medium").string(), (root / "home/.local/share/Trash").string()};
+    EXPECT_EQ(Find(request), std::nullopt);
+    Touch(root / "home/Zephline/zpl.exe");
+    EXPECT_EQ(Find(request), (root / "home/Zephline").string());
+}
+
+TEST(InstallFolderTest, CheckedWithoutCreatingAnythingOrTouchingTheUsersFiles)
 {
     QTemporaryDir temp;
     const fs::path root = temp.path().toStdString();
     Touch(root / "existing/arb.arb", "keep me");
-    EXPECT_TRUE(PrepareInstallFolder((root / "existing").string()));
+    EXPECT_TRUE(CanInstallInto((root / "existing").string()));
     std::ifstream kept(root / "existing/arb.arb");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "keep me");
     EXPECT_EQ(std::distance(fs::directory_iterator(root / "existing"), fs::directory_iterator()), 1);
 
-    EXPECT_TRUE(PrepareInstallFolder((root / "two/levels").string()));
-    EXPECT_TRUE(fs::is_directory(root / "two/levels"));
+    EXPECT_TRUE(CanInstallInto((root / "two/levels").string()));
+    EXPECT_FALSE(fs::exists(root / "two"));
 
     Touch(root / "plain-file");
-    EXPECT_FALSE(PrepareInstallFolder((root / "plain-file/sub").string()));
-    EXPECT_FALSE(PrepareInstallFolder("/proc"));
+    EXPECT_FALSE(CanInstallInto((root / "plain-file/sub").string()));
+    EXPECT_FALSE(CanInstallInto("/proc"));
+    EXPECT_FALSE(CanInstallInto("/proc/no/such/folder"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/app/launcher.h"
 #include "setup/install_sequence.h"
+#include "setup/setlib/desktop_setup_library.h"
 #include "setup/reg_values.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +71,8 @@ public:
         return true;
     }
     std::vector<std::string> PMGetAllGroups() override { return {}; }
+    void RollBack() override { calls.push_back("RollBack"); }
+    void Commit() override { calls.push_back("Commit"); }
     std::vector<std::string> Failures() const override { return failures; }
 
     Strings calls;
@@ -149,7 +152,9 @@ TEST_F(InstallSequence, TypicalInstallCallsTheLibraryInOrder)
 {
     info.installType = kInstallTypical;
     InstallProgramFiles({0, 1, 2, 3, 4, 5, 6});
-    EXPECT_TRUE(InstallComponents(info, library, request).empty());
+    const InstallResult result = InstallComponents(info, library, request);
+    EXPECT_TRUE(result.installed);
+    EXPECT_EQ(result.failures, Strings{});
 
     const std::string f = folder;
     Strings expected = {"ClearCopyList", "GetSymbolValue STF_SRCDIR"};
@@ -167,23 +172,23 @@ TEST_F(InstallSequence, TypicalInstallCallsTheLibraryInOrder)
     }
     expected.insert(expected.end(), {"Gauge 10,10", "Copy", "Group Zephline 7.0", "Show Zephline 7.0"});
     const std::string appPaths = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths";
-    const char* programs[] = {"zpl.exe", "wayfile.exe", "viewer.exe", "filemove.exe",
+    const char* programs[] = {"zpl.exe", "wayfile.exe", "viewer.exe", "haulmark",
                               "reader.exe", "menus.exe", "chat.exe"};
-    for (int row = 0; row < 7; ++row) {
-        if (row != 0) {
-            expected.push_back("Item Zephline 7.0: " + std::string(typical[row]) + " " + f + "/" +
-                               programs[row]);
-            expected.push_back("Record Program Group: " + std::string(typical[row]) + "=Zephline 7.0");
-        }
-        expected.push_back("Record App Paths: " + std::string(programs[row]) + "=" + appPaths);
+    for (int row = 1; row < 7; ++row) {
+        expected.push_back("Item Zephline 7.0: " + std::string(typical[row]) + " " + f + "/" +
+                           programs[row]);
+        expected.push_back("Record Program Group: " + std::string(typical[row]) + "=Zephline 7.0");
     }
+    for (const char* program : programs)
+        expected.push_back("Record App Paths: " + std::string(program) + "=" + appPaths);
     expected.push_back("Record Installed Directory: Destination=" + f + "/ ExePath");
     expected.push_back("Record Installed Directory: FirstDirCreated=" + f + "/ ExePath");
+    expected.push_back("Commit");
     EXPECT_EQ(library.calls, expected);
 
     EXPECT_EQ(launcher.started,
               (Strings{f + "/zpl.exe | /regserver", f + "/viewer.exe | /regserver",
-                       f + "/filemove.exe | /regserver", f + "/reader.exe | /regserver",
+                       f + "/haulmark | /regserver", f + "/reader.exe | /regserver",
                        f + "/menus.exe | /regserver", f + "/chat.exe | /regserver",
                        f + "/mailto.exe | /regserver"}));
 
@@ -207,7 +212,7 @@ TEST_F(InstallSequence, CustomWithOnlyTheShellExtensionMakesNoGroup)
     for (std::size_t row = 1; row < kComponentRows; ++row)
         info.components[row].flags = static_cast<char>(info.components[row].flags & ~kInstallCustom);
     InstallProgramFiles({0}, false);
-    EXPECT_TRUE(InstallComponents(info, library, request).empty());
+    EXPECT_TRUE(InstallComponents(info, library, request).installed);
     for (const std::string& call : library.calls) {
         EXPECT_FALSE(call.starts_with("Group") || call.starts_with("Show") || call.starts_with("Item"))
             << call;
@@ -215,36 +220,104 @@ TEST_F(InstallSequence, CustomWithOnlyTheShellExtensionMakesNoGroup)
     EXPECT_EQ(launcher.started, Strings{folder + "/zpl.exe | /regserver"});
 }
 
-TEST_F(InstallSequence, MissingProgramsAreNeitherRegisteredNorStarted)
+TEST_F(InstallSequence, ProgramsNotOnTheMediumGetNoMenuEntryAndAreNotStarted)
 {
     info.installType = kInstallTypical;
     InstallProgramFiles({2}, false);
-    EXPECT_TRUE(InstallComponents(info, library, request).empty());
+    EXPECT_TRUE(InstallComponents(info, library, request).installed);
     EXPECT_EQ(launcher.started, Strings{folder + "/viewer.exe | /regserver"});
+    const Strings menu = {"Group Zephline 7.0", "Show Zephline 7.0",
+                          "Item Zephline 7.0: Page Viewer " + folder + "/viewer.exe"};
+    Strings made;
+    for (const std::string& call : library.calls) {
+        if (call.starts_with("Group") || call.starts_with("Show") || call.starts_with("Item"))
+            made.push_back(call);
+    }
+    EXPECT_EQ(made, menu);
     const std::string appPaths = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths";
     EXPECT_EQ(ReadValue(HKEY_LOCAL_MACHINE, appPaths + "\\chat.exe", ""), "<missing>");
 }
 
-TEST_F(InstallSequence, FailedCopiesAreReported)
+TEST_F(InstallSequence, AFailedStepTakesBackWhatTheRunWroteAndStartsNothing)
 {
-    library.failCopy = true;
-    EXPECT_EQ(InstallComponents(info, library, request), Strings{"Cannot read \"/media/setup/x\""});
+    InstallProgramFiles({2});
+    RegWriteString(HKEY_CURRENT_USER, kGeneral, "HomePath", "/opt/earlier");
+    const std::string fresh = dir.path().toStdString() + "/new/Zephline";
+    CopyField(info.installFolder, fresh);
 
-    request.scriptSource = dir.path().toStdString() + "/lib/missing.inf";
+    library.failCopy = true;
+    InstallResult result = InstallComponents(info, library, request);
+    EXPECT_FALSE(result.installed);
+    EXPECT_EQ(result.failures, Strings{"Cannot read \"/media/setup/x\""});
+    EXPECT_EQ(library.calls.back(), "RollBack");
+    EXPECT_FALSE(fs::exists(dir.path().toStdString() + "/new"));
+
+    // The script cannot be copied: the settings written so far are put back too.
     library.failCopy = false;
     library.failures.clear();
-    EXPECT_EQ(InstallComponents(info, library, request).size(), 2u);  // the script, twice
+    library.calls.clear();
+    request.scriptSource = dir.path().toStdString() + "/lib/missing.inf";
+    CopyField(info.installFolder, folder);
+    result = InstallComponents(info, library, request);
+    EXPECT_FALSE(result.installed);
+    ASSERT_EQ(result.failures.size(), 1u);
+    EXPECT_NE(result.failures[0].find("missing.inf"), std::string::npos);
+    EXPECT_EQ(library.calls.back(), "RollBack");
+    EXPECT_EQ(ReadValue(HKEY_CURRENT_USER, kGeneral, "HomePath"), "/opt/earlier");
+    EXPECT_EQ(ReadValue(HKEY_CURRENT_USER, kGeneral, "UserName"), "<missing>");
+    EXPECT_TRUE(launcher.started.empty());
+    EXPECT_TRUE(fs::exists(folder + "/viewer.exe"));  // not this run's
+}
+
+TEST_F(InstallSequence, ACopyFailingHalfWayLeavesNothingBehind)
+{
+    const std::string root = dir.path().toStdString();
+    const std::string medium = root + "/medium";
+    fs::create_directories(medium);
+    std::ofstream(medium + "/haulmark") << "new program";
+    std::ofstream(medium + "/qunset") << "uninstaller";
+    std::ofstream(script) << "[File Mover]\nhaulmark\n[Qunsetall]\nqunset\n";
+    // An earlier installation's program, and a system folder that is a plain file, so that the
+    // copy fails after the first file whoever runs the test.
+    std::ofstream(folder + "/haulmark") << "old program";
+    std::ofstream(root + "/not-a-folder") << "";
+    request.windowsFolder = root + "/not-a-folder";
+    const std::string fresh = folder + "/sub";
+    CopyField(info.installFolder, fresh);
+
+    const MenuRoots roots{root + "/data", root + "/config"};
+    DesktopSetupLibrary desktop(*SetupScript::Load(script), medium, roots, root + "/records");
+    const InstallResult result = InstallComponents(info, desktop, request);
+    EXPECT_FALSE(result.installed);
+    ASSERT_EQ(result.failures.size(), 1u);
+    EXPECT_NE(result.failures[0].find("not-a-folder"), std::string::npos) << result.failures[0];
+    EXPECT_FALSE(fs::exists(fresh));
+    EXPECT_FALSE(fs::exists(root + "/records"));
+    EXPECT_FALSE(fs::exists(root + "/data"));
+    EXPECT_FALSE(fs::exists(root + "/config"));
+    EXPECT_EQ(ReadValue(HKEY_CURRENT_USER, kGeneral, "HomePath"), "<missing>");
+    EXPECT_TRUE(launcher.started.empty());
+
+    // Over the earlier installation: its program comes back.
+    CopyField(info.installFolder, folder);
+    DesktopSetupLibrary again(*SetupScript::Load(script), medium, roots, root + "/records");
+    EXPECT_FALSE(InstallComponents(info, again, request).installed);
+    EXPECT_EQ(ReadFile(folder + "/haulmark"), "old program");
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"haulmark"});
 }
 
 TEST_F(InstallSequence, SecondRunOverwritesTheScriptAndKeepsNamesInTheEmailOnlyMode)
 {
-    EXPECT_TRUE(InstallComponents(info, library, request).empty());
+    EXPECT_TRUE(InstallComponents(info, library, request).installed);
     std::ofstream(script) << "[Common]\nnewer.dat\n";
     request.mode = 1;
     info.userName[0] = '\0';
     info.company[0] = '\0';
     CopyField(info.emailAddress, "ann@new.example.org");
-    EXPECT_TRUE(InstallComponents(info, library, request).empty());
+    EXPECT_TRUE(InstallComponents(info, library, request).installed);
     EXPECT_EQ(ReadFile(folder + "/zephline.inf"), "[Common]\nnewer.dat\n");
     EXPECT_EQ(ReadFile(folder + "/uninstal.inf"), "[Common]\nnewer.dat\n");
     EXPECT_EQ(ReadValue(HKEY_CURRENT_USER, kGeneral, "UserName"), "Ann Example");

@@ -29,11 +29,14 @@ protected:
 
 TEST_F(SetupKeyboardTest, EnterOnEveryPageInstalls)
 {
+    NoLaunches launches;
     script.Then([&](QDialog* window) {
         Key(window, Qt::Key_Return);
         ASSERT_NE(Shown<CUserInfoPage>(), nullptr);
         // The name field has the focus: typing goes there.
         ASSERT_EQ(zl::ui::controlId(window->focusWidget()), kIdcUserName);
+        // A proposed name is replaced by what the user types.
+        QTest::keyClick(window->focusWidget(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(window->focusWidget(), "Ada Lovelace");
         Key(window, Qt::Key_Return);
         auto* dir = Shown<CSetupDirPage>();
@@ -45,7 +48,9 @@ TEST_F(SetupKeyboardTest, EnterOnEveryPageInstalls)
         Key(window, Qt::Key_Return);
         EXPECT_FALSE(window->isVisible());
     });
+    boxes.Expect("Zephline was installed", zl::ui::IDOK);
     ASSERT_TRUE(ZephDoSetup(&sheet, 0, "zephline.inf"));
+    EXPECT_FALSE(launches.started.empty());
     EXPECT_STREQ(setupInfo().userName, "Ada Lovelace");
 }
 

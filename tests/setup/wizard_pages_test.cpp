@@ -1,10 +1,13 @@
 #include "platform/ui/buttons.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/edit.h"
+#include "platform/ui/progress_bar.h"
 #include "platform/ui/screenshot.h"
 #include "platform/ui/window_text.h"
 #include "platform/ui/win_codes.h"
+#include "setup/address_page.h"
 #include "setup/check_list_box.h"
+#include "setup/copy_gauge.h"
 #include "setup/custom_page.h"
 #include "setup/dns_addr_page.h"
 #include "setup/gate_add_page.h"
@@ -29,8 +32,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
+#include <QLabel>
 #include <QTest>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 using namespace zl::ui;
 using zl::reg::HKEY_CURRENT_USER;
@@ -90,6 +98,27 @@ TEST_F(WizardPagesTest, UserPageProposesTheRecordBeforeTheSystemAndRequiresAName
     EXPECT_EQ(sheet.DoModal(), 0);
     EXPECT_EQ(std::string(setupInfo().userName), std::string(99, 'n'));
     EXPECT_STREQ(setupInfo().emailAddress, "ada@example.org");
+}
+
+TEST_F(WizardPagesTest, UserPageProposesWhatAnEarlierInstallStoredBeforeTheSystemsNames)
+{
+    RegWriteString(HKEY_LOCAL_MACHINE, kNtVersionKey, "RegisteredOwner", "Ada Lovelace");
+    RegWriteString(HKEY_LOCAL_MACHINE, kNtVersionKey, "RegisteredOrganization", "Analytical");
+    RegWriteString(HKEY_CURRENT_USER, kGeneralKey, "CompanyName", "Quillon");
+    const auto pages = AddSetupPages(sheet, 0, setupInfo());
+    script.Then([&](QDialog*) {
+        Press(ID_WIZNEXT);
+        ASSERT_NE(Shown<CUserInfoPage>(), nullptr);
+        EXPECT_EQ(Text(PageWindow(), kIdcUserName), "Ada Lovelace");
+        EXPECT_EQ(Text(PageWindow(), kIdcCompany), "Quillon");
+        Press(ID_WIZNEXT);
+        auto* dir = Shown<CSetupDirPage>();
+        ASSERT_NE(dir, nullptr);
+        ASSERT_TRUE(WaitUntil([&] { return !dir->IsScanning(); }));
+        Press(IDCANCEL);
+    });
+    EXPECT_EQ(sheet.DoModal(), 0);
+    EXPECT_STREQ(setupInfo().company, "Quillon");
 }
 
 TEST_F(WizardPagesTest, TitleFontIsTimesOrASerifTheDatabaseHas)
@@ -183,6 +212,28 @@ TEST_F(WizardPagesTest, CancelDuringAScanEndsItAndProposesTheDefaultFolder)
     EXPECT_EQ(sheet.DoModal(), 0);
 }
 
+TEST_F(WizardPagesTest, AFoundFolderWhoseNameIsNotUtf8IsUsedAsItIs)
+{
+    const std::string found = temp.filePath("tree").toStdString() + "/Zeph\xFFline";
+    std::filesystem::create_directories(found);
+    std::ofstream(found + "/zpl.exe") << "";
+    SetScanRoots({temp.filePath("tree").toStdString()});
+    const auto pages = AddSetupPages(sheet, 1, setupInfo());
+    script.Then([&](QDialog*) {
+        Press(ID_WIZNEXT);
+        auto* page = Shown<CSetupDirPage>();
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(WaitUntil([&] { return !page->IsScanning(); }));
+        Press(ID_WIZNEXT);
+        EXPECT_NE(Shown<CProgmanPage>(), nullptr);
+        Press(IDCANCEL);
+    });
+    EXPECT_EQ(sheet.DoModal(), 0);
+    EXPECT_EQ(std::string(setupInfo().installFolder), found);
+    // The temporary folder's own clean-up cannot name it.
+    std::filesystem::remove_all(temp.filePath("tree").toStdString());
+}
+
 TEST_F(WizardPagesTest, FolderThatCannotBeWrittenOrIsNotAbsoluteKeepsThePage)
 {
     const auto pages = AddSetupPages(sheet, 1, setupInfo());
@@ -199,8 +250,9 @@ TEST_F(WizardPagesTest, FolderThatCannotBeWrittenOrIsNotAbsoluteKeepsThePage)
             Press(ID_WIZNEXT);
             EXPECT_EQ(Shown<CSetupDirPage>(), page) << bad;
         }
-        SetText(PageWindow(), kIdcFolder, "/tmp/" + std::string(300, 'x'));
-        boxes.Expect("at most 259 characters", IDOK);
+        // 256 bytes, of which "é" takes two: one more than the settings give back.
+        SetText(PageWindow(), kIdcFolder, "/tmp/\xC3\xA9" + std::string(249, 'x'));
+        boxes.Expect("at most 255 bytes long", IDOK);
         Press(ID_WIZNEXT);
         SetText(PageWindow(), kIdcFolder, "relative/folder");
         boxes.Expect("must be a full path", IDOK);
@@ -213,15 +265,18 @@ TEST_F(WizardPagesTest, FolderThatCannotBeWrittenOrIsNotAbsoluteKeepsThePage)
         zl::test::Click(PageWindow(), kIdcBrowse);
         ASSERT_EQ(fileDialogs.requests.size(), 1u);
         EXPECT_EQ(fileDialogs.requests[0].title, "Installation Directory");
+        // Neither going back nor on makes the folder: the installation does.
+        Press(ID_WIZBACK);
+        EXPECT_NE(Shown<CAddressPage>(), nullptr);
+        EXPECT_FALSE(QDir(temp.filePath("new")).exists());
+        Press(ID_WIZNEXT);
         Press(ID_WIZNEXT);
         EXPECT_NE(Shown<CProgmanPage>(), nullptr);
         Press(IDCANCEL);
     });
     EXPECT_EQ(sheet.DoModal(), 0);
     EXPECT_EQ(std::string(setupInfo().installFolder), nested);
-    EXPECT_TRUE(QDir(QString::fromStdString(nested)).exists());
-    EXPECT_TRUE(QDir(QString::fromStdString(nested)).isEmpty(QDir::AllEntries | QDir::Hidden |
-                                                                QDir::NoDotAndDotDot));
+    EXPECT_FALSE(QDir(temp.filePath("new")).exists());
 }
 
 TEST_F(WizardPagesTest, GroupPageOffersTheMenuFoldersAndTakesOneFolderName)
@@ -337,6 +392,73 @@ TEST_F(WizardPagesTest, TypicalSummaryListsRowsZeroToSixAndTheCommonFiles)
               "+-  TCP/IP Network Protocol\r\n");
 }
 
+TEST_F(WizardPagesTest, SummaryAndCustomListSayWhichComponentsAreNotOnTheMedium)
+{
+    const std::string folder = temp.filePath("medium").toStdString();
+    QDir().mkpath(QString::fromStdString(folder));
+    std::string inf;
+    for (std::size_t row = 0; row < 11; ++row)
+        inf += "[" + std::string(setupInfo().components[row].name) + "]\n" + (row == 3 ? "haulmark\n" : "");
+    inf += "[Qunsetall]\n[Common]\n[Uninstall]\n";
+    for (const auto& [name, text] : {std::pair{"zephline.inf", inf}, {"haulmark", "program"}}) {
+        QFile file(QString::fromStdString(folder + "/" + name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.c_str());
+    }
+    std::vector<std::string> problems;
+    const std::optional<SetupMedium> medium =
+        SetupMedium::Open(folder + "/zephline.inf", setupInfo(), problems);
+    ASSERT_TRUE(medium) << problems[0];
+
+    SetupInfo typical = InitialSetupInfo();
+    typical.installType = kInstallTypical;
+    EXPECT_EQ(SummaryText(typical, &*medium),
+              "These Zephline components will be installed.\r\n"
+              "+-  File Mover\r\n"
+              "+-  Files common to all programs\r\n"
+              "\r\nThese components are not on this medium and will not be installed:\r\n"
+              "+-  Zephline Shell Extension\r\n"
+              "+-  Wayfile\r\n"
+              "+-  Page Viewer\r\n"
+              "+-  Newsreader\r\n"
+              "+-  Menu Browser\r\n"
+              "+-  Group Chat\r\n");
+
+    CopyField(setupInfo().installFolder, temp.filePath("install").toStdString());
+    setupInfo().installType = kInstallCustom;
+    const auto pages = AddSetupPages(sheet, 1, setupInfo(), &*medium);
+    script.Then([&](QDialog*) {
+        ToSetupType(*this, [&](int id) { Press(id); });
+        Press(ID_WIZNEXT);
+        auto* custom = Shown<CCustomPage>();
+        ASSERT_NE(custom, nullptr);
+        EXPECT_EQ(custom->CheckList()->GetText(0), "Zephline Shell Extension (not on this medium)");
+        EXPECT_EQ(custom->CheckList()->GetText(3), "File Mover");
+        Shot("custom-components-on-the-medium");
+        Press(ID_WIZNEXT);
+        ASSERT_NE(Shown<CSummaryPage>(), nullptr);
+        EXPECT_NE(Text(PageWindow(), kIdcSummary).find("not on this medium"), std::string::npos);
+        Shot("summary-on-the-medium");
+        Press(IDCANCEL);
+    });
+    EXPECT_EQ(sheet.DoModal(), 0);
+}
+
+TEST_F(WizardPagesTest, CopyGaugeShowsHowFarTheCopyHasCome)
+{
+    CopyGauge gauge;
+    gauge.Show(2, 5);
+    EXPECT_TRUE(gauge.isVisible());
+    auto* bar = gauge.findChild<zl::ui::ProgressBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->GetPos(), 2);
+    EXPECT_EQ(bar->maximum(), 5);
+    const QList<QLabel*> labels = gauge.findChildren<QLabel*>();
+    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
+                            [](QLabel* label) { return label->text() == "2 of 5 files"; }));
+    SaveShot(&gauge, "copy-gauge");
+}
+
 // Counts the paintings of a widget.
 class PaintCounter : public QObject {
 public:
@@ -412,6 +534,10 @@ TEST(IpAddressTest, FourDecimalPartsOfZeroTo255Only)
     };
     for (const Row& row : rows)
         EXPECT_EQ(IsIpv4Address(row.text), row.valid) << row.text;
+    for (const char* start : {"192.168.10.", "192.168.10", "10", "10.1."})
+        EXPECT_TRUE(IsIpv4AddressStart(start)) << start;
+    for (const char* other : {"", "192.168.10.7", "192.168.10.300", "1..2", ".1", "a.b", "1.2.3.4."})
+        EXPECT_FALSE(IsIpv4AddressStart(other)) << other;
     EXPECT_EQ(AddressPrefix("192.168.10.7"), "192.168.10.");
     EXPECT_EQ(AddressPrefix("localhost"), "localhost");
     EXPECT_EQ(AddressPrefix(""), "");
@@ -449,13 +575,20 @@ TEST_F(WizardPagesTest, TcpIpPagesFollowTheSetupTypeWithoutAStack)
         EXPECT_EQ(Text(PageWindow(), kIdcDns), "192.168.10.");
         EXPECT_EQ(Text(PageWindow(), kIdcAltDns), "");
         Shot("domain-name-server");
-        boxes.Expect("\"192.168.10.\" is not an IP address", IDOK);
+        SetText(PageWindow(), kIdcAltDns, "192.168.10");
+        boxes.Expect("\"192.168.10\" is an incomplete IP address", IDOK);
         Press(ID_WIZNEXT);
+        SetText(PageWindow(), kIdcAltDns, "");
         SetText(PageWindow(), kIdcDns, "192.168.10.1");
         Press(ID_WIZNEXT);
         ASSERT_NE(Shown<CGatewayPage>(), nullptr);
         EXPECT_EQ(Text(PageWindow(), kIdcGateway), "192.168.10.");
         Shot("internet-gateway");
+        // The page's own proposal, left as it is, is no address and no fault.
+        Press(ID_WIZNEXT);
+        ASSERT_NE(Shown<CSummaryPage>(), nullptr);
+        EXPECT_STREQ(setupInfo().tcpIp.gateway, "");
+        Press(ID_WIZBACK);
         SetText(PageWindow(), kIdcGateway, "192.168.10.254");
         Press(ID_WIZNEXT);
         ASSERT_NE(Shown<CSummaryPage>(), nullptr);

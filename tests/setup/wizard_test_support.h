@@ -3,6 +3,7 @@
 // What the wizard tests share: a fresh setup record, a menu and data folder of their own, an
 // empty folder to scan, scripted message boxes and dialogs, and steps through the wizard.
 
+#include "platform/app/launcher.h"
 #include "platform/ui/property_sheet.h"
 #include "platform/ui/vrel_wizard_sheet.h"
 #include "tests/platform/ui/fakes/ui_fakes.h"
@@ -13,10 +14,27 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class QDialog;
 
 namespace zl::setup {
+
+// Starts nothing, and records what it was asked to start.
+class NoLaunches : public zl::Launcher {
+public:
+    NoLaunches() : m_previous(zl::setLauncher(this)) {}
+    ~NoLaunches() override { zl::setLauncher(m_previous); }
+    bool Start(const std::string& program, const std::vector<std::string>&) override
+    {
+        started.push_back(program);
+        return true;
+    }
+    std::vector<std::string> started;
+
+private:
+    zl::Launcher* m_previous;
+};
 
 class WizardTest : public testing::Test {
 protected:

@@ -2,24 +2,27 @@
 //
 // Logs on to the URL's host (user and password from the URL, else anonymously), does the one
 // transfer with the engine and exits 0 only when it succeeded. The session log goes to stderr;
-// a listing goes to stdout, one entry a line: kind (d, f or l), name, size text, date text,
-// link target, separated by tabs. get writes FILE (default: the remote file's name); put
+// a listing goes to stdout as it arrives, one entry a line: kind (d, f or l), name, size text,
+// date text, link target, separated by tabs. get writes FILE (default: the remote file's name); put
 // stores FILE under the URL's path (a URL ending in '/' keeps FILE's name). Paths are
-// relative to the log-on folder (RFC 1738); escapes are not decoded.
+// relative to the log-on folder (RFC 1738), with their escapes decoded, as are user and
+// password.
 
 #include "browser/listing/listing_parser_for_host.h"
 #include "browser/url/ftp_url.h"
 #include "engine/comm_log.h"
 #include "engine/comm_notify.h"
 #include "engine/commbase.h"
+#include "engine/partial_files.h"
 #include "engine/site_settings.h"
 #include "engine/stor_command.h"
 #include "framework/olebase/local_file_name.h"
-#include "tests/browser/listing_harness.h"
+#include "tests/browser/memory_folder_tree.h"
 
 #include <QCoreApplication>
 
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -46,10 +49,59 @@ protected:
     void LogLine(unsigned, const std::string& line) override { std::cerr << line << "\n"; }
 };
 
+// Parses a listing chunk by chunk and prints each entry as soon as it is parsed.
+class ListingPrinter : public browser::FileListSink {
+public:
+    void Take(const char* buffer, int length, std::uint32_t flags, HostType hostType)
+    {
+        if ((flags & kListingFirst) != 0) {
+            m_parser = browser::MakeListingParser(hostType == HostType::Auto ? HostType::Unix
+                                                                             : hostType);
+            const browser::TreeItem root = m_tree.AddRoot("host");
+            (void)m_tree.InsertFolder(root, "/", std::make_unique<browser::FolderNode>());
+            m_folder = m_tree.Child(root, "/");
+            m_parser->Begin(m_tree, *this, m_folder);
+        }
+        if (!m_parser)
+            return;
+        (void)m_parser->ProcessData(std::string_view(buffer, static_cast<std::size_t>(length)),
+                                    false);
+        if ((flags & kListingEnd) != 0) {
+            (void)m_parser->ProcessData({}, true);
+            m_parser->End();
+            m_parser.reset();
+            std::cout.flush();
+        }
+    }
+
+    void AddItem(browser::ListItemKind kind, std::string_view name,
+                 const std::optional<std::string_view>& sizeText, std::int64_t,
+                 const std::optional<std::string_view>& dateText,
+                 const std::optional<std::string_view>&) override
+    {
+        const char letter = kind == browser::ListItemKind::File         ? 'f'
+                            : kind == browser::ListItemKind::LinkFolder ? 'l'
+                                                                        : 'd';
+        std::string_view link;
+        if (letter != 'f') {
+            if (const browser::TreeItem child = m_tree.Child(m_folder, name);
+                child != 0 && m_tree.At(child).node && m_tree.At(child).node->linkTarget)
+                link = *m_tree.At(child).node->linkTarget;
+        }
+        std::cout << letter << '\t' << name << '\t' << sizeText.value_or("") << '\t'
+                  << dateText.value_or("") << '\t' << link << '\n';
+    }
+
+private:
+    test::MemoryFolderTree m_tree;
+    browser::TreeItem m_folder = 0;
+    std::unique_ptr<browser::ListingParser> m_parser;
+};
+
 class ToolNotify : public CommNotify {
 public:
     SiteSettings settings;
-    std::string listing;
+    ListingPrinter listing;
     bool anyFailed = false;
     int groupsLeft = 0;
     // The program ends when this many groups have left the queue.
@@ -58,9 +110,9 @@ public:
     SiteSettings* GetSettings() override { return &settings; }
     void SetStatus(SessionStatus state, int) override { m_status = state; }
     SessionStatus GetStatusState() override { return m_status; }
-    void OnListingData(const char* buffer, int length, std::uint32_t, Request) override
+    void OnListingData(const char* buffer, int length, std::uint32_t flags, Request) override
     {
-        listing.append(buffer, static_cast<std::size_t>(length));
+        listing.Take(buffer, length, flags, settings.hostType);
     }
     void FreeRequest(bool failed, Request) override { anyFailed = anyFailed || failed; }
     void OnGroupLeft(int, bool failed) override
@@ -91,22 +143,14 @@ std::string urlPath(const browser::FtpUrl& url)
     return path;
 }
 
-void printListing(const std::string& listing, HostType hostType)
-{
-    auto parser = browser::MakeListingParser(hostType);
-    test::ListingHarness harness;
-    harness.Feed(*parser, {listing});
-    for (const test::ListingRow& row : harness.Rows()) {
-        std::cout << row.kind << '\t' << row.name << '\t' << row.sizeText << '\t'
-                  << row.dateText.value_or("") << '\t' << row.linkTarget.value_or("") << '\n';
-    }
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    RemovePartialFilesOnSignals();
+    // A listing is printed line by line: through the streams' own buffers, not stdio's.
+    std::ios::sync_with_stdio(false);
     std::vector<std::string> words;
     bool active = false;
     int timeout = 0;
@@ -136,8 +180,8 @@ int main(int argc, char** argv)
     settings.hostName = *url.host;
     settings.port = url.port.value_or(21);
     settings.anonymous = !url.user || url.anonymous.value_or(false);
-    settings.userName = url.user.value_or("");
-    settings.password.Give(url.password.value_or(""));
+    settings.userName = browser::UrlUnescape(url.user.value_or(""));
+    settings.password.Give(browser::UrlUnescape(url.password.value_or("")));
     settings.initialFolder.clear();
     settings.passiveMode = !active;
     settings.promptForFileName = false;
@@ -178,8 +222,8 @@ int main(int argc, char** argv)
     }
     if (notify.groupsLeft < notify.groupsToRun)
         app.exec();
-    if (mode == "list")
-        printListing(notify.listing,
-                     settings.hostType == HostType::Auto ? HostType::Unix : settings.hostType);
-    return notify.anyFailed || notify.groupsLeft < notify.groupsToRun ? 1 : 0;
+    const bool failed = notify.anyFailed || notify.groupsLeft < notify.groupsToRun;
+    if (mode == "get" && !failed)
+        std::cerr << "Saved " << std::filesystem::absolute(local).string() << "\n";
+    return failed ? 1 : 0;
 }

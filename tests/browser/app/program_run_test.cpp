@@ -40,8 +40,11 @@ TEST(ProgramRunTest, AFileUrlDownloadsAndTheProgramEndsWithStatusZero)
     const std::string output = program.readAll().toStdString();
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << output;
     EXPECT_EQ(program.exitCode(), 0) << output;
-    QFile downloaded(home.filePath("data/Zephline/Download/notes.txt"));
+    // Where the desktop puts downloads, and the program says so.
+    QFile downloaded(home.filePath("Downloads/notes.txt"));
     ASSERT_TRUE(downloaded.open(QIODevice::ReadOnly)) << output;
+    EXPECT_NE(output.find("Saved " + downloaded.fileName().toStdString() + "\n"), std::string::npos)
+        << output;
     EXPECT_EQ(downloaded.readAll(), "notes\n");
 }
 

@@ -1,6 +1,7 @@
 // The site's own URL and the escapes of user names and passwords.
 
 #include "browser/app/ftp_doc.h"
+#include "browser/url/ftp_url.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,20 @@ TEST(SiteUrlTest, EscapesAndUnescapes)
     EXPECT_EQ(CFtpDoc::UrlUnescape("%2541"), "%41");
     EXPECT_EQ(CFtpDoc::UrlUnescape("100%"), "100%");
     EXPECT_EQ(CFtpDoc::UrlUnescape("%zz%4"), "%zz%4");
+}
+
+// What the site's URLs escape reads back to the same names through the URL splitter.
+TEST(SiteUrlTest, EscapedNamesReadBackThroughTheSplitter)
+{
+    for (const std::string name : {"50% off", "a%2Fb", "me@home:1", "x;y=z"}) {
+        const FtpUrl url = ParseFtpUrl("ftp://" + CFtpDoc::UrlEscape(name) + ":@h:21/" +
+                                       CFtpDoc::UrlEscape(name) + "/" + CFtpDoc::UrlEscape(name) +
+                                       ".txt");
+        ASSERT_EQ(url.kind, FtpUrlKind::File) << name;
+        EXPECT_EQ(CFtpDoc::UrlUnescape(url.user.value_or("")), name);
+        EXPECT_EQ(url.folder, name);
+        EXPECT_EQ(url.file, name + ".txt");
+    }
 }
 
 TEST(SiteUrlTest, TheSiteUrlNeverHoldsThePassword)

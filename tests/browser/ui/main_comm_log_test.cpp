@@ -54,6 +54,25 @@ TEST_F(MainCommLogTest, CodeAndTextInTwoColoursOnOneLine)
     EXPECT_EQ(log.Store().Segments(1, 0), (std::vector<ColourSegment>{{0, 17, -1, -1}}));
 }
 
+// A server that never stops talking fills the pane only up to its bound; the newest lines stay,
+// each with its own colours.
+TEST_F(MainCommLogTest, KeepsTheNewestLinesOnly)
+{
+    for (int i = 0; i < MainCommLog::kMaxLines + 1500; ++i) {
+        engineLog.SetKind(i % 2 == 0 ? LogKind::Error : LogKind::Command);
+        engineLog.LogText("line " + std::to_string(i) + "\r\n");
+    }
+    ASSERT_LE(log.GetLineCount(), MainCommLog::kMaxLines);
+    ASSERT_EQ(log.GetDisplayLineCount(), log.GetLineCount());
+    const int last = log.GetLineCount() - 1;
+    const int newest = MainCommLog::kMaxLines + 1499;
+    EXPECT_EQ(fw::ToUtf8(log.Store().GetLineText(last)), "line " + std::to_string(newest));
+    EXPECT_EQ(log.Store().Display(last).line, last);
+    const int command = log.KindColor(LogKind::Command);
+    EXPECT_EQ(log.Store().Segments(last, 0).front().fore, command);
+    EXPECT_NE(log.Store().Segments(last - 1, 0).front().fore, command);
+}
+
 TEST_F(MainCommLogTest, KindsOutsideTheTableChangeNothing)
 {
     engineLog.SetKind(LogKind::Command);

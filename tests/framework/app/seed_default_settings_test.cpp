@@ -1,3 +1,4 @@
+#include "framework/app/local_paths.h"
 #include "framework/app/ole_base_app.h"
 #include "framework/notify/sound_events.h"
 #include "framework/registry/registry_key.h"
@@ -11,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QThreadPool>
 
@@ -115,10 +117,30 @@ TEST_F(SeedTest, FillsMissingValuesAndKeepsTheUsers)
     EXPECT_EQ(zl::appContext().GetProfileInt("Settings", "Wizard", 0), 1U);
 }
 
+// Without a folder of the user's choice, downloads go where the desktop says downloads go:
+// seeding stores no folder of its own and makes that one.
+TEST_F(SeedTest, DownloadsGoToTheDesktopsDownloadFolder)
+{
+    const std::string fetched = data.path().toStdString() + "/Fetched";
+    QFile dirs(qEnvironmentVariable("XDG_CONFIG_HOME") + "/user-dirs.dirs");
+    ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+    dirs.write(("XDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_DOWNLOAD_DIR=\"" + fetched + "\"\n").c_str());
+    dirs.close();
+    app.SeedDefaultSettings();
+    EXPECT_EQ(General().GetString("DownloadPath"), "");
+    EXPECT_TRUE(Exists(fetched));
+    EXPECT_EQ(DownloadFolder(), fetched);
+    // A folder the user chose wins while it exists.
+    General().SetString("DownloadPath", data.path().toStdString());
+    EXPECT_EQ(DownloadFolder(), data.path().toStdString());
+    dirs.remove();
+}
+
 // A second start writes the three folder paths again, recreates a folder that has gone, and
 // changes nothing else; the host is not looked up again.
 TEST_F(SeedTest, SecondStartChangesNothingButRestoresFolders)
 {
+    General().SetString("DownloadPath", data.path().toStdString() + "/chosen");
     app.SeedDefaultSettings();
     LookupsAnswered();
     const auto first = Snapshot();
