@@ -64,9 +64,7 @@ void DataCommand::Start()
     m_endReplySeen = false;
     m_dataClosed = false;
     m_abortSent = false;
-    m_itemFailed = false;
-    m_verbSent = false;
-    m_dataReady = false;
+    ChangeStep(m_step, DataStep::SettingUp);
     m_size = 0;
     m_done = 0;
     m_localFile.reset();
@@ -133,7 +131,7 @@ bool DataCommand::OnSetupReply(const ReplyLine& reply)
         } else if (!SendVerb() || !IsRunning() || !ConnectPassive(reply.text)) {
             EndTransfer(CommandState::Failed);
         } else {
-            m_verbSent = true;
+            ChangeStep(m_step, DataStep::VerbSent);
         }
         break;
     default:
@@ -166,7 +164,7 @@ void DataCommand::OnReply(const ReplyLine& reply)
             m_size = ParseSize(reply.text);
             // The data connection may have been reported before this reply was read: the
             // window learns the total with a progress report.
-            if (m_size != 0 && m_dataReady)
+            if (m_size != 0 && IsDataReady())
                 CountBytes(0, true);
         }
         return;
@@ -200,7 +198,8 @@ void DataCommand::OnReply(const ReplyLine& reply)
 
 void DataCommand::VerbSent()
 {
-    m_verbSent = true;
+    if (m_step == DataStep::SettingUp)
+        ChangeStep(m_step, DataStep::VerbSent);
     CommSocket* data = GetOwner().GetDataSocket();
     if (data == nullptr)
         return;
@@ -213,10 +212,20 @@ void DataCommand::VerbSent()
     data->PostSend();
 }
 
+void DataCommand::FailItem()
+{
+    switch (m_step) {
+    case DataStep::SettingUp:
+    case DataStep::VerbSent: ChangeStep(m_step, DataStep::Failed); return;
+    case DataStep::Moving: ChangeStep(m_step, DataStep::Draining); return;
+    default: return;
+    }
+}
+
 void DataCommand::EndReply(bool failed)
 {
     if (failed)
-        m_itemFailed = true;
+        FailItem();
     m_endReplySeen = true;
     if (m_dataClosed)
         ItemEnded();
@@ -227,7 +236,7 @@ void DataCommand::EndReply(bool failed)
 
 void DataCommand::ItemEnded()
 {
-    if (m_itemFailed || m_abortSent || !CompleteLocal()) {
+    if (IsItemFailed() || m_abortSent || !CompleteLocal()) {
         EndTransfer(CommandState::Failed);
         return;
     }
@@ -335,7 +344,7 @@ DataCommand::AcceptResult DataCommand::AcceptData()
     session.SetDataSocket(std::move(data));
     session.SetListenSocket(nullptr);
     // A connection made before the verb went out waits for it (VerbSent).
-    if (!m_verbSent)
+    if (m_step == DataStep::SettingUp)
         return AcceptResult::Accepted;
     return DataConnected() ? AcceptResult::Accepted : AcceptResult::Failed;
 }
@@ -394,7 +403,7 @@ bool DataCommand::DataConnected()
         session.SetDataSocket(nullptr);
         return false;
     }
-    m_dataReady = true;
+    ChangeStep(m_step, m_step == DataStep::Failed ? DataStep::Draining : DataStep::Moving);
     m_lastProgress = std::chrono::steady_clock::now();
     session.OnTransferState(true, GetItemIndex(), GetLocalName(), GetRemoteName(), m_size,
                             GetRequest());
@@ -405,7 +414,7 @@ void DataCommand::OnReceive(CommSocket* socket, int error)
 {
     Command::OnReceive(socket, error);
     if (socket != nullptr && socket == GetOwner().GetDataSocket() && error == 0 && IsRunning() &&
-        m_dataReady)
+        IsDataReady())
         ReceiveData();
 }
 
@@ -427,7 +436,7 @@ void DataCommand::ReceiveData()
         if (got <= 0)
             break;
         read += got;
-        if (!m_itemFailed && !TakeData(buffer, static_cast<std::size_t>(got))) {
+        if (!IsItemFailed() && !TakeData(buffer, static_cast<std::size_t>(got))) {
             FailItem();
             Abort();
         }
@@ -541,7 +550,7 @@ void DataCommand::FinishDeferred(CommandState result)
 
 void DataCommand::EndTransfer(CommandState result)
 {
-    if (!IsRunning() || m_ending)
+    if (!IsRunning() || m_step == DataStep::Ending)
         return;
     if (IsInCallback()) {
         // Stored; applied through FinishDeferred once the callback has returned.
@@ -554,16 +563,16 @@ void DataCommand::EndTransfer(CommandState result)
 
 void DataCommand::WindUp()
 {
-    m_ending = true;
+    ChangeStep(m_step, DataStep::Ending);
     ReleaseSockets();
     CloseLocal();
     GetOwner().OnTransferState(false, GetItemIndex(), nullptr, nullptr, 0, GetRequest());
-    m_ending = false;
+    ChangeStep(m_step, DataStep::Ended);
 }
 
 void DataCommand::Abandon()
 {
-    if (IsRunning() && !IsInCallback() && !m_ending)
+    if (IsRunning() && !IsInCallback() && m_step != DataStep::Ending)
         WindUp();
     Command::Abandon();
 }

@@ -6,6 +6,7 @@
 #include "tests/fixtures/held_port.h"
 #include "tests/fixtures/scripted_ftp_server.h"
 
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -287,6 +288,51 @@ TEST_F(ScriptedTransferTest, AbortedTransferOfAServerThatGoesOnSendingEnds)
         EXPECT_EQ(session.GetDataSocket(), nullptr);
         notify.onProgress = nullptr;
     }
+}
+
+std::vector<std::string> g_stepLines;
+std::atomic<bool> g_itemFailed{false};
+
+void keepStepLine(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type != QtDebugMsg || std::string_view(context.category) != "zl.engine.steps")
+        return;
+    g_stepLines.push_back(message.toStdString());
+    if (g_stepLines.back() == "moving -> draining")
+        g_itemFailed = true;
+}
+
+// An item that fails while its bytes move still ends through the close of its data connection,
+// and each change of its step is one trace line.
+TEST_F(ScriptedTransferTest, ListingFailedWhileItsDataMovesDrainsAndTracesItsSteps)
+{
+    g_itemFailed = false;
+    // The data connection closes only once the failure is in.
+    DataPort data([](int fd) {
+        const std::string line = "-rw-r--r-- 1 u g 10 Jan 1 2020 file\r\n";
+        (void)::send(fd, line.data(), line.size(), MSG_NOSIGNAL);
+        for (int waited = 0; !g_itemFailed && waited < 10000; ++waited)
+            ::usleep(1000);
+    });
+    Server server(loggedOn({Server::Expect("PASV"), Server::Send(data.PasvReply()),
+                            Server::Expect("LIST"), Server::Send("150 Here comes the listing.\r\n"),
+                            Server::Pause(100), Server::Send("426 Connection closed.\r\n")}));
+    notify.settings.passiveMode = true;
+    ASSERT_TRUE(LogOn(server.Port())) << log.text;
+    QLoggingCategory::setFilterRules("zl.engine.steps.debug=true");
+    g_stepLines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepStepLine);
+    const bool listed = List();
+    qInstallMessageHandler(previous);
+    QLoggingCategory::setFilterRules({});
+    g_itemFailed = true;
+    EXPECT_FALSE(listed) << log.text;
+    EXPECT_EQ(g_stepLines, (std::vector<std::string>{"setting up -> verb sent", "verb sent -> moving",
+                                                     "moving -> draining", "draining -> ending",
+                                                     "ending -> ended"}))
+        << log.text;
+    EXPECT_NE(log.text.find("Data socket closed"), std::string::npos) << log.text;
+    EXPECT_EQ(session.GetDataSocket(), nullptr);
 }
 
 // A folder where the file should go is refused before the RETR goes out, not after the file
