@@ -6,7 +6,6 @@
 #include "browser/app/main_split.h"
 #include "browser/app/ole_frame.h"
 #include "browser/app/replace_question.h"
-#include "browser/app/status_words.h"
 #include "browser/app/view_base.h"
 #include "browser/listing/listing_parser_for_host.h"
 #include "browser/panes/dlist.h"
@@ -58,6 +57,7 @@ CFtpDoc::CFtpDoc()
     OnCommandId(ui::ID_FILE_NEW, [this] { OnFileNew(); });
     RegisterCommands();
     AddPaneCommands();
+    AddClipboardCommands();
 }
 
 CFtpDoc::~CFtpDoc()
@@ -183,36 +183,6 @@ void CFtpDoc::DeleteEndedTransfers()
     });
 }
 
-void CFtpDoc::SetStatus(engine::SessionStatus state, int value)
-{
-    const std::optional<std::string> words = StatusWords(state, GetStatusState(), m_settings.hostName);
-    if (words)
-        ShowStatus(static_cast<int>(state), value, *words, -1, -1);
-    else
-        ShowStatusState(static_cast<int>(state), value);
-}
-
-void CFtpDoc::ShowActivity(std::string_view text)
-{
-    if (!text.empty()) {
-        ShowStatusText(text);
-        return;
-    }
-    const engine::SessionStatus state = m_comm->IsConnected() ? engine::SessionStatus::Connected
-                                                              : engine::SessionStatus::Disconnected;
-    ShowStatusText(StatusWords(state, state, m_settings.hostName).value_or(""));
-}
-
-engine::SessionStatus CFtpDoc::GetStatusState() const
-{
-    return static_cast<engine::SessionStatus>(m_nStatusState);
-}
-
-void CFtpDoc::ShowProgress(int value, int total)
-{
-    ShowStatusProgress(value, total);
-}
-
 void CFtpDoc::GetItemURL(std::string& url)
 {
     const std::string& user = m_settings.anonymous ? m_settings.anonymousUser : m_settings.userName;
@@ -269,6 +239,7 @@ void CFtpDoc::StartSession()
     // Nothing to connect to before a site is chosen.
     if (!MainWindowVisible() || !HasName())
         return;
+    HookComboBar();
     ViewBase* view = GetSplitter();
     CMainSplit* split = GetMainSplitter();
     if (view != nullptr && view->GetTree() != nullptr && view->GetFileList() != nullptr) {

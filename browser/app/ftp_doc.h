@@ -7,6 +7,7 @@
 // settings and, when asked for, the folder tree with its cached listings), opens ftp:// URLs
 // and builds the site's own URL.
 
+#include "browser/app/status_block.h"
 #include "browser/listing/listing_parser.h"
 #include "browser/panes/drop_sink.h"
 #include "engine/commbase.h"
@@ -108,14 +109,34 @@ public:
     [[nodiscard]] static std::string UrlEscapeChar(std::string_view text, char c);
     [[nodiscard]] static std::string UrlEscape(std::string_view text);
 
-    // The session's status in the status bar, in words too, and the bar's progress (-1 keeps
-    // the total).
-    void SetStatus(engine::SessionStatus state, int value);
+    // The session's status: the animation runs while the session works; the status bar
+    // shows state and progress, or, while active in place, the status block does, which the
+    // container is told of. Always true.
+    bool SetStatus(engine::SessionStatus state, int value);
+    void SetStatusProgress(int low, int high);
+    void SetStatusValue(int position);
+    // The status bar's state; 0 while active in place.
+    [[nodiscard]] int GetStatusState() const;
+    bool CreateStatusBlock();
     // What the session does now ("Listing /pub"), in the status bar's message pane; empty:
     // the words of the session's state.
     void ShowActivity(std::string_view text);
-    [[nodiscard]] engine::SessionStatus GetStatusState() const;
-    void ShowProgress(int value, int total);
+    [[nodiscard]] const StatusBlock& GetStatusBlock() const { return m_statusBlock; }
+
+    // The main frame's combo bar calls OnComboText with each text the user enters, then
+    // OnComboDone.
+    void HookComboBar();
+    bool OnComboText(const std::string& text, std::string& result);
+    void OnComboDone(int unused);
+
+    // Copy fetches the selected files and puts their local copies on the clipboard; Paste
+    // sends the local files of the clipboard into the shown folder.
+    void OnEditCopy();
+    void OnUpdateEditCopy(ui::CmdUI& ui);
+    void OnEditPaste();
+    void OnUpdateEditPaste(ui::CmdUI& ui);
+    // Whether the clipboard held local files when it last changed.
+    [[nodiscard]] bool ClipboardHasFiles() const { return m_bClipboardHasFiles; }
 
     // The panes' fallback drop sink: files dropped onto their empty areas go to the shown
     // folder; text is offered the copy cursor but refused.
@@ -135,6 +156,8 @@ public:
     [[nodiscard]] ListingParser* GetParser() const { return m_pParser.get(); }
     [[nodiscard]] engine::CommBase& Session() { return *m_comm; }
     [[nodiscard]] bool QuitWhenDone() const { return m_bQuitWhenDone; }
+    // Lives as long as the document: what may outlive the document holds it in a QPointer.
+    [[nodiscard]] QObject* Lifetime() { return &m_reaper; }
 
     engine::SiteSettings m_settings;
     // No drag-out or clipboard fetch runs; the file list's own drag runs.
@@ -170,6 +193,8 @@ private:
     FtpUrl SiteFromURL(std::string_view url, bool unescape);
     // The commands that act on the panes.
     void AddPaneCommands();
+    void AddClipboardCommands();
+    void WatchClipboard();
     // The site is set: no file, a title from the site, modified, and connected when shown.
     void SiteChanged(bool connect);
     void Connect();
@@ -188,6 +213,8 @@ private:
     // Carries the deletion of ended windows; it goes with the document.
     QObject m_reaper;
     bool m_bQuitWhenDone = false;
+    bool m_bClipboardHasFiles = false;
+    StatusBlock m_statusBlock;
     int m_nSheetDepth = 0;
     bool m_bParserPending = false;
     // Grows with each start of a session, so that a password look-up that answers late

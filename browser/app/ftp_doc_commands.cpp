@@ -168,10 +168,6 @@ void CFtpDoc::RegisterCommands()
         view->ShowProperties(ViewBase::PropertiesOf::ListSelection);
     });
     OnUpdateCommandUI(ID_FILES_PROPERTIES, [this](CmdUI& ui) { ui.Enable(HasName() && SelectedCount() > 0); });
-
-    // Nothing copies files to the clipboard or pastes them yet.
-    OnUpdateCommandUI(ID_EDIT_COPY, [](CmdUI& ui) { ui.Enable(false); });
-    OnUpdateCommandUI(ID_EDIT_PASTE, [](CmdUI& ui) { ui.Enable(false); });
 }
 
 int CFtpDoc::SelectedCount() const

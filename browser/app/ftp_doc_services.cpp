@@ -35,7 +35,7 @@ unsigned CFtpDoc::DragOver(QWidget*, const QMimeData* data, unsigned, QPoint)
     if (m_bBlockDrops || data == nullptr)
         return DROPEFFECT_NONE;
     // An upload is only queued and can still fail: the source keeps its files.
-    return HasDroppedFiles(data) || data->hasText() ? DROPEFFECT_COPY : DROPEFFECT_NONE;
+    return OffersFiles(data) || data->hasText() ? DROPEFFECT_COPY : DROPEFFECT_NONE;
 }
 
 unsigned CFtpDoc::DragScroll(QWidget*, unsigned, QPoint)

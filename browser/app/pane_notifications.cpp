@@ -174,6 +174,8 @@ bool ViewBase::OnListNotify(ui::NMHDR& header, std::intptr_t* result)
         // No second drag while a fetch for the first still runs.
         if (doc != nullptr && !doc->m_bFetchIdle)
             *result = 1;
+        else
+            BeginDragOut();
         break;
     case fw::LVN_COLUMNCLICK:
         if (FList* list = GetFileList())

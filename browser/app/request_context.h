@@ -16,11 +16,17 @@ namespace zl::browser {
 class TransferDlg;
 struct FolderNode;
 
-// The drag-out data source of a retrieve: told when its transfer has ended.
+// The drag-out data source of a retrieve: told when its transfer has ended, or when its
+// request goes without one (an early failure, the group taken from the queue). It can go
+// before its request: the request asks Alive first.
 class FetchSource {
 public:
     virtual ~FetchSource() = default;
     virtual void SetFetchRunning(bool running) = 0;
+    [[nodiscard]] std::weak_ptr<const void> Alive() const { return m_alive; }
+
+private:
+    std::shared_ptr<const void> m_alive = std::make_shared<int>(0);
 };
 
 // What the drag-out data source asks of the pane: a retrieve of its files, judged by whether
@@ -43,6 +49,7 @@ struct RequestContext {
     engine::ItemList* remoteNames = nullptr;
     engine::ItemList* localNames = nullptr;
     FetchSource* fetchSource = nullptr;
+    std::weak_ptr<const void> fetchSourceAlive = {};
     bool refreshAfter = false;
     // A link folder: the node of the folder being listed; cleared when the tree is cleared.
     FolderNode* folder = nullptr;
@@ -56,6 +63,12 @@ struct RequestContext {
     int carriers = 1;
     // The group that carries it, once queued; -1 before.
     int groupId = -1;
+
+    // The data source, while it lives.
+    [[nodiscard]] FetchSource* LiveFetchSource() const
+    {
+        return fetchSourceAlive.expired() ? nullptr : fetchSource;
+    }
 
     [[nodiscard]] engine::Request AsRequest() { return reinterpret_cast<engine::Request>(this); }
 };

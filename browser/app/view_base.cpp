@@ -180,6 +180,8 @@ RequestContext* ViewBase::MakeTransferRequest(TransferDlg* dialog, engine::ItemL
     record->remoteNames = remoteNames;
     record->localNames = localNames;
     record->fetchSource = fetchSource;
+    if (fetchSource != nullptr)
+        record->fetchSourceAlive = fetchSource->Alive();
     record->refreshAfter = refreshAfter;
     return AddRequest(std::move(record));
 }
@@ -212,7 +214,11 @@ void ViewBase::DeleteRequest(RequestContext* record)
         delete record->dialog;
         record->dialog = nullptr;
     }
+    // A data source whose retrieve ends without an end of transfer stops waiting for one.
+    FetchSource* source = record->LiveFetchSource();
     m_requests.erase(record);
+    if (source != nullptr)
+        source->SetFetchRunning(false);
 }
 
 void ViewBase::FreeRequest(bool failed, engine::Request request)
@@ -250,7 +256,8 @@ void ViewBase::SetStatus(engine::SessionStatus state, int value)
 engine::SessionStatus ViewBase::GetStatusState()
 {
     const CFtpDoc* doc = GetDocument();
-    return doc != nullptr ? doc->GetStatusState() : engine::SessionStatus::Disconnected;
+    return doc != nullptr ? static_cast<engine::SessionStatus>(doc->GetStatusState())
+                          : engine::SessionStatus::Disconnected;
 }
 
 void ViewBase::OnShowFolder(const std::string* folder)
@@ -395,8 +402,10 @@ void ViewBase::OnTransferState(bool begin, int index, const char* localName,
             if (index == 0)
                 dialog->Create();
             dialog->SetTotal(size);
-            if (doc != nullptr)
-                doc->ShowProgress(0, dialog->Range());
+            if (doc != nullptr) {
+                doc->SetStatusProgress(0, dialog->Range());
+                doc->SetStatusValue(0);
+            }
             // The dialog shortens the text in place: it gets a copy, never the engine's names.
             std::string name = localName != nullptr && *localName != '\0' ? localName
                                : remoteName != nullptr                     ? remoteName
@@ -406,12 +415,12 @@ void ViewBase::OnTransferState(bool begin, int index, const char* localName,
             dialog->SetFileName(name);
         } else {
             if (doc != nullptr)
-                doc->ShowProgress(0, 0);
+                doc->SetStatusProgress(0, 0);
             dialog->DestroyWindow();
             delete dialog;
             record->dialog = nullptr;
-            if (record->fetchSource != nullptr)
-                record->fetchSource->SetFetchRunning(false);
+            if (FetchSource* source = record->LiveFetchSource())
+                source->SetFetchRunning(false);
             EndOfTransferActions();
         }
     }
@@ -426,7 +435,7 @@ bool ViewBase::OnProgress(std::int64_t total, std::int64_t done, engine::Request
     if (record != nullptr && record->kind == RequestContext::transfer && record->dialog != nullptr) {
         record->dialog->SetProgress(done, total);
         if (CFtpDoc* doc = GetDocument())
-            doc->ShowProgress(record->dialog->ScalePos(done), -1);
+            doc->SetStatusValue(record->dialog->ScalePos(done));
         return record->dialog->IsCancelled();
     }
     ShowMessage(std::to_string(done) + " bytes received");

@@ -115,6 +115,8 @@ public:
     // The tree has no context menu.
     void ShowTreeMenu(QPoint) {}
     bool OnListNotify(ui::NMHDR& header, std::intptr_t* result);
+    // The selected files dragged out to another program, fetched once it asks for them.
+    void BeginDragOut();
     // The File Properties sheet (the document's Properties command): of the selected items of
     // the file list, or of the folder selected in the tree. Nothing without a site, a parser
     // or a selection.

@@ -216,7 +216,7 @@ unsigned DList::DragOver(QWidget* window, const QMimeData* data, unsigned keySta
         m_model.SetDropHighlight(0);
         return DROPEFFECT_NONE;
     }
-    if (HasDroppedFiles(data)) {
+    if (OffersFiles(data)) {
         const TreeItem item = ItemAtViewport(point);
         // A drop only queues an upload, which can still fail: it is a copy, never a move.
         if (item != 0 && item != GetRootItem()) {

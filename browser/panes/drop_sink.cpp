@@ -38,6 +38,11 @@ bool HasDroppedFiles(const QMimeData* data)
     return false;
 }
 
+bool OffersFiles(const QMimeData* data)
+{
+    return data != nullptr && data->hasUrls();
+}
+
 std::vector<std::string> DroppedFiles(const QMimeData* data)
 {
     std::vector<std::string> files;

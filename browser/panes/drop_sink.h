@@ -59,8 +59,12 @@ struct PaneDropNotify : ui::NMHDR {
     std::uintptr_t listData = 0;
 };
 
-// Whether the data carries files from the desktop (a file drop).
+// Whether the data carries files from the desktop (a file drop): asked at the drop, since it
+// reads the list itself.
 [[nodiscard]] bool HasDroppedFiles(const QMimeData* data);
+// Whether the data offers a list of files, from its formats alone: asked while the drag moves,
+// since a source may make its files only once the drop has come (a site's drag-out does).
+[[nodiscard]] bool OffersFiles(const QMimeData* data);
 [[nodiscard]] std::vector<std::string> DroppedFiles(const QMimeData* data);
 
 }  // namespace zl::browser

@@ -223,7 +223,7 @@ unsigned FList::DragEnter(QWidget* window, const QMimeData* data, unsigned keySt
 
 unsigned FList::DragOver(QWidget* window, const QMimeData* data, unsigned keyState, QPoint point)
 {
-    const int folder = HasDroppedFiles(data) && !RefusesDrops(m_pFallbackSink)
+    const int folder = OffersFiles(data) && !RefusesDrops(m_pFallbackSink)
                            ? FolderAt(window->mapTo(this, point))
                            : -1;
     if (folder >= 0) {

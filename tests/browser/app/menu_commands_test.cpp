@@ -98,7 +98,7 @@ TEST(MenuCommandsTest, EachRuleEnablesItsCommands)
                                ui::ID_APP_ABOUT, ui::ID_HELP_INDEX, ui::ID_APP_EXIT};
     const unsigned never[] = {ID_PRINT_SETUP_ITEM, ID_PRINT_PREVIEW_ITEM, ID_PASTE_SPECIAL,
                               ID_VIEW_LINE_UP, ID_VIEW_SESSION_LOG, ID_OFFICE_COMPATIBLE,
-                              ui::ID_EDIT_CUT, ui::ID_FILE_PRINT, ui::ID_EDIT_COPY, ui::ID_EDIT_PASTE};
+                              ui::ID_EDIT_CUT, ui::ID_FILE_PRINT};
     for (unsigned id : siteCommands)
         EXPECT_FALSE(Update(frame, id).enabled) << id << " without a site";
     for (unsigned id : always)
