@@ -112,6 +112,10 @@ endfunction()
 # program that replays its seeds in tests/fuzz/corpus/<name>, run as a test.
 function(zl_add_fuzz_target name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINKS;DEFINES" ${ARGN})
+  # scripts/fuzz runs the targets that have a corpus: a target without one would never run.
+  if(NOT IS_DIRECTORY ${PROJECT_SOURCE_DIR}/tests/fuzz/corpus/${name})
+    message(FATAL_ERROR "fuzz target ${name} has no seed corpus in tests/fuzz/corpus/${name}")
+  endif()
   if(ZEPHLINE_FUZZ)
     add_executable(fuzz_${name} ${ARG_SOURCES})
     target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)

@@ -3,19 +3,21 @@
 
 #include "platform/module/module_table.h"
 
-#include <QDebug>
+#include <QLoggingCategory>
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcDialing, "zl.dialing", QtInfoMsg)
 
 class LibraryLifetime {
 public:
     LibraryLifetime()
     {
-        qDebug("VRELDIALC.DLL Initializing!");
+        qCDebug(lcDialing, "VRELDIALC.DLL Initializing!");
         // The module's tables exist from here on, for the pages and dialogs to find.
         zl::LinkedLibraryModule();
     }
-    ~LibraryLifetime() { qDebug("VRELDIALC.DLL Terminating!"); }
+    ~LibraryLifetime() { qCDebug(lcDialing, "VRELDIALC.DLL Terminating!"); }
     LibraryLifetime(const LibraryLifetime&) = delete;
     LibraryLifetime& operator=(const LibraryLifetime&) = delete;
 };

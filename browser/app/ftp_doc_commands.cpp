@@ -53,7 +53,7 @@ bool IsCriticalSiteChange(const engine::SiteSettings& before, const engine::Site
     if (after.anonymous)
         return before.anonymousUser != after.anonymousUser ||
                before.anonymousPassword != after.anonymousPassword;
-    return before.userName != after.userName || before.password != after.password;
+    return before.userName != after.userName || before.password.text != after.password.text;
 }
 
 namespace {
@@ -120,14 +120,15 @@ void CFtpDoc::RegisterCommands()
         {ID_VIEW_LIST, fw::LVS_LIST},
         {ID_VIEW_DETAILS, fw::LVS_OWNERDRAWFIXED},
     };
+    // Copied into the lambdas: clang 14 cannot capture a structured binding.
     for (const auto& [id, mode] : modes) {
-        OnCommandId(id, [this, mode] {
+        OnCommandId(id, [this, mode = mode] {
             if (FList* list = FileList()) {
                 list->SetView(mode);
                 UpdateViewModeChecks(nullptr);
             }
         });
-        OnUpdateCommandUI(id, [this, id](CmdUI& ui) {
+        OnUpdateCommandUI(id, [this, id = id](CmdUI& ui) {
             const FList* list = FileList();
             ui.SetRadio(list != nullptr && ViewModeCommand(list->GetStyle()) == id);
         });
@@ -139,7 +140,7 @@ void CFtpDoc::RegisterCommands()
         {ID_VIEW_BY_DATE, FList::kInformation},
     };
     for (const auto& [id, column] : sorts) {
-        OnCommandId(id, [this, column] {
+        OnCommandId(id, [this, column = column] {
             if (FList* list = FileList())
                 list->SortByColumn(column);
         });

@@ -9,7 +9,9 @@
 
 namespace zl::fw {
 
-constinit std::string g_strEventApp;
+// Filled by the application object's constructor, which runs from a static initialiser: built
+// before any of those (see g_strCompany).
+[[gnu::init_priority(101)]] std::string g_strEventApp;
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QListView>
+#include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStackedLayout>
@@ -25,6 +26,8 @@
 namespace zl::fw {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcOdList, "zl.odlist", QtInfoMsg)
 
 constexpr std::uint16_t kSelectionHidden = 2;
 // Room between a column's edges and its text.
@@ -109,7 +112,7 @@ bool CODList::CreateForDialog(unsigned id, unsigned style, QWidget* dialog,
 {
     QWidget* placeholder = dialog ? ui::findControl(dialog, int(id)) : nullptr;
     if (placeholder == nullptr) {
-        qWarning("CODList: Create for dialog was passed non-valid conrtol ID! \n");
+        qCDebug(lcOdList, "CODList: Create for dialog was passed non-valid conrtol ID! \n");
         assert(!"no placeholder control");
         return false;
     }

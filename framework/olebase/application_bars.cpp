@@ -5,6 +5,8 @@
 
 namespace zl::fw {
 
+Q_LOGGING_CATEGORY(lcFrame, "zl.frame", QtInfoMsg)
+
 bool CreateApplicationBars(COleBaseApp* app, CToolBarArray& bars, QMainWindow* frame,
                            zl::ui::CFrameWnd* owner)
 {

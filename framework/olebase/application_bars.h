@@ -4,6 +4,8 @@
 // application's button table, then the bars as the profile saved them, or the application's
 // default bars when nothing was saved.
 
+#include <QLoggingCategory>
+
 class QMainWindow;
 
 namespace zl::ui {
@@ -11,6 +13,9 @@ class CFrameWnd;
 }
 
 namespace zl::fw {
+
+// The frames' traces (zl.frame, off unless turned on).
+Q_DECLARE_LOGGING_CATEGORY(lcFrame)
 
 class COleBaseApp;
 class CToolBarArray;

@@ -9,7 +9,6 @@
 #include "platform/ui/menu.h"
 #include "platform/ui/win_app.h"
 
-#include <QDebug>
 #include <QMenu>
 
 #include <cstdlib>
@@ -58,7 +57,7 @@ int CBaseFrame::OnCreate(zl::ui::CCreateContext* context)
         return -1;
     m_wndStatusBar = new CWSStatusBar(this);
     if (!m_wndStatusBar->SetIndicators(m_pIndicators, m_nIndicators)) {
-        qDebug("Failed to create status bar\n");
+        qCDebug(lcFrame, "Failed to create status bar\n");
         delete m_wndStatusBar;
         m_wndStatusBar = nullptr;
         return -1;
@@ -71,7 +70,7 @@ int CBaseFrame::OnCreate(zl::ui::CCreateContext* context)
 
     COleBaseApp* app = App();
     if (!CreateApplicationBars(app, m_toolBars, this, nullptr)) {
-        qDebug("Failed to create toolbar array\n");
+        qCDebug(lcFrame, "Failed to create toolbar array\n");
         return -1;
     }
     if (app != nullptr)
@@ -116,7 +115,7 @@ int CBaseFrame::AddComboBar(const char* label, const char* hint, unsigned dockBa
 int CBaseFrame::DockNewBar(int index, unsigned dockBarId, Qt::ToolBarAreas areas)
 {
     if (index == -1) {
-        qDebug("Failed to create toolbar\n");
+        qCDebug(lcFrame, "Failed to create toolbar\n");
         return -1;
     }
     DCToolBar* bar = m_toolBars.GetToolBar(index);

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -25,6 +26,8 @@
 namespace zl::fw {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcDocument, "zl.document", QtInfoMsg)
 
 // How long the Wayfile note stays up, so that the user sees it even for a quick save.
 constexpr int kNoteMilliseconds = 1000;
@@ -121,7 +124,7 @@ void COleBaseDoc::OnFileSaveToWayfile()
     m_strWayfilePath = copy;
     m_bWayfileCopy = true;
     if (!DoSave(copy, true)) {
-        qDebug("Warning: file save failed during File.Save To Wayfile.");
+        qCDebug(lcDocument, "Warning: file save failed during File.Save To Wayfile.");
         // The empty file that reserved the name goes; the document keeps its own file.
         std::remove(copy.c_str());
         m_strWayfilePath.clear();

@@ -10,7 +10,6 @@
 #include "platform/ui/view.h"
 #include "platform/ui/win_app.h"
 
-#include <QDebug>
 #include <QMainWindow>
 #include <QSizeGrip>
 
@@ -52,7 +51,7 @@ bool COleBaseFrame::OnCreateControlBars(QMainWindow* containerFrame, QMainWindow
         containerFrame->setDockOptions(AnimatedDocks | AllowNestedDocks | AllowTabbedDocks);
     COleBaseApp* app = App();
     if (!CreateApplicationBars(app, m_toolBars, containerFrame, this)) {
-        qDebug("Failed to create toolbars\n");
+        qCDebug(lcFrame, "Failed to create toolbars\n");
         return false;
     }
     if (app != nullptr)
@@ -78,7 +77,7 @@ int COleBaseFrame::AddToolBar(QMainWindow* frame, const unsigned* ids, unsigned 
 {
     const int index = m_toolBars.AddToolBar(name, ids, count);
     if (index == -1 || frame == nullptr) {
-        qDebug("Failed to create toolbar\n");
+        qCDebug(lcFrame, "Failed to create toolbar\n");
         return -1;
     }
     DCToolBar* bar = m_toolBars.GetToolBar(index);

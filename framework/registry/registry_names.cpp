@@ -5,8 +5,11 @@
 
 namespace zl::fw {
 
-constinit std::string g_strCompany;
-constinit std::string g_strProduct;
+// The application object is a global whose constructor fills these names: they must be built
+// before it whatever the order of the objects at link time. Not every compiler can build a
+// std::string at compile time (clang with libstdc++ 12 cannot), so they come first by priority.
+[[gnu::init_priority(101)]] std::string g_strCompany;
+[[gnu::init_priority(101)]] std::string g_strProduct;
 
 void InitRegistryNames()
 {

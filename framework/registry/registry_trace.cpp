@@ -1,10 +1,16 @@
 #include "framework/registry/registry_trace.h"
 
-#include <QDebug>
+#include <QLoggingCategory>
 
 #include <cstdarg>
 
 namespace zl::fw {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcRegistry, "zl.registry", QtInfoMsg)
+
+}  // namespace
 
 void TraceRegistryError(const char* format, ...)
 {
@@ -12,7 +18,7 @@ void TraceRegistryError(const char* format, ...)
     va_start(args, format);
     const QString line = QString::vasprintf(format, args);
     va_end(args);
-    qDebug().noquote() << line;
+    qCDebug(lcRegistry).noquote() << line;
 }
 
 }  // namespace zl::fw

@@ -19,7 +19,13 @@ public:
         QStringList list;
         for (const std::string& argument : arguments)
             list << QString::fromStdString(argument);
-        return QProcess::startDetached(QString::fromStdString(program), list);
+        // What the program prints is its own: none of it on this program's terminal.
+        QProcess process;
+        process.setProgram(QString::fromStdString(program));
+        process.setArguments(list);
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.setStandardErrorFile(QProcess::nullDevice());
+        return process.startDetached();
     }
 };
 

@@ -11,7 +11,7 @@ namespace zl {
 class Launcher {
 public:
     virtual ~Launcher() = default;
-    // True when the program was started; it runs on detached from this one.
+    // True when the program was started; it runs on detached from this one, its output discarded.
     [[nodiscard]] virtual bool Start(const std::string& program,
                                      const std::vector<std::string>& arguments) = 0;
 };

@@ -3,7 +3,7 @@
 #include "platform/app/app_context.h"
 #include "platform/module/module_table.h"
 
-#include <QDebug>
+#include <QLoggingCategory>
 
 #include <dlfcn.h>
 
@@ -13,6 +13,12 @@
 #include <filesystem>
 
 namespace zl {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcModule, "zl.module", QtInfoMsg)
+
+}  // namespace
 
 class Module {
 public:
@@ -76,13 +82,13 @@ HINSTANCE LoadLibrary(std::string_view name)
     const std::string path = (std::filesystem::path(folder) / file).string();
     void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
-        qDebug("LoadLibrary: %s", dlerror());
+        qCDebug(lcModule, "LoadLibrary: %s", dlerror());
         return nullptr;
     }
     const auto entry = reinterpret_cast<const ModuleTable* (*)()>(dlsym(handle, "zl_module_tables"));
     const ModuleTable* table = entry ? entry() : nullptr;
     if (!table) {
-        qDebug("LoadLibrary: %s holds no module tables", path.c_str());
+        qCDebug(lcModule, "LoadLibrary: %s holds no module tables", path.c_str());
         dlclose(handle);
         return nullptr;
     }

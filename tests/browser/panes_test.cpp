@@ -193,8 +193,7 @@ TEST_F(Panes, SortingPutsFoldersFirstAndComparesSizesAsNumbers)
         using Room = std::span<char, FileEntryList::kSizeTextRoom>;
         files.Append(line, line, std::nullopt, size, [&](Room room) {
             const std::string text = size < 0 ? "" : std::to_string(size) + "B";
-            std::copy(text.begin(), text.end(), room.begin());
-            return text.size();
+            return text.copy(room.data(), room.size());
         });
     };
     file("b.txt", 5'000'000'000);

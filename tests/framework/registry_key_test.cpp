@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLoggingCategory>
+
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -79,6 +81,17 @@ TEST_F(RegistryKey, MissingValueGivesEmptyResultsTracesAndCreatesTheKey)
     EXPECT_TRUE(keyExists("Software\\Test\\Fresh"));
     ASSERT_EQ(traces.lines().size(), 3u);
     EXPECT_EQ(traces.lines()[0], "Error 2 reading \"Nothing\" in \"\\Software\\Test\\Fresh\"");
+}
+
+// A plain start prints no trace: the lines are in zl.registry, off unless a rule turns it on.
+TEST_F(RegistryKey, TracesStayOffUnlessTheirCategoryIsTurnedOn)
+{
+    QLoggingCategory::setFilterRules({});
+    EXPECT_EQ(key.GetString("Nothing"), "");
+    EXPECT_TRUE(traces.lines().empty());
+    QLoggingCategory::setFilterRules(QStringLiteral("zl.registry.debug=true"));
+    EXPECT_EQ(key.GetString("Nothing"), "");
+    EXPECT_EQ(traces.lines(), std::vector<std::string>{"Error 2 reading \"Nothing\" in \"Software\\Test\""});
 }
 
 TEST_F(RegistryKey, GettersTakeOnlyTheirOwnTypeAndNoByteBeyondTheValue)

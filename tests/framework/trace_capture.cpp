@@ -1,5 +1,6 @@
 #include "tests/framework/trace_capture.h"
 
+#include <QLoggingCategory>
 #include <QString>
 #include <QtGlobal>
 
@@ -19,10 +20,13 @@ TraceCapture::TraceCapture()
 {
     g_lines.clear();
     g_previous = qInstallMessageHandler(collect);
+    // The traces' categories are off unless turned on.
+    QLoggingCategory::setFilterRules(QStringLiteral("zl.*.debug=true"));
 }
 
 TraceCapture::~TraceCapture()
 {
+    QLoggingCategory::setFilterRules({});
     qInstallMessageHandler(g_previous);
 }
 

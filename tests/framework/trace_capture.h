@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-// Collects the debug trace lines written while it lives.
+// Collects the debug trace lines written while it lives, with the zl.* categories turned on.
 class TraceCapture {
 public:
     TraceCapture();

@@ -25,8 +25,11 @@ int main(int argc, char** argv)
                 if (entry.is_regular_file())
                     files.push_back(entry.path());
             }
-        } else {
+        } else if (std::filesystem::is_regular_file(path)) {
             files.push_back(path);
+        } else {
+            std::fprintf(stderr, "no such input: %s\n", path.c_str());
+            return 1;
         }
     }
     std::sort(files.begin(), files.end());

@@ -43,6 +43,9 @@ int main(int argc, char** argv)
     QTemporaryDir home;
     if (!home.isValid())
         return 1;
+    // Whatever a test puts in the user's home (the suite's folders, the trash, downloads) goes
+    // into this one.
+    setenv("HOME", home.path().toUtf8().constData(), 1);
     setenv("XDG_CONFIG_HOME", home.path().toUtf8().constData(), 1);
     // Programs register themselves with the desktop at every start: in tests, into this home.
     setenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8().constData(), 1);

@@ -5,12 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstddef>
-#include <cstdint>
 #include <string>
-#include <vector>
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
 namespace zl::browser {
 namespace {
@@ -61,17 +56,6 @@ TEST(SiteUrlTest, TheSiteUrlNeverHoldsThePassword)
     doc.m_settings.userName = "me@home:1";
     doc.GetItemURL(url);
     EXPECT_EQ(url, "ftp://me%40home%3a1:@127.0.0.1:2121");
-}
-
-// The fuzz target's inputs that once mattered, replayed under the sanitizers of the test build.
-TEST(SiteUrlTest, ReplaysTheFuzzTarget)
-{
-    const std::vector<std::string> inputs = {"%", "%%", "%4", "%41%", "a%zzb", std::string(3, '\0'),
-                                             "%25%3a%3A", "\xff%ff"};
-    for (const std::string& input : inputs)
-        EXPECT_EQ(LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(input.data()),
-                                         input.size()),
-                  0);
 }
 
 }  // namespace

@@ -30,6 +30,10 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 namespace zl::fw {
 namespace {
 
@@ -82,8 +86,9 @@ Bytes FileBytes(const std::string& path)
 
 Bytes ArchiveString(std::string_view text)
 {
-    Bytes bytes{std::uint8_t(text.size())};
-    bytes.insert(bytes.end(), text.begin(), text.end());
+    Bytes bytes(1 + text.size());
+    bytes[0] = std::uint8_t(text.size());
+    std::copy(text.begin(), text.end(), bytes.begin() + 1);
     return bytes;
 }
 
