@@ -3,9 +3,9 @@
 #include "dialing/dialing_ids.h"
 #include "dialing/library_string.h"
 #include "platform/module/module_table.h"
-#include "platform/ui/combo_box.h"
-#include "platform/ui/up_down.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/combo_box.h"
+#include "platform/ui/controls/up_down.h"
+#include "platform/ui/controls/win_codes.h"
 
 #include <algorithm>
 #include <charconv>

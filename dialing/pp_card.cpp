@@ -7,10 +7,10 @@
 #include "dialing/store/dial_functions.h"
 #include "dialing/store/dial_store.h"
 #include "platform/module/module_table.h"
-#include "platform/ui/data_exchange.h"
-#include "platform/ui/list_box.h"
-#include "platform/ui/property_sheet.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/dialogs/data_exchange.h"
+#include "platform/ui/controls/list_box.h"
+#include "platform/ui/dialogs/property_sheet.h"
+#include "platform/ui/controls/win_codes.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 #include "dialing/dialing_ids.h"
 #include "dialing/library_string.h"
 #include "platform/module/module_table.h"
-#include "platform/ui/combo_box.h"
-#include "platform/ui/data_exchange.h"
+#include "platform/ui/controls/combo_box.h"
+#include "platform/ui/dialogs/data_exchange.h"
 
 namespace zl::dialing {
 

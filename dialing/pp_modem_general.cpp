@@ -3,10 +3,10 @@
 #include "dialing/dialing_ids.h"
 #include "dialing/ports/serial_ports.h"
 #include "platform/module/module_table.h"
-#include "platform/ui/combo_box.h"
-#include "platform/ui/data_exchange.h"
-#include "platform/ui/static_text.h"
-#include "platform/ui/track_bar.h"
+#include "platform/ui/controls/combo_box.h"
+#include "platform/ui/dialogs/data_exchange.h"
+#include "platform/ui/controls/static_text.h"
+#include "platform/ui/controls/track_bar.h"
 
 namespace zl::dialing {
 

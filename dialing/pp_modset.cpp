@@ -17,11 +17,11 @@
 #include "dialing/wz_modem_port.h"
 #include "dialing/wz_modem_selection.h"
 #include "platform/module/module_table.h"
-#include "platform/ui/data_exchange.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/vrel_property_sheet.h"
-#include "platform/ui/vrel_wizard_sheet.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/dialogs/data_exchange.h"
+#include "platform/ui/services/message_box.h"
+#include "platform/ui/dialogs/vrel_property_sheet.h"
+#include "platform/ui/dialogs/vrel_wizard_sheet.h"
+#include "platform/ui/controls/win_codes.h"
 
 #include <QIcon>
 #include <QTreeWidget>

@@ -5,7 +5,7 @@
 #include "dialing/pp_locate.h"
 #include "dialing/pp_modset.h"
 #include "dialing/tapi/vrel_tapi.h"
-#include "platform/ui/vrel_property_sheet.h"
+#include "platform/ui/dialogs/vrel_property_sheet.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 
 #include "dialing/store/dial_functions.h"
 #include "platform/module/module_table.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/services/message_box.h"
+#include "platform/ui/controls/win_codes.h"
 
 #include <string>
 

@@ -6,10 +6,10 @@
 #include "dialing/wizard_templates.h"
 #include "dialing/wz_modem_selection.h"
 #include "platform/module/module_table.h"
-#include "platform/ui/data_exchange.h"
-#include "platform/ui/list_box.h"
-#include "platform/ui/property_sheet.h"
-#include "platform/ui/static_text.h"
+#include "platform/ui/dialogs/data_exchange.h"
+#include "platform/ui/controls/list_box.h"
+#include "platform/ui/dialogs/property_sheet.h"
+#include "platform/ui/controls/static_text.h"
 
 namespace zl::dialing {
 

@@ -15,7 +15,7 @@
 #include "engine/stor_command.h"
 #include "engine/syst_command.h"
 
-#include "framework/olebase/local_file_name.h"
+#include "framework/localfiles/local_file_name.h"
 
 #include <filesystem>
 #include <system_error>

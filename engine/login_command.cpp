@@ -5,7 +5,7 @@
 #include "engine/log_texts.h"
 #include "engine/login_prompt.h"
 
-#include "framework/app/startup_services.h"
+#include "framework/startup/startup_services.h"
 
 #include <algorithm>
 #include <cctype>

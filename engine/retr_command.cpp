@@ -5,7 +5,7 @@
 #include "engine/site_settings.h"
 #include "engine/transfer_prompt.h"
 
-#include "framework/olebase/local_file_name.h"
+#include "framework/localfiles/local_file_name.h"
 
 namespace zl::engine {
 

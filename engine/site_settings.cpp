@@ -2,7 +2,7 @@
 
 #include "engine/system_colours.h"
 
-#include "framework/app/local_paths.h"
+#include "framework/localfiles/local_paths.h"
 #include "framework/registry/registry_key.h"
 #include "platform/app/profile_binary.h"
 

@@ -1,8 +1,8 @@
 #include "setup/check_list_box.h"
 
-#include "platform/ui/menu.h"
-#include "platform/ui/win_codes.h"
-#include "platform/ui/window.h"
+#include "platform/ui/services/menu.h"
+#include "platform/ui/controls/win_codes.h"
+#include "platform/ui/controls/window.h"
 #include "setup/setup_bitmaps.h"
 #include "setup/setup_resources.h"
 

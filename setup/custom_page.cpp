@@ -1,6 +1,6 @@
 #include "setup/custom_page.h"
 
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/win_codes.h"
 #include "setup/check_list_box.h"
 #include "setup/reg_values.h"
 #include "setup/setup_resources.h"

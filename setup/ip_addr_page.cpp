@@ -1,6 +1,6 @@
 #include "setup/ip_addr_page.h"
 
-#include "platform/ui/buttons.h"
+#include "platform/ui/controls/buttons.h"
 #include "setup/setup_resources.h"
 
 namespace zl::setup {

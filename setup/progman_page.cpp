@@ -1,8 +1,8 @@
 #include "setup/progman_page.h"
 
-#include "platform/ui/buttons.h"
-#include "platform/ui/combo_box.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/buttons.h"
+#include "platform/ui/controls/combo_box.h"
+#include "platform/ui/controls/win_codes.h"
 #include "setup/setlib/menu_groups.h"
 #include "setup/setup_environment.h"
 #include "setup/setup_resources.h"

@@ -1,6 +1,6 @@
 #include "setup/setup_bitmaps.h"
 
-#include "platform/ui/bitmaps.h"
+#include "platform/ui/services/bitmaps.h"
 #include "setup/setup_environment.h"
 #include "setup/setup_resources.h"
 

@@ -1,9 +1,9 @@
 #include "setup/setup_dir_page.h"
 
 #include "platform/registry/registry.h"
-#include "platform/ui/file_dialog.h"
-#include "platform/ui/property_sheet.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/services/file_dialog.h"
+#include "platform/ui/dialogs/property_sheet.h"
+#include "platform/ui/controls/win_codes.h"
 #include "setup/install_folder.h"
 #include "setup/reg_values.h"
 #include "setup/scan_roots.h"

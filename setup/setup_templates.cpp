@@ -1,8 +1,8 @@
 // The setup wizard's pages, each registered in the library's module under its dialog id.
 
 #include "platform/module/module_table.h"
-#include "platform/ui/control_id.h"
-#include "platform/ui/dialog_builder.h"
+#include "platform/ui/controls/control_id.h"
+#include "platform/ui/dialogs/dialog_builder.h"
 #include "setup/check_list_box.h"
 #include "setup/setup_resources.h"
 

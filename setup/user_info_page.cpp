@@ -1,6 +1,6 @@
 #include "setup/user_info_page.h"
 
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/win_codes.h"
 #include "setup/reg_values.h"
 #include "setup/setup_environment.h"
 #include "setup/setup_resources.h"

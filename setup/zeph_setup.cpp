@@ -1,7 +1,7 @@
 #include "setup/zeph_setup.h"
 
-#include "platform/ui/message_box.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/services/message_box.h"
+#include "platform/ui/controls/win_codes.h"
 #include "setup/copy_gauge.h"
 #include "setup/install_sequence.h"
 #include "setup/reg_values.h"

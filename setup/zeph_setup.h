@@ -4,7 +4,7 @@
 // run, and the installation once the user finishes it. The library's own environment is in
 // setup_environment.h.
 
-#include "platform/ui/vrel_wizard_sheet.h"
+#include "platform/ui/dialogs/vrel_wizard_sheet.h"
 
 #include <string>
 

@@ -4,13 +4,13 @@
 #include "browser/app/ftp_doc.h"
 #include "browser/ui/transfer_dlg_template.h"
 #include "platform/module/module_table.h"
-#include "platform/ui/animation.h"
-#include "platform/ui/dialog_builder.h"
-#include "platform/ui/edit.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/static_text.h"
-#include "platform/ui/win_codes.h"
-#include "platform/ui/window_text.h"
+#include "platform/ui/controls/animation.h"
+#include "platform/ui/dialogs/dialog_builder.h"
+#include "platform/ui/controls/edit.h"
+#include "platform/ui/services/message_box.h"
+#include "platform/ui/controls/static_text.h"
+#include "platform/ui/controls/win_codes.h"
+#include "platform/ui/controls/window_text.h"
 
 #include <QLayout>
 

@@ -4,7 +4,7 @@
 #include "browser/app/main_frame.h"
 #include "browser/panes/flist.h"
 #include "platform/event/message_pump.h"
-#include "platform/ui/win_app.h"
+#include "platform/ui/docview/win_app.h"
 
 #include <QElapsedTimer>
 #include <QPixmap>

@@ -1,6 +1,6 @@
 #include "browser/app/fetch_folder.h"
 
-#include "framework/olebase/local_file_name.h"
+#include "framework/localfiles/local_file_name.h"
 
 #include <QDir>
 #include <QLoggingCategory>

@@ -11,14 +11,14 @@
 #include "browser/url/ftp_url_patterns.h"
 #include "browser/ui/transfer_dlg.h"
 #include "framework/about/about_dlg.h"
-#include "framework/olebase/base_frame.h"
+#include "framework/frames/base_frame.h"
 #include "framework/olebase/ole_base_frame.h"
 #include "platform/module/module_table.h"
-#include "platform/ui/command_ids.h"
-#include "platform/ui/document.h"
-#include "platform/ui/frame_wnd.h"
-#include "platform/ui/single_doc_template.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/docview/command_ids.h"
+#include "platform/ui/docview/document.h"
+#include "platform/ui/docview/frame_wnd.h"
+#include "platform/ui/docview/single_doc_template.h"
+#include "platform/ui/controls/win_codes.h"
 
 #include <QApplication>
 #include <QCoreApplication>

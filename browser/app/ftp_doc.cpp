@@ -15,13 +15,13 @@
 #include "browser/ui/transfer_dlg.h"
 #include "browser/url/ftp_url.h"
 #include "engine/item_details.h"
-#include "framework/app/local_paths.h"
+#include "framework/localfiles/local_paths.h"
 #include "framework/registry/registry_key.h"
 #include "platform/event/message_pump.h"
-#include "platform/ui/command_ids.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/win_app.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/docview/command_ids.h"
+#include "platform/ui/services/message_box.h"
+#include "platform/ui/docview/win_app.h"
+#include "platform/ui/controls/win_codes.h"
 
 #include <QPointer>
 #include <QTimer>

@@ -8,9 +8,9 @@
 #include "browser/app/view_base.h"
 #include "browser/panes/drop_sink.h"
 #include "browser/panes/flist.h"
-#include "platform/ui/clipboard_service.h"
-#include "platform/ui/command.h"
-#include "platform/ui/command_ids.h"
+#include "platform/ui/services/clipboard_service.h"
+#include "platform/ui/docview/command.h"
+#include "platform/ui/docview/command_ids.h"
 
 #include <QGuiApplication>
 

@@ -17,12 +17,12 @@
 #include "framework/odlist/list_view_codes.h"
 #include "framework/propsht/prop_sheet.h"
 #include "framework/resource/res_string.h"
-#include "platform/ui/command.h"
-#include "platform/ui/command_ids.h"
-#include "platform/ui/frame_wnd.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/win_app.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/docview/command.h"
+#include "platform/ui/docview/command_ids.h"
+#include "platform/ui/docview/frame_wnd.h"
+#include "platform/ui/services/message_box.h"
+#include "platform/ui/docview/win_app.h"
+#include "platform/ui/controls/win_codes.h"
 
 #include <QAction>
 #include <QMenuBar>

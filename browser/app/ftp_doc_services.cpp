@@ -5,10 +5,10 @@
 #include "browser/app/ftp_doc.h"
 #include "browser/app/view_base.h"
 #include "browser/panes/flist.h"
-#include "platform/ui/command_ids.h"
-#include "platform/ui/frame_wnd.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/docview/command_ids.h"
+#include "platform/ui/docview/frame_wnd.h"
+#include "platform/ui/services/message_box.h"
+#include "platform/ui/controls/win_codes.h"
 
 #include <QMimeData>
 #include <QPointer>

@@ -8,11 +8,11 @@
 #include "framework/bars/ani_bar.h"
 #include "framework/bars/combo_bar.h"
 #include "framework/bars/ws_status_bar.h"
-#include "framework/olebase/base_frame.h"
-#include "platform/ui/frame_wnd.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/win_app.h"
-#include "platform/ui/win_codes.h"
+#include "framework/frames/base_frame.h"
+#include "platform/ui/docview/frame_wnd.h"
+#include "platform/ui/services/message_box.h"
+#include "platform/ui/docview/win_app.h"
+#include "platform/ui/controls/win_codes.h"
 
 namespace zl::browser {
 

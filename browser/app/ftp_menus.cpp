@@ -5,7 +5,7 @@
 #include "browser/app/command_ids.h"
 #include "framework/app/ole_base_app.h"
 #include "platform/module/module_table.h"
-#include "platform/ui/command_ids.h"
+#include "platform/ui/docview/command_ids.h"
 
 namespace zl::browser {
 

@@ -3,7 +3,7 @@
 #include "browser/app/site_panes.h"
 #include "browser/panes/dlist.h"
 #include "platform/app/profile_binary.h"
-#include "platform/ui/win_app.h"
+#include "platform/ui/docview/win_app.h"
 
 #include <QGuiApplication>
 #include <QScreen>

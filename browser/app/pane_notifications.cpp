@@ -9,10 +9,10 @@
 #include "browser/panes/flist.h"
 #include "framework/odlist/list_notifier.h"
 #include "platform/module/module_table.h"
-#include "platform/ui/command_ids.h"
-#include "platform/ui/frame_wnd.h"
-#include "platform/ui/menu.h"
-#include "platform/ui/win_app.h"
+#include "platform/ui/docview/command_ids.h"
+#include "platform/ui/docview/frame_wnd.h"
+#include "platform/ui/services/menu.h"
+#include "platform/ui/docview/win_app.h"
 
 #include <QMenu>
 

@@ -9,14 +9,14 @@
 #include "browser/panes/dlist.h"
 #include "browser/panes/flist.h"
 #include "browser/ui/transfer_dlg.h"
-#include "framework/olebase/download_file_name.h"
-#include "framework/olebase/local_file_name.h"
-#include "framework/olebase/open_file_prompts.h"
+#include "framework/filedialogs/download_file_name.h"
+#include "framework/localfiles/local_file_name.h"
+#include "framework/filedialogs/open_file_prompts.h"
 #include "framework/resource/res_string.h"
 #include "platform/module/module_table.h"
-#include "platform/ui/file_dialog.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/services/file_dialog.h"
+#include "platform/ui/services/message_box.h"
+#include "platform/ui/controls/win_codes.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

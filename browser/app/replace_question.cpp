@@ -1,8 +1,8 @@
 #include "browser/app/replace_question.h"
 
 #include "framework/registry/registry_key.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/services/message_box.h"
+#include "platform/ui/controls/win_codes.h"
 
 #include <QFileInfo>
 

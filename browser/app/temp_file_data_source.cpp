@@ -1,7 +1,7 @@
 #include "browser/app/temp_file_data_source.h"
 
 #include "platform/event/message_pump.h"
-#include "platform/ui/drag_service.h"
+#include "platform/ui/services/drag_service.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

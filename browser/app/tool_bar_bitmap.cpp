@@ -1,6 +1,6 @@
 #include "browser/app/tool_bar_bitmap.h"
 
-#include "platform/ui/bitmaps.h"
+#include "platform/ui/services/bitmaps.h"
 
 #include <QApplication>
 #include <QPainter>

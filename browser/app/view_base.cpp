@@ -11,12 +11,12 @@
 #include "platform/app/app_context.h"
 #include "platform/module/module_table.h"
 #include "platform/event/message_pump.h"
-#include "platform/ui/frame_wnd.h"
-#include "platform/ui/list_search.h"
-#include "platform/ui/qt_text.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/win_app.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/docview/frame_wnd.h"
+#include "platform/ui/controls/list_search.h"
+#include "platform/ui/controls/qt_text.h"
+#include "platform/ui/services/message_box.h"
+#include "platform/ui/docview/win_app.h"
+#include "platform/ui/controls/win_codes.h"
 
 #include <QApplication>
 #include <QPointer>

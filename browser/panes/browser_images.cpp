@@ -1,6 +1,6 @@
 #include "browser/panes/browser_images.h"
 
-#include "platform/ui/bitmaps.h"
+#include "platform/ui/services/bitmaps.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -9,7 +9,7 @@
 #include "browser/panes/folder_tree_model.h"
 #include "browser/panes/sink_drop_target.h"
 #include "browser/tree/folder_tree.h"
-#include "platform/ui/image_list.h"
+#include "platform/ui/controls/image_list.h"
 
 #include <QTreeView>
 

@@ -1,7 +1,7 @@
 #include "browser/panes/folder_tree_model.h"
 
-#include "platform/ui/image_list.h"
-#include "platform/ui/qt_text.h"
+#include "platform/ui/controls/image_list.h"
+#include "platform/ui/controls/qt_text.h"
 
 #include <QApplication>
 #include <QPalette>

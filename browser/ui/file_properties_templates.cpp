@@ -1,6 +1,6 @@
 #include "browser/ui/file_properties_ids.h"
 
-#include "platform/ui/dialog_builder.h"
+#include "platform/ui/dialogs/dialog_builder.h"
 
 #include <QFrame>
 

@@ -4,9 +4,9 @@
 #include "browser/ui/site_ids.h"
 #include "engine/prompts/line_text_check.h"
 #include "platform/module/module_table.h"
-#include "platform/ui/buttons.h"
-#include "platform/ui/data_exchange.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/buttons.h"
+#include "platform/ui/dialogs/data_exchange.h"
+#include "platform/ui/controls/win_codes.h"
 
 #include <algorithm>
 

@@ -7,12 +7,12 @@
 #include "engine/site_settings.h"
 #include "framework/resource/res_string.h"
 #include "platform/module/module_table.h"
-#include "platform/ui/buttons.h"
-#include "platform/ui/combo_box.h"
-#include "platform/ui/control_id.h"
-#include "platform/ui/data_exchange.h"
-#include "platform/ui/edit.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/buttons.h"
+#include "platform/ui/controls/combo_box.h"
+#include "platform/ui/controls/control_id.h"
+#include "platform/ui/dialogs/data_exchange.h"
+#include "platform/ui/controls/edit.h"
+#include "platform/ui/controls/win_codes.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "browser/ui/new_site_dlg.h"
 
-#include "browser/ui/history.h"
+#include "browser/history/history.h"
 #include "browser/ui/recent_sites.h"
 #include "browser/ui/site_general_page.h"
 #include "browser/ui/site_ids.h"
@@ -8,9 +8,9 @@
 #include "framework/propsht/prop_sheet.h"
 #include "framework/resource/res_string.h"
 #include "platform/module/module_table.h"
-#include "platform/ui/combo_box.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/combo_box.h"
+#include "platform/ui/services/message_box.h"
+#include "platform/ui/controls/win_codes.h"
 
 namespace zl::browser {
 

@@ -1,6 +1,6 @@
 #include "browser/ui/pref_page.h"
 
-#include "platform/ui/data_exchange.h"
+#include "platform/ui/dialogs/data_exchange.h"
 
 namespace zl::browser {
 

@@ -4,10 +4,10 @@
 #include "browser/ui/transfer_dlg_template.h"
 #include "framework/resource/res_string.h"
 #include "platform/module/module_table.h"
-#include "platform/ui/animation.h"
-#include "platform/ui/progress_bar.h"
-#include "platform/ui/qt_text.h"
-#include "platform/ui/static_text.h"
+#include "platform/ui/controls/animation.h"
+#include "platform/ui/controls/progress_bar.h"
+#include "platform/ui/controls/qt_text.h"
+#include "platform/ui/controls/static_text.h"
 
 #include <QFontMetrics>
 

@@ -18,9 +18,9 @@
 #include "dialing/pp_modset.h"
 #include "dialing/setup.h"
 #include "dialing/store/dial_functions.h"
-#include "platform/ui/dialog_builder.h"
-#include "platform/ui/vrel_property_page.h"
-#include "platform/ui/vrel_property_sheet.h"
+#include "platform/ui/dialogs/dialog_builder.h"
+#include "platform/ui/dialogs/vrel_property_page.h"
+#include "platform/ui/dialogs/vrel_property_sheet.h"
 
 #include <QApplication>
 #include <QStringList>

@@ -3,7 +3,7 @@
 #include "engine/prompts/login_dlg.h"
 #include "engine/prompts/password_dlg.h"
 
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/win_codes.h"
 
 #include <QApplication>
 #include <QWidget>

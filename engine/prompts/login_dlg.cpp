@@ -5,9 +5,9 @@
 #include "engine/site_settings.h"
 
 #include "platform/module/module_table.h"
-#include "platform/ui/buttons.h"
-#include "platform/ui/edit.h"
-#include "platform/ui/static_text.h"
+#include "platform/ui/controls/buttons.h"
+#include "platform/ui/controls/edit.h"
+#include "platform/ui/controls/static_text.h"
 
 namespace zl::engine {
 

@@ -5,7 +5,7 @@
 #include "engine/site_settings.h"
 
 #include "platform/module/module_table.h"
-#include "platform/ui/static_text.h"
+#include "platform/ui/controls/static_text.h"
 
 namespace zl::engine {
 

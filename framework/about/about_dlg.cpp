@@ -3,9 +3,9 @@
 #include "framework/locale/locale_info.h"
 #include "framework/resource/resource_ids.h"
 #include "framework/resource/resource_library.h"
-#include "platform/ui/animation.h"
-#include "platform/ui/data_exchange.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/animation.h"
+#include "platform/ui/dialogs/data_exchange.h"
+#include "platform/ui/controls/win_codes.h"
 
 #include <QAbstractButton>
 #include <QEvent>

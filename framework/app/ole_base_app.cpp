@@ -1,8 +1,8 @@
 #include "framework/app/ole_base_app.h"
 
-#include "framework/app/startup_services.h"
-#include "framework/notify/sound_events.h"
-#include "framework/olebase/base_frame.h"
+#include "framework/startup/startup_services.h"
+#include "framework/sound/sound_events.h"
+#include "framework/frames/base_frame.h"
 #include "framework/olebase/ole_base_frame.h"
 #include "framework/notify/transfer_notify.h"
 #include "framework/registry/registry_key.h"
@@ -10,12 +10,12 @@
 #include "framework/resource/res_string.h"
 #include "framework/resource/resource_library.h"
 #include "platform/app/app_context.h"
-#include "platform/ui/command.h"
-#include "platform/ui/command_ids.h"
-#include "platform/ui/help_service.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/modal_run.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/docview/command.h"
+#include "platform/ui/docview/command_ids.h"
+#include "platform/ui/services/help_service.h"
+#include "platform/ui/services/message_box.h"
+#include "platform/ui/dialogs/modal_run.h"
+#include "platform/ui/controls/win_codes.h"
 
 #include <QApplication>
 #include <QPageSetupDialog>

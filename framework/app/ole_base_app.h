@@ -19,8 +19,8 @@
 
 #include "framework/url/url_pattern_table.h"
 #include "platform/storage/clsid.h"
-#include "platform/ui/single_doc_template.h"
-#include "platform/ui/win_app.h"
+#include "platform/ui/docview/single_doc_template.h"
+#include "platform/ui/docview/win_app.h"
 
 #include <QPointer>
 #include <QWidget>

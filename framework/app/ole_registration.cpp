@@ -11,9 +11,9 @@
 #include "framework/resource/resource_ids.h"
 #include "framework/resource/resource_library.h"
 #include "framework/url/url_handlers.h"
-#include "platform/ui/command_ids.h"
-#include "platform/ui/menu.h"
-#include "platform/ui/single_doc_template.h"
+#include "platform/ui/docview/command_ids.h"
+#include "platform/ui/services/menu.h"
+#include "platform/ui/docview/single_doc_template.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #include "framework/bars/ani_bar.h"
 
-#include "platform/ui/animation.h"
+#include "platform/ui/controls/animation.h"
 
 namespace zl::fw {
 

@@ -6,9 +6,9 @@
 #include "platform/app/app_context.h"
 #include "platform/archive/archive.h"
 #include "platform/module/module.h"
-#include "platform/ui/bitmaps.h"
-#include "platform/ui/frame_wnd.h"
-#include "platform/ui/qt_text.h"
+#include "platform/ui/services/bitmaps.h"
+#include "platform/ui/docview/frame_wnd.h"
+#include "platform/ui/controls/qt_text.h"
 
 #include <QMainWindow>
 

@@ -1,7 +1,7 @@
 #include "framework/bars/ws_status_bar.h"
 
-#include "platform/ui/animation.h"
-#include "platform/ui/qt_text.h"
+#include "platform/ui/controls/animation.h"
+#include "platform/ui/controls/qt_text.h"
 
 #include <QLabel>
 #include <QProgressBar>

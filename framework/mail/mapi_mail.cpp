@@ -1,7 +1,7 @@
 #include "framework/mail/mapi_mail.h"
 
-#include "platform/ui/message_box.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/services/message_box.h"
+#include "platform/ui/controls/win_codes.h"
 
 namespace zl::fw {
 

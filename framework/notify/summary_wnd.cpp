@@ -1,13 +1,13 @@
 #include "framework/notify/summary_wnd.h"
 
 #include "platform/app/app_context.h"
-#include "platform/ui/frame_wnd.h"
-#include "platform/ui/menu.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/qt_text.h"
-#include "platform/ui/view.h"
-#include "platform/ui/win_app.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/docview/frame_wnd.h"
+#include "platform/ui/services/menu.h"
+#include "platform/ui/services/message_box.h"
+#include "platform/ui/controls/qt_text.h"
+#include "platform/ui/docview/view.h"
+#include "platform/ui/docview/win_app.h"
+#include "platform/ui/controls/win_codes.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "framework/odlist/file_type_cache.h"
 
 #include "framework/registry/registry_key.h"
-#include "platform/ui/qt_text.h"
+#include "platform/ui/controls/qt_text.h"
 
 #include <QApplication>
 #include <QDesktopServices>

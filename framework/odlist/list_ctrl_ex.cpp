@@ -1,6 +1,6 @@
 #include "framework/odlist/list_ctrl_ex.h"
 
-#include "platform/ui/window.h"
+#include "platform/ui/controls/window.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -2,10 +2,10 @@
 
 #include "framework/odlist/list_notifier.h"
 #include "framework/odlist/od_report_view.h"
-#include "platform/ui/control_id.h"
-#include "platform/ui/notify.h"
-#include "platform/ui/qt_text.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/control_id.h"
+#include "platform/ui/controls/notify.h"
+#include "platform/ui/controls/qt_text.h"
+#include "platform/ui/controls/window.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

@@ -12,8 +12,8 @@
 
 #include "framework/odlist/list_view_codes.h"
 #include "framework/odlist/od_list_model.h"
-#include "platform/ui/image_list.h"
-#include "platform/ui/notify.h"
+#include "platform/ui/controls/image_list.h"
+#include "platform/ui/controls/notify.h"
 
 #include <QFont>
 #include <QWidget>

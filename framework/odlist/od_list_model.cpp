@@ -1,7 +1,7 @@
 #include "framework/odlist/od_list_model.h"
 
 #include "framework/odlist/od_list.h"
-#include "platform/ui/qt_text.h"
+#include "platform/ui/controls/qt_text.h"
 
 #include <QListView>
 

@@ -2,8 +2,8 @@
 
 #include "framework/propsht/prop_sheet_page.h"
 #include "framework/propsht/prop_sheet_page_lite.h"
-#include "platform/ui/property_sheet.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/dialogs/property_sheet.h"
+#include "platform/ui/controls/win_codes.h"
 
 #include <QPushButton>
 

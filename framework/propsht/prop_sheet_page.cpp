@@ -1,7 +1,7 @@
 #include "framework/propsht/prop_sheet_page.h"
 
-#include "platform/ui/data_exchange.h"
-#include "platform/ui/property_sheet.h"
+#include "platform/ui/dialogs/data_exchange.h"
+#include "platform/ui/dialogs/property_sheet.h"
 
 namespace zl::fw {
 

@@ -1,11 +1,11 @@
 #include "framework/propsht/prop_sheet_page_lite.h"
 
-#include "platform/ui/buttons.h"
-#include "platform/ui/data_exchange.h"
-#include "platform/ui/property_sheet.h"
-#include "platform/ui/win_codes.h"
-#include "platform/ui/window.h"
-#include "platform/ui/window_text.h"
+#include "platform/ui/controls/buttons.h"
+#include "platform/ui/dialogs/data_exchange.h"
+#include "platform/ui/dialogs/property_sheet.h"
+#include "platform/ui/controls/win_codes.h"
+#include "platform/ui/controls/window.h"
+#include "platform/ui/controls/window_text.h"
 
 namespace zl::fw {
 

@@ -2,9 +2,9 @@
 
 #include "platform/app/app_context.h"
 #include "framework/propsht/wizard_sheet.h"
-#include "platform/ui/bitmaps.h"
-#include "platform/ui/buttons.h"
-#include "platform/ui/property_sheet.h"
+#include "platform/ui/services/bitmaps.h"
+#include "platform/ui/controls/buttons.h"
+#include "platform/ui/dialogs/property_sheet.h"
 
 #include <QFontMetrics>
 #include <QGridLayout>

@@ -1,9 +1,9 @@
 #include "framework/textview/text_view.h"
 
 #include "framework/textview/text_view_helpers.h"
-#include "platform/ui/command_ids.h"
-#include "platform/ui/find_dialog.h"
-#include "platform/ui/modal_run.h"
+#include "platform/ui/docview/command_ids.h"
+#include "platform/ui/dialogs/find_dialog.h"
+#include "platform/ui/dialogs/modal_run.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>

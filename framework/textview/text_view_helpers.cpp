@@ -1,7 +1,7 @@
 #include "framework/textview/text_view_helpers.h"
 
-#include "platform/ui/command.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/docview/command.h"
+#include "platform/ui/controls/win_codes.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,12 +4,12 @@
 #include "framework/textview/text_view.h"
 #include "framework/textview/text_view_helpers.h"
 #include "framework/url/url_handlers.h"
-#include "platform/ui/command.h"
-#include "platform/ui/command_ids.h"
-#include "platform/ui/menu.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/qt_text.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/docview/command.h"
+#include "platform/ui/docview/command_ids.h"
+#include "platform/ui/services/menu.h"
+#include "platform/ui/services/message_box.h"
+#include "platform/ui/controls/qt_text.h"
+#include "platform/ui/controls/win_codes.h"
 
 #include <QContextMenuEvent>
 #include <QCursor>

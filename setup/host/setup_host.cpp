@@ -6,7 +6,7 @@
 // installation in place of the home folder and the local file systems. Everything goes where
 // HOME and the XDG folders say, and the settings where ZEPHLINE_REGISTRY says.
 
-#include "platform/ui/vrel_wizard_sheet.h"
+#include "platform/ui/dialogs/vrel_wizard_sheet.h"
 #include "setup/reg_values.h"
 #include "setup/scan_roots.h"
 #include "setup/zeph_setup.h"

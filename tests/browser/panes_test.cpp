@@ -2,8 +2,8 @@
 #include "browser/panes/dl_view.h"
 #include "browser/panes/fl_view.h"
 #include "platform/app/app_context.h"
-#include "platform/ui/screenshot.h"
-#include "platform/ui/window.h"
+#include "platform/ui/services/screenshot.h"
+#include "platform/ui/controls/window.h"
 #include "tests/support/qt_app.h"
 
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 // asked, the copy is the selection, and without markers the chunks give the lines of the
 // text in one piece. The first byte picks the chunk size, the capacity and the selection.
 
-#include "browser/ui/color_marker.h"
-#include "browser/ui/roll_buffer.h"
+#include "browser/roll/color_marker.h"
+#include "browser/roll/roll_buffer.h"
 #include "tests/fuzz/fuzz_check.h"
 
 #include <cstddef>

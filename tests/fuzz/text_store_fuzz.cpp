@@ -4,7 +4,7 @@
 // wrap column and lies within its line. The first byte picks the chunk size and the wrap
 // column.
 
-#include "framework/textview/text_store.h"
+#include "framework/textstore/text_store.h"
 #include "tests/fuzz/fuzz_check.h"
 
 #include <algorithm>

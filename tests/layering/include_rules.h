@@ -19,39 +19,30 @@ struct SourceArea
     bool core;                // ships without widgets
 };
 
-// The first match wins: files and sub-folders come before their folders.
+// The first match wins: sub-folders come before their folders. Each folder is of one kind: its
+// files are all core or all UI, as its CMakeLists gives them to a core or a UI target.
 inline constexpr SourceArea kAreas[] = {
     {"platform/ui/", 0, false},
     {"platform/", 0, true},
-    {"framework/propsht/", 1, false},
-    {"framework/helpdialog/", 1, false},
-    // The core files of folders that hold both kinds, as their CMakeLists give them to
-    // framework_core; the rest of those folders, and the folders of windows only, are UI.
-    {"framework/app/local_paths.", 1, true},
-    {"framework/app/startup_services.", 1, true},
-    {"framework/notify/sound_events.", 1, true},
-    {"framework/olebase/file_filter.", 1, true},
-    {"framework/olebase/local_file_name.", 1, true},
-    {"framework/olebase/site_handover.", 1, true},
-    {"framework/textview/ansi_parser.", 1, true},
-    {"framework/textview/attr_line.", 1, true},
-    {"framework/textview/char_parser.", 1, true},
-    {"framework/textview/drag_scroll.", 1, true},
-    {"framework/textview/oem_code_page.", 1, true},
-    {"framework/textview/str_dup_new.", 1, true},
-    {"framework/textview/text_store.", 1, true},
     {"framework/about/", 1, false},
     {"framework/app/", 1, false},
     {"framework/bars/", 1, false},
+    {"framework/filedialogs/", 1, false},
+    {"framework/frames/", 1, false},
+    {"framework/helpdialog/", 1, false},
     {"framework/mail/", 1, false},
+    {"framework/notedialog/", 1, false},
     {"framework/notify/", 1, false},
     {"framework/odlist/", 1, false},
     {"framework/olebase/", 1, false},
+    {"framework/propsht/", 1, false},
     {"framework/textview/", 1, false},
     {"framework/", 1, true},
     {"engine/prompts/", 2, false},
     {"engine/", 2, true},
+    {"browser/history/", 3, true},
     {"browser/listing/", 3, true},
+    {"browser/roll/", 3, true},
     {"browser/tree/", 3, true},
     {"browser/url/", 3, true},
     {"browser/", 3, false},

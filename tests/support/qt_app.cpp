@@ -1,6 +1,6 @@
 #include "tests/support/qt_app.h"
 
-#include "platform/ui/screenshot.h"
+#include "platform/ui/services/screenshot.h"
 
 #include <gtest/gtest.h>
 

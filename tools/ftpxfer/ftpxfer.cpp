@@ -16,7 +16,7 @@
 #include "engine/partial_files.h"
 #include "engine/site_settings.h"
 #include "engine/stor_command.h"
-#include "framework/olebase/local_file_name.h"
+#include "framework/localfiles/local_file_name.h"
 #include "tests/browser/memory_folder_tree.h"
 
 #include <QCoreApplication>

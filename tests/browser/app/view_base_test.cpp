@@ -6,7 +6,7 @@
 #include "browser/panes/dlist.h"
 #include "browser/panes/flist.h"
 #include "browser/app/ole_frame.h"
-#include "platform/ui/screenshot.h"
+#include "platform/ui/services/screenshot.h"
 #include "tests/browser/app/haulmark_run.h"
 #include "tests/framework/olebase/test_container.h"
 

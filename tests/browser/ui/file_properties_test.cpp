@@ -7,8 +7,8 @@
 #include "browser/ui/file_properties_ids.h"
 #include "browser/ui/file_properties_sheet.h"
 #include "engine/item_list.h"
-#include "platform/ui/screenshot.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/services/screenshot.h"
+#include "platform/ui/controls/win_codes.h"
 #include "tests/browser/ui/browser_ui_test.h"
 
 #include <QTabWidget>

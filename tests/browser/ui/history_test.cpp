@@ -1,8 +1,9 @@
-#include "browser/ui/history.h"
+#include "browser/history/history.h"
+#include "browser/ui/history_box.h"
 
 #include "tests/browser/ui/browser_ui_test.h"
 
-#include "platform/ui/dialog_builder.h"
+#include "platform/ui/dialogs/dialog_builder.h"
 
 namespace zl::browser {
 namespace {

@@ -1,6 +1,6 @@
 #include "browser/ui/main_comm_log.h"
 #include "engine/log_texts.h"
-#include "platform/ui/screenshot.h"
+#include "platform/ui/services/screenshot.h"
 #include "tests/support/qt_app.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 #include "browser/ui/new_site_dlg.h"
 
-#include "browser/ui/history.h"
+#include "browser/history/history.h"
 #include "browser/ui/recent_sites.h"
 #include "browser/ui/site_ids.h"
 #include "tests/browser/ui/browser_ui_test.h"
 
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/win_codes.h"
 
 namespace zl::browser {
 namespace {

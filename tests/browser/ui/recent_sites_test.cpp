@@ -1,6 +1,6 @@
 #include "browser/ui/recent_sites.h"
 
-#include "browser/ui/history.h"
+#include "browser/history/history.h"
 #include "tests/browser/ui/browser_ui_test.h"
 
 #include <optional>

@@ -1,6 +1,6 @@
-#include "browser/ui/color_marker.h"
-#include "browser/ui/roll_buffer.h"
-#include "framework/textview/text_store.h"
+#include "browser/roll/color_marker.h"
+#include "browser/roll/roll_buffer.h"
+#include "framework/textstore/text_store.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "browser/ui/color_marker.h"
+#include "browser/roll/color_marker.h"
 #include "browser/ui/roll_data_source.h"
 #include "browser/ui/roll_window.h"
-#include "platform/ui/screenshot.h"
+#include "platform/ui/services/screenshot.h"
 #include "tests/fixtures/spin.h"
 #include "tests/support/qt_app.h"
 

@@ -7,7 +7,7 @@
 
 #include "framework/propsht/prop_sheet.h"
 #include "platform/archive/archive.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/win_codes.h"
 
 #include <QTabWidget>
 

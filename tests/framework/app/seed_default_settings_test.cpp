@@ -1,6 +1,6 @@
-#include "framework/app/local_paths.h"
+#include "framework/localfiles/local_paths.h"
 #include "framework/app/ole_base_app.h"
-#include "framework/notify/sound_events.h"
+#include "framework/sound/sound_events.h"
 #include "framework/registry/registry_key.h"
 #include "framework/registry/registry_names.h"
 #include "platform/app/app_context.h"

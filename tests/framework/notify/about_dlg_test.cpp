@@ -1,7 +1,7 @@
 #include "framework/about/about_dlg.h"
 #include "framework/resource/resource_library.h"
-#include "platform/ui/screenshot.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/services/screenshot.h"
+#include "platform/ui/controls/win_codes.h"
 #include "tests/platform/ui/fakes/ui_fakes.h"
 #include "tests/support/qt_app.h"
 

@@ -1,5 +1,5 @@
 #include "framework/mail/mapi_mail.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/win_codes.h"
 #include "tests/platform/ui/fakes/ui_fakes.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "framework/registry/registry_key.h"
 #include "framework/resource/resource_library.h"
-#include "framework/notify/sound_events.h"
+#include "framework/sound/sound_events.h"
 #include "platform/sound/sound_service.h"
 
 #include <gtest/gtest.h>

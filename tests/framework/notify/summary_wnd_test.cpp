@@ -1,9 +1,9 @@
 #include "framework/notify/summary_wnd.h"
 
 #include "platform/app/app_context.h"
-#include "platform/ui/screenshot.h"
-#include "platform/ui/win_app.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/services/screenshot.h"
+#include "platform/ui/docview/win_app.h"
+#include "platform/ui/controls/win_codes.h"
 #include "tests/platform/ui/fakes/ui_fakes.h"
 #include "tests/support/qt_app.h"
 

@@ -1,9 +1,9 @@
 #include "framework/notify/transfer_notify.h"
 #include "framework/registry/registry_key.h"
 #include "framework/resource/resource_library.h"
-#include "framework/notify/sound_events.h"
+#include "framework/sound/sound_events.h"
 #include "platform/sound/sound_service.h"
-#include "platform/ui/win_app.h"
+#include "platform/ui/docview/win_app.h"
 #include "tests/support/qt_app.h"
 
 #include <gtest/gtest.h>

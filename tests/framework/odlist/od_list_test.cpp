@@ -1,7 +1,7 @@
 #include "framework/odlist/od_list.h"
 
-#include "platform/ui/screenshot.h"
-#include "platform/ui/window.h"
+#include "platform/ui/services/screenshot.h"
+#include "platform/ui/controls/window.h"
 #include "tests/support/qt_app.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "framework/olebase/download_file_name.h"
-#include "framework/olebase/file_filter.h"
-#include "framework/olebase/local_file_name.h"
-#include "framework/olebase/open_file_prompts.h"
+#include "framework/filedialogs/download_file_name.h"
+#include "framework/localfiles/file_filter.h"
+#include "framework/localfiles/local_file_name.h"
+#include "framework/filedialogs/open_file_prompts.h"
 #include "framework/registry/registry_key.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/win_codes.h"
 #include "tests/platform/ui/fakes/ui_fakes.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "framework/helpdialog/help_dialog.h"
-#include "platform/ui/dialog_builder.h"
-#include "platform/ui/help_service.h"
+#include "platform/ui/dialogs/dialog_builder.h"
+#include "platform/ui/services/help_service.h"
 #include "tests/platform/ui/fakes/ui_fakes.h"
 #include "tests/support/qt_app.h"
 

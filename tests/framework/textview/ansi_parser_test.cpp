@@ -1,5 +1,5 @@
-#include "framework/textview/ansi_parser.h"
-#include "framework/textview/text_store.h"
+#include "framework/textstore/ansi_parser.h"
+#include "framework/textstore/text_store.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "framework/textview/text_store.h"
+#include "framework/textstore/text_store.h"
 
 #include <gtest/gtest.h>
 

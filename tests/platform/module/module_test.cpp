@@ -1,7 +1,7 @@
 #include "platform/app/app_context.h"
 #include "platform/module/module.h"
 #include "platform/module/module_table.h"
-#include "platform/ui/control_id.h"
+#include "platform/ui/controls/control_id.h"
 
 #include "tests/support/qt_app.h"
 

@@ -1,6 +1,6 @@
 #include "platform/app/app_context.h"
 #include "platform/module/module.h"
-#include "platform/ui/control_id.h"
+#include "platform/ui/controls/control_id.h"
 
 #include "tests/support/qt_app.h"
 

@@ -1,6 +1,6 @@
-#include "platform/ui/dialog.h"
-#include "platform/ui/dialog_builder.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/dialogs/dialog.h"
+#include "platform/ui/dialogs/dialog_builder.h"
+#include "platform/ui/controls/win_codes.h"
 #include "tests/platform/ui/fakes/ui_fakes.h"
 #include "tests/support/qt_app.h"
 

@@ -1,8 +1,8 @@
-#include "platform/ui/file_dialog.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/modal_run.h"
-#include "platform/ui/screenshot.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/services/file_dialog.h"
+#include "platform/ui/services/message_box.h"
+#include "platform/ui/dialogs/modal_run.h"
+#include "platform/ui/services/screenshot.h"
+#include "platform/ui/controls/win_codes.h"
 #include "tests/platform/ui/fakes/ui_fakes.h"
 #include "tests/support/qt_app.h"
 

@@ -1,8 +1,8 @@
-#include "platform/ui/dialog_builder.h"
-#include "platform/ui/property_page.h"
-#include "platform/ui/property_sheet.h"
-#include "platform/ui/screenshot.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/dialogs/dialog_builder.h"
+#include "platform/ui/dialogs/property_page.h"
+#include "platform/ui/dialogs/property_sheet.h"
+#include "platform/ui/services/screenshot.h"
+#include "platform/ui/controls/win_codes.h"
 #include "tests/platform/ui/fakes/ui_fakes.h"
 #include "tests/support/qt_app.h"
 

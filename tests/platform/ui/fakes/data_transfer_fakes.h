@@ -4,8 +4,8 @@
 // holds its data itself and tells its readers as the real one does; the drag fake plays the
 // drop target with a script, and says whether the mouse button is held.
 
-#include "platform/ui/clipboard_service.h"
-#include "platform/ui/drag_service.h"
+#include "platform/ui/services/clipboard_service.h"
+#include "platform/ui/services/drag_service.h"
 
 #include <QMimeData>
 

@@ -1,8 +1,8 @@
 #include "tests/platform/ui/fakes/ui_fakes.h"
 
-#include "platform/ui/command.h"
-#include "platform/ui/control_id.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/docview/command.h"
+#include "platform/ui/controls/control_id.h"
+#include "platform/ui/controls/win_codes.h"
 
 #include <gtest/gtest.h>
 
