@@ -127,8 +127,10 @@ int main(int argc, char** argv)
     for (int round = 0; round < kRounds && !failed; ++round) {
         fs::remove(local / "ours.bin");
         fs::remove(local / "curl.bin");
-        const double a = timed({ftpxfer.string(), "get", site + "big.bin", (local / "ours.bin").string()});
-        const double b = timed({kCurl, "-s", "-o", (local / "curl.bin").string(), site + "big.bin"});
+        const double a = timed(
+            {ftpxfer.string(), "get", site + "big.bin", (local / "ours.bin").string()});
+        const double b = timed(
+            {kCurl, "-s", "-o", (local / "curl.bin").string(), site + "big.bin"});
         const double c = timed({ftpxfer.string(), "put", uploads + "ours.bin", source.string()});
         const double d = timed({kCurl, "-s", "-T", source.string(), uploads + "curl.bin"});
         failed = a < 0 || b < 0 || c < 0 || d < 0 ||

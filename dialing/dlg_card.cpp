@@ -6,7 +6,9 @@
 
 namespace zl::dialing {
 
-CDlgNewCard::CDlgNewCard(QWidget* parent) : Dialog(IDD_NEW_CARD, parent, LinkedLibraryModule()) {}
+CDlgNewCard::CDlgNewCard(QWidget* parent) : Dialog(IDD_NEW_CARD, parent, LinkedLibraryModule())
+{
+}
 
 void CDlgNewCard::DoDataExchange(ui::DataExchange* dx)
 {

@@ -21,11 +21,16 @@ struct Token {
 
 // In the order the lists show them.
 constexpr Token kTokens[] = {
-    {IDS_STEP_UNUSED, 0},           {IDS_STEP_SERVICE_ACCESS, 1},
-    {IDS_STEP_RECIPIENT, 2},        {IDS_STEP_CARD_NUMBER, 3},
-    {IDS_STEP_SECOND_DIAL_TONE, 4}, {IDS_STEP_PULSE, 6},
-    {IDS_STEP_TONE, 7},             {IDS_STEP_HOOKFLASH, 9},
-    {IDS_STEP_BONG, 5},             {IDS_STEP_WAIT, CDlgDialSequence::kWait},
+    {IDS_STEP_UNUSED, 0},
+    {IDS_STEP_SERVICE_ACCESS, 1},
+    {IDS_STEP_RECIPIENT, 2},
+    {IDS_STEP_CARD_NUMBER, 3},
+    {IDS_STEP_SECOND_DIAL_TONE, 4},
+    {IDS_STEP_PULSE, 6},
+    {IDS_STEP_TONE, 7},
+    {IDS_STEP_HOOKFLASH, 9},
+    {IDS_STEP_BONG, 5},
+    {IDS_STEP_WAIT, CDlgDialSequence::kWait},
 };
 
 constexpr int kMinSeconds = 1;

@@ -19,10 +19,9 @@ CPPModemData::CPPModemData(CDataParameters* data)
 
 const ui::VrelRuntimeClass& CPPModemData::RuntimeClass()
 {
-    static const ui::VrelRuntimeClass cls{"CPPModemData", &ui::CVrelPropertyPage::RuntimeClass(),
-                                          []() -> ui::CVrelPropertyPage* {
-                                              return new CPPModemData;
-                                          }};
+    static const ui::VrelRuntimeClass cls{
+        "CPPModemData", &ui::CVrelPropertyPage::RuntimeClass(),
+        []() -> ui::CVrelPropertyPage* { return new CPPModemData; }};
     return cls;
 }
 

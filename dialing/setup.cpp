@@ -125,8 +125,7 @@ void doModemSetup(QWidget* parent, std::uint16_t applicationType, std::uint32_t 
     sheet.DoModal();
 }
 
-void doModemSetup(ui::CVrelPropertySheet* sheet, std::uint16_t applicationType,
-                  std::uint32_t flags)
+void doModemSetup(ui::CVrelPropertySheet* sheet, std::uint16_t applicationType, std::uint32_t flags)
 {
     if (sheet == nullptr)
         return;

@@ -11,9 +11,18 @@ namespace {
 
 constexpr std::array kLoginStepNames = {
     "waiting for passwords",
-    "firewall greeting", "firewall user",  "firewall password", "asking firewall password",
-    "greeting",          "greeting read",  "asking login",      "user",
-    "asking password",   "password",       "logged on",         "failed",
+    "firewall greeting",
+    "firewall user",
+    "firewall password",
+    "asking firewall password",
+    "greeting",
+    "greeting read",
+    "asking login",
+    "user",
+    "asking password",
+    "password",
+    "logged on",
+    "failed",
 };
 static_assert(kLoginStepNames.size() == static_cast<std::size_t>(LoginStep::Failed) + 1);
 

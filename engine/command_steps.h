@@ -11,16 +11,16 @@ Q_DECLARE_LOGGING_CATEGORY(engineSteps)
 
 enum class LoginStep {
     WaitingForPasswords,  // the session's record waits for the secret store
-    FirewallGreeting,  // the firewall's greeting is awaited
-    FirewallUser,      // USER sent to the firewall
-    FirewallPassword,  // PASS sent to the firewall
+    FirewallGreeting,     // the firewall's greeting is awaited
+    FirewallUser,         // USER sent to the firewall
+    FirewallPassword,     // PASS sent to the firewall
     AskingFirewallPassword,
-    Greeting,          // the site's greeting is awaited
-    GreetingRead,      // its first line is read, the rest of it is awaited
+    Greeting,      // the site's greeting is awaited
+    GreetingRead,  // its first line is read, the rest of it is awaited
     AskingLogin,
-    User,              // USER sent
+    User,  // USER sent
     AskingPassword,
-    Password,          // PASS sent
+    Password,  // PASS sent
     LoggedOn,
     Failed,
 };

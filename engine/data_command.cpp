@@ -9,10 +9,10 @@
 #include "platform/net/winsock_errors.h"
 
 #include <arpa/inet.h>
-#include <charconv>
-#include <cstdio>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <charconv>
+#include <cstdio>
 
 namespace zl::engine {
 
@@ -24,8 +24,8 @@ constexpr auto kProgressInterval = std::chrono::milliseconds(40);
 constexpr auto kReadSlice = std::chrono::milliseconds(20);
 
 constexpr long kListenEvents = zl::FD_READ | zl::FD_WRITE | zl::FD_ACCEPT | zl::FD_CONNECT;
-constexpr long kPassiveEvents =
-    zl::FD_READ | zl::FD_WRITE | zl::FD_ACCEPT | zl::FD_CONNECT | zl::FD_CLOSE;
+constexpr long kPassiveEvents = zl::FD_READ | zl::FD_WRITE | zl::FD_ACCEPT | zl::FD_CONNECT |
+                                zl::FD_CLOSE;
 
 unsigned lastError()
 {
@@ -134,9 +134,7 @@ bool DataCommand::OnSetupReply(const ReplyLine& reply)
             ChangeStep(m_step, DataStep::VerbSent);
         }
         break;
-    default:
-        EndTransfer(CommandState::Failed);
-        break;
+    default: EndTransfer(CommandState::Failed); break;
     }
     return false;
 }
@@ -189,8 +187,7 @@ void DataCommand::OnReply(const ReplyLine& reply)
             return;
         }
         break;
-    default:
-        break;
+    default: break;
     }
     LogError(reply.text);
     EndTransfer(CommandState::Failed);
@@ -501,7 +498,9 @@ void DataCommand::DataClosed()
         ItemEnded();
 }
 
-void DataCommand::OnDataEnd() {}
+void DataCommand::OnDataEnd()
+{
+}
 
 bool DataCommand::Cancel()
 {

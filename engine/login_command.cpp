@@ -54,7 +54,8 @@ void LoginCommand::Start()
         // The old connection ends first: the session is disconnected before it connects anew.
         GetOwner().CloseControl();
         // Every attempt begins again with the firewall's own steps and a fresh greeting.
-        ChangeStep(m_step, m_settings->useFirewall ? LoginStep::FirewallGreeting : LoginStep::Greeting);
+        ChangeStep(m_step,
+                   m_settings->useFirewall ? LoginStep::FirewallGreeting : LoginStep::Greeting);
         m_attemptLost = false;
         GetOwner().SetStatus(SessionStatus::Connecting, 0);
         if (!IsRunning() || OpenControl() || !NextAttempt())
@@ -67,7 +68,8 @@ void LoginCommand::Start()
 bool LoginCommand::WaitForPasswords()
 {
     SiteSettings* session = GetSettings();
-    if (m_step == LoginStep::WaitingForPasswords || session == nullptr || !session->PasswordsPending())
+    if (m_step == LoginStep::WaitingForPasswords || session == nullptr ||
+        !session->PasswordsPending())
         return false;
     Command::Start();
     SetState(CommandState::Running);
@@ -304,8 +306,9 @@ bool LoginCommand::SendLine(const char* verb, std::initializer_list<Piece> piece
 {
     for (const Piece& piece : pieces) {
         if (!IsSafeLineText(piece.text)) {
-            LogError("Log: a user name, password or host name holds a line break or NUL; "
-                     "nothing sent\r\n");
+            LogError(
+                "Log: a user name, password or host name holds a line break or NUL; "
+                "nothing sent\r\n");
             Fail();
             return false;
         }
@@ -359,7 +362,8 @@ bool LoginCommand::PromptLogin()
     bool ok = false;
     if (LoginPrompt* prompt = GetLoginPrompt()) {
         const CallbackGuard guard(*this);
-        ok = prompt->AskLogin(*m_settings, FormatPromptText(kPromptLoginText, m_settings->hostName));
+        ok = prompt->AskLogin(*m_settings,
+                              FormatPromptText(kPromptLoginText, m_settings->hostName));
     }
     if (IsRunning())
         ChangeStep(m_step, before);

@@ -64,8 +64,8 @@ void SiteSettings::SetDefaults()
     anonymousPassword = GetDefaultEmail();
     downloadFolder = GetDefaultDownloadPath();
     const SystemColours colours = GetSystemColours();
-    reservedColours = {colours.window, kPureRed, colours.windowText, colours.windowText,
-                       colours.windowText, 7};
+    reservedColours = {colours.window,     kPureRed,           colours.windowText,
+                       colours.windowText, colours.windowText, 7};
 }
 
 std::string SiteSettings::GetDefaultEmail()

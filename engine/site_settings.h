@@ -57,10 +57,18 @@ struct SitePart {
 // The program-wide options (the download folder and two colours come from the registry and the
 // palette, see SiteSettings::SetDefaults).
 struct OptionsPart {
-    enum FirewallType { firewallSiteHost = 0, firewallUserAfterLogon = 1, firewallUserNoLogon = 2,
-                        firewallProxyOpen = 3 };
-    enum CompletionFlag : std::uint32_t { restoreWindow = 1, makeSound = 2, showMessage = 4,
-                                          refreshHost = 8 };
+    enum FirewallType {
+        firewallSiteHost = 0,
+        firewallUserAfterLogon = 1,
+        firewallUserNoLogon = 2,
+        firewallProxyOpen = 3
+    };
+    enum CompletionFlag : std::uint32_t {
+        restoreWindow = 1,
+        makeSound = 2,
+        showMessage = 4,
+        refreshHost = 8
+    };
 
     bool useFirewall = false;
     bool passiveMode = false;

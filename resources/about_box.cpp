@@ -30,7 +30,8 @@ void buildAboutBox(QWidget* dialog)
     dialog->setWindowTitle(QStringLiteral("About"));
 
     auto* texts = new QVBoxLayout;
-    addText(dialog, zl::fw::IDC_ABOUT_TITLE, texts)->setStyleSheet(QStringLiteral("font-weight: bold"));
+    addText(dialog, zl::fw::IDC_ABOUT_TITLE, texts)
+        ->setStyleSheet(QStringLiteral("font-weight: bold"));
     addText(dialog, zl::fw::IDC_ABOUT_VERSION, texts);
     addText(dialog, zl::fw::IDC_ABOUT_BUILD, texts);
     QLabel* notice = addText(dialog, zl::fw::IDC_ABOUT_NOTICE, texts);

@@ -5,7 +5,9 @@
 
 namespace zl::setup {
 
-CIpAddrPage::CIpAddrPage(TcpIpSettings* settings) : TcpIpPage(kDlgIpAddr, settings) {}
+CIpAddrPage::CIpAddrPage(TcpIpSettings* settings) : TcpIpPage(kDlgIpAddr, settings)
+{
+}
 
 bool CIpAddrPage::OnInitDialog()
 {

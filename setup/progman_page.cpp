@@ -9,7 +9,9 @@
 
 namespace zl::setup {
 
-CProgmanPage::CProgmanPage(SetupInfo* info) : SetupWizardPage(kDlgProgman), m_info(info) {}
+CProgmanPage::CProgmanPage(SetupInfo* info) : SetupWizardPage(kDlgProgman), m_info(info)
+{
+}
 
 bool CProgmanPage::OnInitDialog()
 {
@@ -38,9 +40,10 @@ bool CProgmanPage::OnKillActive()
 {
     const std::string group = ControlText(kIdcGroup);
     if (!IsValidGroupName(group)) {
-        Message("A program group is one menu folder: its name must not be empty, \".\" or "
-                "\"..\", and must not contain \"/\" or control characters.",
-                "Program Group", zl::ui::MB_ICONEXCLAMATION);
+        Message(
+            "A program group is one menu folder: its name must not be empty, \".\" or "
+            "\"..\", and must not contain \"/\" or control characters.",
+            "Program Group", zl::ui::MB_ICONEXCLAMATION);
         if (QWidget* combo = GetDlgItem(kIdcGroup))
             combo->setFocus();
         return false;

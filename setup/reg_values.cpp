@@ -60,7 +60,8 @@ private:
 
 }  // namespace
 
-bool RegReadString(HKEY root, std::string_view keyPath, std::string_view valueName, std::string* out)
+bool RegReadString(HKEY root, std::string_view keyPath, std::string_view valueName,
+                   std::string* out)
 {
     const std::optional<std::vector<std::string_view>> levels = SplitPath(keyPath);
     if (!levels)
@@ -128,8 +129,8 @@ bool RegWriteString(HKEY root, std::string_view keyPath, std::string_view valueN
     std::string value(text);
     value.push_back('\0');
     return RegWriteValue(root, keyPath, valueName, REG_SZ,
-                  reinterpret_cast<const std::uint8_t*>(value.data()),
-                  static_cast<std::uint32_t>(value.size()));
+                         reinterpret_cast<const std::uint8_t*>(value.data()),
+                         static_cast<std::uint32_t>(value.size()));
 }
 
 namespace {

@@ -1,7 +1,7 @@
 #include "setup/zeph_setup.h"
 
-#include "platform/ui/services/message_box.h"
 #include "platform/ui/controls/win_codes.h"
+#include "platform/ui/services/message_box.h"
 #include "setup/copy_gauge.h"
 #include "setup/install_sequence.h"
 #include "setup/reg_values.h"
@@ -24,8 +24,9 @@ std::string ResultText(const InstallResult& result, const std::string& folder)
 {
     std::string text = result.installed
                            ? "Zephline was installed in \"" + folder + "\"."
-                           : std::string("Zephline was not installed. What the setup had copied "
-                                         "and written is removed again.");
+                           : std::string(
+                                 "Zephline was not installed. What the setup had copied "
+                                 "and written is removed again.");
     if (!result.failures.empty())
         text += result.installed ? "\n\nBut:" : "\n\nWhat failed:";
     for (const std::string& failure : result.failures)
@@ -51,8 +52,9 @@ bool ZephDoSetup(zl::ui::CVrelWizardSheet* sheet, int mode, const std::string& s
         return false;
 
     if (IsTcpIpInstalled() == 0 && GetPlatformId() == kPlatformMultiUser) {
-        zl::ui::AfxMessageBox("The TCP/IP Stack was not ptoperly installed.\n For Zephline to work "
-                              "you need to install the stack, and run the setup again");
+        zl::ui::AfxMessageBox(
+            "The TCP/IP Stack was not ptoperly installed.\n For Zephline to work "
+            "you need to install the stack, and run the setup again");
         return false;
     }
 
@@ -70,9 +72,10 @@ bool ZephDoSetup(zl::ui::CVrelWizardSheet* sheet, int mode, const std::string& s
     const InstallResult result = InstallComponents(info, library, request);
     gauge.hide();
     const bool whole = result.installed && result.failures.empty();
-    zl::ui::AfxMessageBox(ResultText(result, info.installFolder),
-                          whole ? zl::ui::MB_ICONINFORMATION
-                                : result.installed ? zl::ui::MB_ICONEXCLAMATION : zl::ui::MB_ICONSTOP);
+    zl::ui::AfxMessageBox(ResultText(result, info.installFolder), whole ? zl::ui::MB_ICONINFORMATION
+                                                                  : result.installed
+                                                                      ? zl::ui::MB_ICONEXCLAMATION
+                                                                      : zl::ui::MB_ICONSTOP);
     return result.installed;
 }
 

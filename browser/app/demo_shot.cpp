@@ -48,7 +48,8 @@ void StartDemoShot(const std::string& path)
             return;
         timer->stop();
         QWidget* main = ui::AfxGetMainWnd();
-        const bool saved = main != nullptr && main->grab().save(QString::fromStdString(path), "PNG");
+        const bool saved = main != nullptr &&
+                           main->grab().save(QString::fromStdString(path), "PNG");
         PostQuitMessage(saved && !timedOut ? 0 : 1);
     });
     timer->start(kPollMs);

@@ -18,10 +18,10 @@
 #include "framework/localfiles/local_paths.h"
 #include "framework/registry/registry_key.h"
 #include "platform/event/message_pump.h"
-#include "platform/ui/docview/command_ids.h"
-#include "platform/ui/services/message_box.h"
-#include "platform/ui/docview/win_app.h"
 #include "platform/ui/controls/win_codes.h"
+#include "platform/ui/docview/command_ids.h"
+#include "platform/ui/docview/win_app.h"
+#include "platform/ui/services/message_box.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -281,7 +281,8 @@ bool CFtpDoc::StartDownload(const std::string& file, const std::string& size, ch
     (void)type;
     const std::string name = LastComponent(file);
     if (name.empty() || name == "." || name == "..") {
-        ui::AfxMessageBox("The address names no file to download.", ui::MB_OK | ui::MB_ICONEXCLAMATION);
+        ui::AfxMessageBox("The address names no file to download.",
+                          ui::MB_OK | ui::MB_ICONEXCLAMATION);
         return false;
     }
     std::string folder = m_settings.downloadFolder;
@@ -346,13 +347,15 @@ bool CFtpDoc::OpenURL(std::string_view url, bool commandLine)
 {
     const FtpUrl parts = SiteFromURL(url, true);
     if (parts.kind == FtpUrlKind::File) {
-        m_settings.transferType = parts.type.value_or('i') == 'a' ? engine::SitePart::transferAscii
-                                                                  : engine::SitePart::transferBinary;
+        m_settings.transferType = parts.type.value_or('i') == 'a'
+                                      ? engine::SitePart::transferAscii
+                                      : engine::SitePart::transferBinary;
         // Only a download the command line asked for ends the program when it is done.
         if (commandLine)
             m_bQuitWhenDone = true;
         m_settings.downloadFolder = DownloadFolderFor(parts.requestedLocalFolder);
-        if (!StartDownload(parts.file.value_or(""), parts.size.value_or(""), parts.type.value_or('i')) &&
+        if (!StartDownload(parts.file.value_or(""), parts.size.value_or(""),
+                           parts.type.value_or('i')) &&
             m_transfers.empty() && commandLine)
             PostQuitMessage(0);
         return true;

@@ -84,7 +84,8 @@ bool TempFileDataSource::MakeTempPaths()
     engine::ItemList paths(m_pRemoteItems->GetCount());
     for (int i = 0; i < m_pRemoteItems->GetCount(); ++i) {
         const std::string* name = m_pRemoteItems->GetAt(i);
-        const std::optional<std::string> path = name != nullptr ? m_folder.TargetFor(*name) : std::nullopt;
+        const std::optional<std::string> path = name != nullptr ? m_folder.TargetFor(*name)
+                                                                : std::nullopt;
         if (!path || !paths.Add(*path))
             return false;
     }

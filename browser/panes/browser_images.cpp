@@ -49,8 +49,7 @@ void DrawFolder(QPainter& painter, const QRect& cell, Mark mark, QStyle::Standar
         painter.drawRect(corner.left() + side / 5, corner.center().y() - side / 8,
                          side - 2 * (side / 5), std::max(2, side / 4));
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

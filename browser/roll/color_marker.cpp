@@ -27,8 +27,7 @@ int MakeColorMarker(char* buffer, int size, COLORREF colour)
     return 0;
 }
 
-int MakeColorMarker(char* buffer, int size, std::uint8_t red, std::uint8_t green,
-                    std::uint8_t blue)
+int MakeColorMarker(char* buffer, int size, std::uint8_t red, std::uint8_t green, std::uint8_t blue)
 {
     return MakeColorMarker(buffer, size,
                            static_cast<COLORREF>(red) | (static_cast<COLORREF>(green) << 8) |

@@ -90,7 +90,7 @@ std::u32string_view RollLine::Shown() const
 std::size_t RollLine::OwedMarkerBytes() const
 {
     return !m_tail.empty() && m_tail.front() == kColorMarkerLead ? kColorMarkerSize - m_tail.size()
-                                                                  : 0;
+                                                                 : 0;
 }
 
 std::vector<RollRun> RollLine::Runs(std::pair<int, int> selection, int columns) const

@@ -6,8 +6,8 @@
 #include "engine/prompts/line_text_check.h"
 #include "framework/resource/res_string.h"
 #include "platform/module/module_table.h"
-#include "platform/ui/dialogs/data_exchange.h"
 #include "platform/ui/controls/static_text.h"
+#include "platform/ui/dialogs/data_exchange.h"
 
 namespace zl::browser {
 

@@ -5,8 +5,8 @@
 #include "browser/ui/small_dialog_ids.h"
 #include "platform/module/module_table.h"
 #include "platform/ui/controls/buttons.h"
-#include "platform/ui/dialogs/data_exchange.h"
 #include "platform/ui/controls/win_codes.h"
+#include "platform/ui/dialogs/data_exchange.h"
 
 namespace zl::browser {
 

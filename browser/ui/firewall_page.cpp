@@ -5,8 +5,8 @@
 #include "engine/prompts/line_text_check.h"
 #include "platform/module/module_table.h"
 #include "platform/ui/controls/buttons.h"
-#include "platform/ui/dialogs/data_exchange.h"
 #include "platform/ui/controls/win_codes.h"
+#include "platform/ui/dialogs/data_exchange.h"
 
 #include <algorithm>
 
@@ -25,8 +25,7 @@ constexpr int kLogonFields[] = {kFirewallUser, kFirewallPassword, kFirewallRemem
 
 }  // namespace
 
-FirewallPage::FirewallPage(engine::SiteSettings* target)
-    : PrefPage(kFirewallPage, nullptr, target)
+FirewallPage::FirewallPage(engine::SiteSettings* target) : PrefPage(kFirewallPage, nullptr, target)
 {
 }
 
@@ -89,8 +88,8 @@ void FirewallPage::OnCommand(unsigned code, unsigned id)
         m_passwordEdited = true;
     if (code != zl::ui::BN_CLICKED)
         return;
-    const bool typeRadio =
-        std::find(std::begin(kTypeRadios), std::end(kTypeRadios), control) != std::end(kTypeRadios);
+    const bool typeRadio = std::find(std::begin(kTypeRadios), std::end(kTypeRadios), control) !=
+                           std::end(kTypeRadios);
     if (control == kUseFirewall || typeRadio)
         ApplyEnableRule();
 }

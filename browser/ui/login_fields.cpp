@@ -10,9 +10,9 @@
 #include "platform/ui/controls/buttons.h"
 #include "platform/ui/controls/combo_box.h"
 #include "platform/ui/controls/control_id.h"
-#include "platform/ui/dialogs/data_exchange.h"
 #include "platform/ui/controls/edit.h"
 #include "platform/ui/controls/win_codes.h"
+#include "platform/ui/dialogs/data_exchange.h"
 
 #include <algorithm>
 

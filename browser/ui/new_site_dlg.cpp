@@ -9,8 +9,8 @@
 #include "framework/resource/res_string.h"
 #include "platform/module/module_table.h"
 #include "platform/ui/controls/combo_box.h"
-#include "platform/ui/services/message_box.h"
 #include "platform/ui/controls/win_codes.h"
+#include "platform/ui/services/message_box.h"
 
 namespace zl::browser {
 

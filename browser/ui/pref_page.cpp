@@ -9,7 +9,9 @@ PrefPage::PrefPage(unsigned templateId, zl::HINSTANCE instance, engine::SiteSett
 {
 }
 
-void PrefPage::CopyFields(const engine::SiteSettings&, engine::SiteSettings&) {}
+void PrefPage::CopyFields(const engine::SiteSettings&, engine::SiteSettings&)
+{
+}
 
 void PrefPage::ApplyIfSaving(zl::ui::DataExchange* dx)
 {

@@ -10,7 +10,9 @@ constexpr QLatin1String kPlainText("text/plain");
 
 }  // namespace
 
-RollDataSource::RollDataSource(const char* text) : m_strText(text != nullptr ? text : "") {}
+RollDataSource::RollDataSource(const char* text) : m_strText(text != nullptr ? text : "")
+{
+}
 
 bool RollDataSource::hasFormat(const QString& mimeType) const
 {

@@ -6,10 +6,10 @@
 #include "platform/module/module_table.h"
 #include "platform/ui/controls/buttons.h"
 #include "platform/ui/controls/combo_box.h"
-#include "platform/ui/dialogs/data_exchange.h"
 #include "platform/ui/controls/static_text.h"
 #include "platform/ui/controls/up_down.h"
 #include "platform/ui/controls/win_codes.h"
+#include "platform/ui/dialogs/data_exchange.h"
 
 #include <algorithm>
 

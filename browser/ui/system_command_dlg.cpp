@@ -5,8 +5,8 @@
 #include "browser/ui/small_dialog_ids.h"
 #include "engine/prompts/line_text_check.h"
 #include "platform/module/module_table.h"
-#include "platform/ui/dialogs/data_exchange.h"
 #include "platform/ui/controls/static_text.h"
+#include "platform/ui/dialogs/data_exchange.h"
 
 namespace zl::browser {
 

@@ -74,11 +74,11 @@ int TransferDlg::ScalePos(std::int64_t done) const
 {
     if (m_nTotal <= 0)
         return 0;
-    const std::int64_t position =
-        m_nTotal == m_nRange
-            ? done
-            : static_cast<std::int64_t>(static_cast<double>(m_nRange) * static_cast<double>(done) /
-                                        static_cast<double>(m_nTotal));
+    const std::int64_t position = m_nTotal == m_nRange
+                                      ? done
+                                      : static_cast<std::int64_t>(static_cast<double>(m_nRange) *
+                                                                  static_cast<double>(done) /
+                                                                  static_cast<double>(m_nTotal));
     return static_cast<int>(std::clamp<std::int64_t>(position, 0, m_nRange));
 }
 

@@ -36,7 +36,8 @@ bool ReadDwordSetting(std::string_view name, std::uint32_t* value)
     if (!ReadValue(name, &type, &bytes) || type != reg::REG_DWORD || bytes.size() != 4)
         return false;
     *value = static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
-             static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
+             static_cast<std::uint32_t>(bytes[2]) << 16 |
+             static_cast<std::uint32_t>(bytes[3]) << 24;
     return true;
 }
 
@@ -45,10 +46,9 @@ void WriteDwordSetting(std::string_view name, std::uint32_t value)
     const reg::ScopedKey key = reg::ScopedKey::Create(reg::HKEY_CURRENT_USER, kSettingsKey);
     if (!key)
         return;
-    const std::uint8_t bytes[4] = {static_cast<std::uint8_t>(value),
-                                   static_cast<std::uint8_t>(value >> 8),
-                                   static_cast<std::uint8_t>(value >> 16),
-                                   static_cast<std::uint8_t>(value >> 24)};
+    const std::uint8_t bytes[4] = {
+        static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
+        static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)};
     static_cast<void>(reg::RegSetValueEx(key.Get(), name, reg::REG_DWORD, bytes, sizeof bytes));
 }
 

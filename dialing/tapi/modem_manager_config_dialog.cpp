@@ -1,7 +1,7 @@
 #include "dialing/tapi/modem_manager_telephony.h"
 
-#include "platform/ui/services/message_box.h"
 #include "platform/ui/controls/win_codes.h"
+#include "platform/ui/services/message_box.h"
 
 // Apart from the rest of the class, so that the dialing store and telephony link no widgets.
 

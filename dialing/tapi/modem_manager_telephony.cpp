@@ -53,10 +53,9 @@ ModemManagerTelephony::ModemManagerTelephony(const QDBusConnection& bus) : m_bus
 
 void ModemManagerTelephony::Refresh()
 {
-    const QDBusMessage call =
-        QDBusMessage::createMethodCall(kService, kPath, kObjectManager, "GetManagedObjects");
-    auto* watcher =
-        new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
+    const QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kObjectManager,
+                                                             "GetManagedObjects");
+    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this](QDBusPendingCallWatcher* finished) { OnObjects(finished); });
 }
@@ -88,10 +87,11 @@ void ModemManagerTelephony::OnObjects(QDBusPendingCallWatcher* watcher)
         Known known;
         const QString manufacturer = p.value("Manufacturer").toString();
         const QString model = p.value("Model").toString();
-        known.modem.name = (manufacturer.isEmpty() ? model : manufacturer + ' ' + model)
-                               .trimmed().toStdString();
+        known.modem.name =
+            (manufacturer.isEmpty() ? model : manufacturer + ' ' + model).trimmed().toStdString();
         known.modem.hardwareId = HardwareIdOf(p.value("Device").toString().toStdString());
-        known.modem.permanentLineId = LineIdOf(p.value("DeviceIdentifier").toString().toStdString());
+        known.modem.permanentLineId = LineIdOf(
+            p.value("DeviceIdentifier").toString().toStdString());
         known.port = p.value("PrimaryPort").toString().toStdString();
         m_modems[it.key().path().toStdString()] = std::move(known);
     }
@@ -163,8 +163,8 @@ std::optional<std::string> ModemManagerTelephony::PropertiesText(long device) co
     if (device < 0 || device >= static_cast<long>(m_modems.size()))
         return std::nullopt;
     const Known& known = std::next(m_modems.begin(), device)->second;
-    return known.modem.name + "\n\nPort: " + known.port + "\nHardware id: " +
-           known.modem.hardwareId + "\n\nThis modem is set up by ModemManager.";
+    return known.modem.name + "\n\nPort: " + known.port +
+           "\nHardware id: " + known.modem.hardwareId + "\n\nThis modem is set up by ModemManager.";
 }
 
 }  // namespace zl::dialing

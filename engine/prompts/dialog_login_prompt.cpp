@@ -28,7 +28,8 @@ bool DialogLoginPrompt::AskLogin(SiteSettings& settings, const std::string& prom
     return dialog.DoModal() == zl::ui::IDOK;
 }
 
-bool DialogLoginPrompt::AskPassword(SiteSettings& settings, bool firewall, const std::string& prompt)
+bool DialogLoginPrompt::AskPassword(SiteSettings& settings, bool firewall,
+                                    const std::string& prompt)
 {
     PasswordDlg dialog(focusWindow(), &settings, firewall);
     dialog.m_prompt = prompt;

@@ -4,7 +4,8 @@
 
 namespace zl::fw {
 
-CAniBar::CAniBar(const QString& name, QWidget* parent, zl::ui::CFrameWnd* owner, const ANIRESID& clip)
+CAniBar::CAniBar(const QString& name, QWidget* parent, zl::ui::CFrameWnd* owner,
+                 const ANIRESID& clip)
     : DCToolBar(name, parent, owner), m_clip(clip), m_animation(new zl::ui::Animation(this))
 {
     m_animation->Open(clip.clipId);

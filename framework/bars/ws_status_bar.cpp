@@ -19,7 +19,9 @@ bool IsWorking(int state)
 
 }  // namespace
 
-CWSStatusBar::CWSStatusBar(QWidget* parent) : QStatusBar(parent) {}
+CWSStatusBar::CWSStatusBar(QWidget* parent) : QStatusBar(parent)
+{
+}
 
 CWSStatusBar::~CWSStatusBar() = default;
 

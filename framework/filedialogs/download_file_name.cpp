@@ -3,9 +3,9 @@
 #include "framework/localfiles/file_filter.h"
 #include "framework/localfiles/local_file_name.h"
 #include "framework/registry/registry_key.h"
+#include "platform/ui/controls/win_codes.h"
 #include "platform/ui/services/file_dialog.h"
 #include "platform/ui/services/message_box.h"
-#include "platform/ui/controls/win_codes.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -57,8 +57,8 @@ bool GetDownloadFileName(bool prompt, std::string* name, const std::string& titl
                 return false;
             path = result.paths.front();
         } else {
-            const std::string file =
-                defaultExtension.empty() ? cleaned : cleaned + "." + defaultExtension;
+            const std::string file = defaultExtension.empty() ? cleaned
+                                                              : cleaned + "." + defaultExtension;
             path = AddBackslash(folder, file);
         }
         if (ConfirmsOverwrite() && Exists(path)) {

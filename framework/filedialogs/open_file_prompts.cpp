@@ -1,9 +1,9 @@
 #include "framework/filedialogs/open_file_prompts.h"
 
-#include "framework/localfiles/file_filter.h"
 #include "framework/filedialogs/multi_file_dialog.h"
-#include "platform/ui/services/file_dialog.h"
+#include "framework/localfiles/file_filter.h"
 #include "platform/ui/controls/win_codes.h"
+#include "platform/ui/services/file_dialog.h"
 
 #include <memory>
 
@@ -19,7 +19,8 @@ std::unique_ptr<CMultiFileDialog> ChooseFiles(const std::string& title,
     std::string filter;
     std::string defaultExtension;
     BuildFilter(extensions, typeNames, &filter, &defaultExtension);
-    auto dialog = std::make_unique<CMultiFileDialog>(defaultExtension, std::string(), filter, parent);
+    auto dialog = std::make_unique<CMultiFileDialog>(defaultExtension, std::string(), filter,
+                                                     parent);
     dialog->SetTitle(title);
     if (dialog->DoModal() != ui::IDOK)
         return nullptr;
@@ -29,12 +30,12 @@ std::unique_ptr<CMultiFileDialog> ChooseFiles(const std::string& title,
 }  // namespace
 
 bool PromptOpenFiles(std::string* names, std::string* folder, const std::string& title,
-                     const std::string& extensions, const std::string& typeNames,
-                     QWidget* parent)
+                     const std::string& extensions, const std::string& typeNames, QWidget* parent)
 {
     names->clear();
     folder->clear();
-    const std::unique_ptr<CMultiFileDialog> dialog = ChooseFiles(title, extensions, typeNames, parent);
+    const std::unique_ptr<CMultiFileDialog> dialog = ChooseFiles(title, extensions, typeNames,
+                                                                 parent);
     if (!dialog || !dialog->ParseResult())
         return false;
     *names = dialog->m_strNames;
@@ -47,7 +48,8 @@ bool PromptOpenFilePaths(std::vector<std::string>* paths, const std::string& tit
                          QWidget* parent)
 {
     paths->clear();
-    const std::unique_ptr<CMultiFileDialog> dialog = ChooseFiles(title, extensions, typeNames, parent);
+    const std::unique_ptr<CMultiFileDialog> dialog = ChooseFiles(title, extensions, typeNames,
+                                                                 parent);
     if (!dialog)
         return false;
     *paths = dialog->Paths();

@@ -13,8 +13,7 @@ namespace zl::fw {
 // *folder their folder (without a trailing separator unless it is the root); both are ""
 // otherwise. extensions and typeNames as for BuildFilter.
 bool PromptOpenFiles(std::string* names, std::string* folder, const std::string& title,
-                     const std::string& extensions, const std::string& typeNames,
-                     QWidget* parent);
+                     const std::string& extensions, const std::string& typeNames, QWidget* parent);
 // Several files, each as its full path: a name may hold "|" here, so no joined list.
 bool PromptOpenFilePaths(std::vector<std::string>* paths, const std::string& title,
                          const std::string& extensions, const std::string& typeNames,

@@ -22,8 +22,8 @@ class CToolBarArray;
 
 // Makes `bars` in `frame` from the table of `app` (none without an application); false when
 // the array cannot be made. `owner` is the in-place frame whose bars they are, or null.
-[[nodiscard]] bool CreateApplicationBars(COleBaseApp* app, CToolBarArray& bars,
-                                         QMainWindow* frame, zl::ui::CFrameWnd* owner);
+[[nodiscard]] bool CreateApplicationBars(COleBaseApp* app, CToolBarArray& bars, QMainWindow* frame,
+                                         zl::ui::CFrameWnd* owner);
 // Loads the saved bars or has the application make its default ones, then tells it they exist.
 void LoadApplicationBars(COleBaseApp* app, CToolBarArray& bars);
 

@@ -6,8 +6,8 @@
 #include "framework/frames/application_bars.h"
 #include "framework/registry/registry_key.h"
 #include "platform/ui/docview/command_ids.h"
-#include "platform/ui/services/menu.h"
 #include "platform/ui/docview/win_app.h"
+#include "platform/ui/services/menu.h"
 
 #include <QMenu>
 
@@ -31,14 +31,10 @@ COleBaseApp* App()
 Qt::ToolBarArea DockArea(unsigned dockBarId)
 {
     switch (dockBarId) {
-    case AFX_IDW_DOCKBAR_LEFT:
-        return Qt::LeftToolBarArea;
-    case AFX_IDW_DOCKBAR_RIGHT:
-        return Qt::RightToolBarArea;
-    case AFX_IDW_DOCKBAR_BOTTOM:
-        return Qt::BottomToolBarArea;
-    default:
-        return Qt::TopToolBarArea;
+    case AFX_IDW_DOCKBAR_LEFT: return Qt::LeftToolBarArea;
+    case AFX_IDW_DOCKBAR_RIGHT: return Qt::RightToolBarArea;
+    case AFX_IDW_DOCKBAR_BOTTOM: return Qt::BottomToolBarArea;
+    default: return Qt::TopToolBarArea;
     }
 }
 
@@ -96,7 +92,8 @@ void CBaseFrame::OnClose()
     CFrameWnd::OnClose();
 }
 
-int CBaseFrame::AddToolBar(const unsigned* ids, unsigned count, const char* name, unsigned dockBarId)
+int CBaseFrame::AddToolBar(const unsigned* ids, unsigned count, const char* name,
+                           unsigned dockBarId)
 {
     return DockNewBar(m_toolBars.AddToolBar(name, ids, count), dockBarId, Qt::AllToolBarAreas);
 }

@@ -2,7 +2,9 @@
 
 namespace zl::fw {
 
-CMarginSplitterWnd::CMarginSplitterWnd(QWidget* parent) : CSplitterWnd(parent) {}
+CMarginSplitterWnd::CMarginSplitterWnd(QWidget* parent) : CSplitterWnd(parent)
+{
+}
 
 CMarginSplitterWnd::~CMarginSplitterWnd() = default;
 

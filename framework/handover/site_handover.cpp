@@ -40,8 +40,8 @@ std::vector<std::uint8_t> WayfileDescriptorBytes(const CLSID& classId, const Sit
     return ar.Bytes();
 }
 
-bool WriteWayfileDescriptor(std::string_view copyPath, const CLSID& classId,
-                            const SiteLink& site, std::string* error)
+bool WriteWayfileDescriptor(std::string_view copyPath, const CLSID& classId, const SiteLink& site,
+                            std::string* error)
 {
     return WriteArchiveFile(WayfileDescriptorPath(copyPath), WayfileDescriptorBytes(classId, site),
                             error);

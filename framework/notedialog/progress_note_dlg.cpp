@@ -1,8 +1,8 @@
 #include "framework/notedialog/progress_note_dlg.h"
 
 #include "framework/resource/resource_library.h"
-#include "platform/ui/docview/win_app.h"
 #include "platform/ui/controls/window_text.h"
+#include "platform/ui/docview/win_app.h"
 
 #include <QScreen>
 #include <QWidget>
@@ -66,8 +66,9 @@ bool CProgressNoteDlg::OnInitDialog()
     if (QWidget* window = GetSafeHwnd()) {
         window->adjustSize();
         const QWidget* over = GetParentWindow();
-        const QRect area = over != nullptr ? over->geometry()
-                                           : (window->screen() ? window->screen()->availableGeometry() : QRect());
+        const QRect area =
+            over != nullptr ? over->geometry()
+                            : (window->screen() ? window->screen()->availableGeometry() : QRect());
         if (!area.isNull())
             window->move(area.center() - window->rect().center());
     }

@@ -23,12 +23,15 @@ COleBaseApp* App()
 }
 
 // File buttons make no sense inside a container.
-constexpr unsigned kFileCommands[] = {zl::ui::ID_FILE_NEW, zl::ui::ID_FILE_OPEN, zl::ui::ID_FILE_SAVE,
-                                      zl::ui::ID_FILE_SAVE_AS, zl::ui::ID_FILE_CLOSE};
+constexpr unsigned kFileCommands[] = {zl::ui::ID_FILE_NEW, zl::ui::ID_FILE_OPEN,
+                                      zl::ui::ID_FILE_SAVE, zl::ui::ID_FILE_SAVE_AS,
+                                      zl::ui::ID_FILE_CLOSE};
 
 }  // namespace
 
-COleBaseFrame::COleBaseFrame(QWidget* parent) : COleIPFrameWnd(parent) {}
+COleBaseFrame::COleBaseFrame(QWidget* parent) : COleIPFrameWnd(parent)
+{
+}
 
 COleBaseFrame::~COleBaseFrame()
 {

@@ -18,7 +18,7 @@
 namespace zl::ui {
 class DataExchange;
 class Window;
-}
+}  // namespace zl::ui
 
 namespace zl::fw {
 

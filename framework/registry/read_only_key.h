@@ -15,7 +15,8 @@ namespace zl::fw {
 class ReadOnlyKey {
 public:
     // Nothing when the key does not exist.
-    [[nodiscard]] static std::optional<ReadOnlyKey> Open(zl::reg::HKEY parent, std::string_view path);
+    [[nodiscard]] static std::optional<ReadOnlyKey> Open(zl::reg::HKEY parent,
+                                                         std::string_view path);
     ReadOnlyKey(ReadOnlyKey&& other) noexcept = default;
     ReadOnlyKey& operator=(ReadOnlyKey&&) = delete;
 

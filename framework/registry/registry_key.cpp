@@ -57,8 +57,7 @@ CRegistryKey::CRegistryKey(HKEY root, int section, std::string_view name)
 {
 }
 
-CRegistryKey::CRegistryKey(HKEY root)
-    : CRegistryKey(root, SuiteKey() + zl::appContext().appName())
+CRegistryKey::CRegistryKey(HKEY root) : CRegistryKey(root, SuiteKey() + zl::appContext().appName())
 {
 }
 
@@ -130,8 +129,9 @@ void CRegistryKey::SetRaw(std::optional<std::string_view> name, std::uint32_t ty
     if (name)
         error = RegSetValueEx(key.Get(), *name, type, bytes, size);
     else if (type == REG_SZ)
-        error = RegSetValue(key.Get(), "", std::string_view(reinterpret_cast<const char*>(bytes),
-                                                      size > 0 ? size - 1 : 0));
+        error = RegSetValue(
+            key.Get(), "",
+            std::string_view(reinterpret_cast<const char*>(bytes), size > 0 ? size - 1 : 0));
     else
         // The default-value call takes text only; other types go to the unnamed value as they are.
         error = RegSetValueEx(key.Get(), "", type, bytes, size);

@@ -34,18 +34,21 @@ std::string FormatInserts(std::string_view format, std::initializer_list<std::st
     std::size_t at = 0;
     while (at < format.size()) {
         const std::size_t percent = format.find('%', at);
-        if (!AppendBounded(out, format.substr(at, percent == std::string_view::npos ? percent : percent - at)))
+        if (!AppendBounded(
+                out, format.substr(at, percent == std::string_view::npos ? percent : percent - at)))
             return out;
         if (percent == std::string_view::npos)
             break;
         at = percent + 1;
         std::size_t end = at;
-        while (end < format.size() && end - at < 2 && std::isdigit(static_cast<unsigned char>(format[end])))
+        while (end < format.size() && end - at < 2 &&
+               std::isdigit(static_cast<unsigned char>(format[end])))
             ++end;
         if (end > at) {
             const std::size_t number = std::stoul(std::string(format.substr(at, end - at)));
             const bool known = number >= 1 && number <= args.size();
-            if (!AppendBounded(out, known ? args[number - 1] : format.substr(percent, end - percent)))
+            if (!AppendBounded(out,
+                               known ? args[number - 1] : format.substr(percent, end - percent)))
                 return out;
             at = end;
         } else if (at < format.size() && format[at] == '%') {

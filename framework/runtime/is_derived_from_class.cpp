@@ -9,7 +9,8 @@ bool IsDerivedFromClass(const QObject* object, const QMetaObject* cls)
 {
     if (object == nullptr || cls == nullptr)
         return false;
-    for (const QMetaObject* meta = object->metaObject(); meta != nullptr; meta = meta->superClass()) {
+    for (const QMetaObject* meta = object->metaObject(); meta != nullptr;
+         meta = meta->superClass()) {
         if (meta == cls)
             return true;
     }

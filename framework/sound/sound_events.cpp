@@ -1,7 +1,7 @@
 #include "framework/sound/sound_events.h"
 
-#include "framework/localfiles/local_paths.h"
 #include "framework/localfiles/local_file_name.h"
+#include "framework/localfiles/local_paths.h"
 #include "framework/registry/registry_key.h"
 #include "framework/resource/res_string.h"
 #include "framework/resource/resource_library.h"
@@ -32,10 +32,10 @@ std::string SoundFilePath(std::string_view soundFile)
     if (soundFile.empty() || soundFile.find('/') != std::string_view::npos)
         return std::string(soundFile);
     CRegistryKey general(zl::reg::HKEY_CURRENT_USER, CRegistryKey::General);
-    const std::string sounds =
-        AddBackslash(AddBackslash(general.GetString("HomePath"),
-                                  LoadResString(g_hResources, IDS_RES_SHARED_FOLDER)),
-                     LoadResString(g_hResources, IDS_RES_SOUND_FOLDER));
+    const std::string sounds = AddBackslash(
+        AddBackslash(general.GetString("HomePath"),
+                     LoadResString(g_hResources, IDS_RES_SHARED_FOLDER)),
+        LoadResString(g_hResources, IDS_RES_SOUND_FOLDER));
     return AddBackslash(sounds, soundFile);
 }
 
@@ -70,7 +70,8 @@ std::string GetEventSoundFile(std::string_view key)
 {
     const std::string eventName = g_strEventApp + std::string(key);
     if (HasAppEvents())
-        return CRegistryKey(zl::reg::HKEY_CURRENT_USER, SchemeKey(eventName) + "\\.current").GetString();
+        return CRegistryKey(zl::reg::HKEY_CURRENT_USER, SchemeKey(eventName) + "\\.current")
+            .GetString();
     const std::string value =
         CRegistryKey(zl::reg::HKEY_CURRENT_USER, std::string(kOldSounds)).GetString(eventName);
     return value.substr(0, value.find(','));
@@ -78,8 +79,8 @@ std::string GetEventSoundFile(std::string_view key)
 
 bool PlayEventSound(std::string_view key)
 {
-    const zl::ThemeSound fallback =
-        key == "TransferFailed" ? zl::ThemeSound::Error : zl::ThemeSound::Complete;
+    const zl::ThemeSound fallback = key == "TransferFailed" ? zl::ThemeSound::Error
+                                                            : zl::ThemeSound::Complete;
     return zl::soundService().Play(GetEventSoundFile(key), fallback);
 }
 

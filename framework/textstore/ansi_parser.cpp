@@ -143,21 +143,14 @@ void CAnsiParser::Control(unsigned char c)
         if (m_nColumn > 0)
             --m_nColumn;
         break;
-    case 0x09:
-        m_nColumn = std::min((m_nColumn / 8) * 8 + 8, m_nLimit - 1);
-        break;
-    case kCan:
-        SetState(kGround);
-        break;
+    case 0x09: m_nColumn = std::min((m_nColumn / 8) * 8 + 8, m_nLimit - 1); break;
+    case kCan: SetState(kGround); break;
     case kSub:
         PutChar(U'?');
         SetState(kGround);
         break;
-    case kEsc:
-        SetState(kEscape);
-        break;
-    default:
-        break;
+    case kEsc: SetState(kEscape); break;
+    default: break;
     }
 }
 
@@ -241,11 +234,8 @@ void CAnsiParser::ByState(char c)
         else if (Between(c, 0x40, 0x7E))
             SetState(kComplete);
         return;
-    case kComplete:
-        return;
-    case kStringTerminator:
-        SetState(c == '\\' ? -3 : kComplete);
-        return;
+    case kComplete: return;
+    case kStringTerminator: SetState(c == '\\' ? -3 : kComplete); return;
     case kHexFirst:
         AddTokenChar(c);
         if (IsUpperHexDigit(c)) {
@@ -262,8 +252,7 @@ void CAnsiParser::ByState(char c)
         EmitToken();
         SetState(kGround);
         return;
-    default:
-        return;
+    default: return;
     }
 }
 
@@ -290,7 +279,8 @@ void CAnsiParser::ActOnSequence()
     int pos = 2;
     for (;;) {
         int value = 0;
-        while (pos < m_nSequence && Between(m_szSequence[static_cast<std::size_t>(pos)], '0', '9')) {
+        while (pos < m_nSequence &&
+               Between(m_szSequence[static_cast<std::size_t>(pos)], '0', '9')) {
             value = std::min(value * 10 + (m_szSequence[static_cast<std::size_t>(pos)] - '0'),
                              kParameterCap);
             ++pos;
@@ -310,9 +300,18 @@ void CAnsiParser::EraseInLine(int mode)
     int from = 0;
     int to = 0;
     switch (mode) {
-    case 0: from = m_nColumn; to = m_nLimit; break;
-    case 1: from = 0; to = m_nColumn; break;
-    case 2: from = 0; to = m_nLimit; break;
+    case 0:
+        from = m_nColumn;
+        to = m_nLimit;
+        break;
+    case 1:
+        from = 0;
+        to = m_nColumn;
+        break;
+    case 2:
+        from = 0;
+        to = m_nLimit;
+        break;
     default: return;
     }
     for (int c = from; c < to; ++c) {

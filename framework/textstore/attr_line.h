@@ -77,8 +77,9 @@ public:
     [[nodiscard]] int GetSize() const { return static_cast<int>(m_lines.size()); }
     [[nodiscard]] RunsView Runs(int line) const
     {
-        return RunsView(line >= 0 && line < GetSize() ? m_lines[static_cast<std::size_t>(line)].get()
-                                                      : nullptr);
+        return RunsView(line >= 0 && line < GetSize()
+                            ? m_lines[static_cast<std::size_t>(line)].get()
+                            : nullptr);
     }
 
 private:

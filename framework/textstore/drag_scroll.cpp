@@ -25,7 +25,8 @@ QPoint DragScrollTarget(QPoint scroll, QPoint mouse, QSize client, QSize cell, Q
 {
     const int x = scroll.x() + Step(mouse.x(), 0, client.width(), cell.width());
     const int y = scroll.y() + Step(mouse.y(), 0, client.height(), cell.height());
-    return {std::clamp(x, 0, std::max(maxScroll.x(), 0)), std::clamp(y, 0, std::max(maxScroll.y(), 0))};
+    return {std::clamp(x, 0, std::max(maxScroll.x(), 0)),
+            std::clamp(y, 0, std::max(maxScroll.y(), 0))};
 }
 
 }  // namespace zl::fw

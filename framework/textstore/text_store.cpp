@@ -131,11 +131,11 @@ void CTextStore::AddLine(std::string_view line)
         m_layers[static_cast<std::size_t>(m_nAnsiLayer)].ReplaceLast(ansiRuns);
 
     const int index = GetLineCount();
-    m_indents.push_back(static_cast<std::uint16_t>(((m_nNextIndent & 0xFF) << 8) |
-                                                   (m_nFirstIndent & 0xFF)));
+    m_indents.push_back(
+        static_cast<std::uint16_t>(((m_nNextIndent & 0xFF) << 8) | (m_nFirstIndent & 0xFF)));
     m_lines.push_back(std::move(row));
-    m_nWidest = std::max(m_nWidest, WrapLine(index, m_lines.back(), m_nFirstIndent & 0xFF,
-                                             m_nNextIndent & 0xFF));
+    m_nWidest = std::max(
+        m_nWidest, WrapLine(index, m_lines.back(), m_nFirstIndent & 0xFF, m_nNextIndent & 0xFF));
 }
 
 // Breaks at the last blank within the 20 columns before the wrap column, else cuts the word
@@ -325,7 +325,7 @@ std::string CTextStore::BlockText(int left, int top, int right, int bottom) cons
         if (i > std::max(top, 0))
             text += "\r\n";
         text += ToUtf8(std::u32string_view(row).substr(static_cast<std::size_t>(from),
-                                                        static_cast<std::size_t>(to - from)));
+                                                       static_cast<std::size_t>(to - from)));
     }
     return text;
 }
@@ -333,10 +333,10 @@ std::string CTextStore::BlockText(int left, int top, int right, int bottom) cons
 std::string CTextStore::StretchText(const LineStretch& stretch) const
 {
     const std::u32string line = GetLineText(stretch.line);
-    const auto start = static_cast<std::size_t>(std::clamp(stretch.start, 0,
-                                                            static_cast<int>(line.size())));
-    return ToUtf8(std::u32string_view(line).substr(start,
-                                                   static_cast<std::size_t>(std::max(stretch.length, 0))));
+    const auto start = static_cast<std::size_t>(
+        std::clamp(stretch.start, 0, static_cast<int>(line.size())));
+    return ToUtf8(std::u32string_view(line).substr(
+        start, static_cast<std::size_t>(std::max(stretch.length, 0))));
 }
 
 // A word runs between blanks, commas, brackets and parentheses; angle brackets around it
@@ -363,7 +363,7 @@ std::optional<CTextStore::Word> CTextStore::WordAt(int column, int displayLine) 
     const DisplayLine& d = Display(displayLine);
     Word word;
     word.text = ToUtf8(std::u32string_view(t).substr(static_cast<std::size_t>(start),
-                                                      static_cast<std::size_t>(end - start + 1)));
+                                                     static_cast<std::size_t>(end - start + 1)));
     word.where = {d.line, d.start + start - d.indent, end - start + 1};
     return word;
 }
@@ -391,7 +391,8 @@ std::optional<LineStretch> CTextStore::Find(std::string_view pattern, FindOption
                 text.compare(static_cast<std::size_t>(column), wanted.size(), wanted) != 0)
                 continue;
             if (options.wholeWord) {
-                const bool before = column > 0 && IsWordChar(text[static_cast<std::size_t>(column - 1)]);
+                const bool before = column > 0 &&
+                                    IsWordChar(text[static_cast<std::size_t>(column - 1)]);
                 const int after = column + patternLength;
                 if (before || (after < length && IsWordChar(text[static_cast<std::size_t>(after)])))
                     continue;

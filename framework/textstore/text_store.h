@@ -62,7 +62,8 @@ public:
     // Appends text; every complete line is stored at once and reported to `stored` with the
     // display-line count from before it. A CR or LF that ends the text waits for the next
     // call, so that CR LF split over two calls is one line end.
-    void AddText(std::string_view text, const std::function<void(int oldDisplayCount)>& stored = {});
+    void AddText(std::string_view text,
+                 const std::function<void(int oldDisplayCount)>& stored = {});
     // A colour run for the pending line of `layer`, from the text appended next to the end of
     // that line. It lands on the column where that text is shown.
     void SetColor(int foreground, int background, int layer);
@@ -81,7 +82,10 @@ public:
     void Rewrap();
 
     [[nodiscard]] int GetLineCount() const { return static_cast<int>(m_lines.size()); }
-    [[nodiscard]] int GetDisplayLineCount() const { return static_cast<int>(m_displayLines.size()); }
+    [[nodiscard]] int GetDisplayLineCount() const
+    {
+        return static_cast<int>(m_displayLines.size());
+    }
     // The widest display line in characters, indent included.
     [[nodiscard]] int Widest() const { return m_nWidest; }
     [[nodiscard]] const DisplayLine& Display(int i) const

@@ -10,8 +10,8 @@
 // them and takes the input.
 
 #include "framework/textstore/text_store.h"
-#include "platform/ui/docview/command.h"
 #include "platform/ui/dialogs/find_dialog.h"
+#include "platform/ui/docview/command.h"
 
 #include <QAbstractScrollArea>
 #include <QBasicTimer>

@@ -6,7 +6,9 @@ namespace zl {
 
 RecentFileList::RecentFileList(const AppContext& app, int size, std::string section,
                                std::string entryPrefix)
-    : m_app(app), m_section(std::move(section)), m_prefix(std::move(entryPrefix)),
+    : m_app(app),
+      m_section(std::move(section)),
+      m_prefix(std::move(entryPrefix)),
       m_names(static_cast<std::size_t>(std::max(size, 0)))
 {
 }

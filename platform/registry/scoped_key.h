@@ -21,7 +21,8 @@ public:
     ~ScopedKey() { Close(); }
 
     // RegOpenKeyEx: an existing key only. `error`, when given, receives the call's result.
-    [[nodiscard]] static ScopedKey Open(HKEY parent, std::string_view subKey, long* error = nullptr);
+    [[nodiscard]] static ScopedKey Open(HKEY parent, std::string_view subKey,
+                                        long* error = nullptr);
     // RegCreateKeyEx: opened, and created with its missing parents.
     [[nodiscard]] static ScopedKey Create(HKEY parent, std::string_view subKey,
                                           long* error = nullptr);

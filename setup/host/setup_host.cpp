@@ -31,8 +31,9 @@ int main(int argc, char** argv)
         } else if (std::strcmp(argv[i], "--scan-root") == 0 && i + 1 < argc) {
             scanRoots.emplace_back(argv[++i]);
         } else {
-            std::fprintf(stderr,
-                         "usage: zephinst-setup [--mail-only] [--no-tcpip] [--scan-root FOLDER]...\n");
+            std::fprintf(
+                stderr,
+                "usage: zephinst-setup [--mail-only] [--no-tcpip] [--scan-root FOLDER]...\n");
             return 2;
         }
     }

@@ -65,8 +65,9 @@ protected:
     {
         zl::appContext() = zl::AppContext("FTP");
         zl::appContext().SetRegistryKey("Quillon\\Zephline\\CurrentVersion");
-        fw::CRegistryKey general(zl::reg::HKEY_CURRENT_USER,
-                             std::string("Software\\Quillon\\Zephline\\CurrentVersion\\General"));
+        fw::CRegistryKey general(
+            zl::reg::HKEY_CURRENT_USER,
+            std::string("Software\\Quillon\\Zephline\\CurrentVersion\\General"));
         general.SetString("EmailAddress", "me@example.org");
         general.SetString("DownloadPath", chosenDownloads.path().toStdString());
         SetSystemColours({0x00C0C0C0, 0x00102030});
@@ -115,11 +116,11 @@ TEST_F(SiteSettingsTest, DefaultsComeFromTheGeneralKeyAndThePalette)
     EXPECT_EQ(settings.transferType, SiteSettings::transferBinary);
     EXPECT_EQ(settings.completionFlags, 9u);
     EXPECT_EQ(settings.keyboardSelectDelay, 500);
-    EXPECT_EQ(settings.reservedColours,
-              (std::array<std::uint32_t, 6>{0x00C0C0C0, 0xFF, 0x00102030, 0x00102030, 0x00102030, 7}));
+    EXPECT_EQ(settings.reservedColours, (std::array<std::uint32_t, 6>{0x00C0C0C0, 0xFF, 0x00102030,
+                                                                      0x00102030, 0x00102030, 7}));
 
     fw::CRegistryKey general(zl::reg::HKEY_CURRENT_USER,
-                         std::string("Software\\Quillon\\Zephline\\CurrentVersion\\General"));
+                             std::string("Software\\Quillon\\Zephline\\CurrentVersion\\General"));
     general.DeleteValue("EmailAddress");
     EXPECT_EQ(SiteSettings::GetDefaultEmail(), "");
 }
@@ -188,7 +189,8 @@ TEST_F(SiteSettingsTest, LoadingRoundTripsAndClearsAPasswordNotRemembered)
     EXPECT_EQ(loaded.userName, "u");
     EXPECT_FALSE(loaded.anonymous);
     EXPECT_EQ(loaded.loginRetries, 2u);
-    EXPECT_EQ(loaded.password.text, "") << "a password not remembered is never kept for another site";
+    EXPECT_EQ(loaded.password.text, "")
+        << "a password not remembered is never kept for another site";
 
     site.rememberPassword = true;
     loadSite(loaded, storeSite(site));

@@ -1,6 +1,6 @@
 #include "framework/registry/registry_key.h"
-#include "platform/registry/scoped_key.h"
 #include "platform/module/module_table.h"
+#include "platform/registry/scoped_key.h"
 
 #include "tests/framework/trace_capture.h"
 
@@ -35,8 +35,9 @@ void rawSet(std::string_view path, std::string_view name, std::uint32_t type, co
 {
     const ScopedKey key = ScopedKey::Create(HKEY_CURRENT_USER, path);
     ASSERT_TRUE(key);
-    EXPECT_EQ(RegSetValueEx(key.Get(), name, type, data.data(), static_cast<std::uint32_t>(data.size())),
-              ERROR_SUCCESS);
+    EXPECT_EQ(
+        RegSetValueEx(key.Get(), name, type, data.data(), static_cast<std::uint32_t>(data.size())),
+        ERROR_SUCCESS);
 }
 
 struct RawValue {
@@ -91,7 +92,8 @@ TEST_F(RegistryKey, TracesStayOffUnlessTheirCategoryIsTurnedOn)
     EXPECT_TRUE(traces.lines().empty());
     QLoggingCategory::setFilterRules(QStringLiteral("zl.registry.debug=true"));
     EXPECT_EQ(key.GetString("Nothing"), "");
-    EXPECT_EQ(traces.lines(), std::vector<std::string>{"Error 2 reading \"Nothing\" in \"Software\\Test\""});
+    EXPECT_EQ(traces.lines(),
+              std::vector<std::string>{"Error 2 reading \"Nothing\" in \"Software\\Test\""});
 }
 
 TEST_F(RegistryKey, GettersTakeOnlyTheirOwnTypeAndNoByteBeyondTheValue)
@@ -108,7 +110,8 @@ TEST_F(RegistryKey, GettersTakeOnlyTheirOwnTypeAndNoByteBeyondTheValue)
         {"text", REG_SZ, bytesOf(std::string_view("abc\0", 4)), "abc", 0, false},
         {"text without its zero", REG_SZ, bytesOf("abc"), "abc", 0, false},
         {"empty text", REG_SZ, {}, "", 0, false},
-        {"text with an inner zero", REG_SZ, bytesOf(std::string_view("ab\0cd\0", 6)), "ab", 0, false},
+        {"text with an inner zero", REG_SZ, bytesOf(std::string_view("ab\0cd\0", 6)), "ab", 0,
+         false},
         {"expandable text", REG_EXPAND_SZ, bytesOf(std::string_view("%HOME%\0", 7)), "", 0, false},
         {"number", REG_DWORD, {0x78, 0x56, 0x34, 0x12}, "", 0x12345678, false},
         {"short number", REG_DWORD, {0x01, 0x02}, "", 0, false},
@@ -206,10 +209,8 @@ TEST_F(RegistryKey, SetSubKeyMovesThePath)
         const char* expected;
     };
     const Row rows[] = {
-        {{"A", "\\"}, "Software\\Test"},
-        {{"A", "\\B"}, "Software\\Test\\B"},
-        {{"A", "B"}, "Software\\Test\\A\\B"},
-        {{"A", "\\B", "C"}, "Software\\Test\\B\\C"},
+        {{"A", "\\"}, "Software\\Test"},      {{"A", "\\B"}, "Software\\Test\\B"},
+        {{"A", "B"}, "Software\\Test\\A\\B"}, {{"A", "\\B", "C"}, "Software\\Test\\B\\C"},
         {{""}, "Software\\Test\\"},
     };
     for (const Row& row : rows) {

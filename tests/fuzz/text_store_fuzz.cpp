@@ -24,8 +24,9 @@ void CheckDisplayLines(const CTextStore& store)
         zl::fuzz::Check(shown.line >= 0 && shown.line < store.GetLineCount() && shown.start >= 0 &&
                             shown.length >= 0 && shown.start + shown.length <= lineLength,
                         "a display line lies within its line");
-        zl::fuzz::Check(shown.indent + shown.length <= std::max(store.WrapAt(), CTextStore::kMinWrap),
-                        "a display line fits the wrap column");
+        zl::fuzz::Check(
+            shown.indent + shown.length <= std::max(store.WrapAt(), CTextStore::kMinWrap),
+            "a display line fits the wrap column");
         zl::fuzz::Check(shown.indent + shown.length <= store.Widest(), "the widest is the widest");
     }
 }

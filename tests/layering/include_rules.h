@@ -12,8 +12,7 @@
 
 namespace zl::test {
 
-struct SourceArea
-{
+struct SourceArea {
     std::string_view folder;  // the area's files: paths that begin with it
     int layer;                // -1: beside the layers, with its own list below
     bool core;                // ships without widgets
@@ -74,8 +73,7 @@ inline bool StartsWithAny(std::string_view path, std::initializer_list<std::stri
 // Why `file` may not include `included` (a path from the source root, as the code writes
 // it); none when it may. `widgetsHeader` tells that an angle-bracket include is a Qt Widgets
 // header (`included` is then its name).
-inline std::optional<std::string> IncludeViolation(std::string_view file,
-                                                   std::string_view included,
+inline std::optional<std::string> IncludeViolation(std::string_view file, std::string_view included,
                                                    bool widgetsHeader)
 {
     const SourceArea* from = AreaOf(file);
@@ -95,7 +93,8 @@ inline std::optional<std::string> IncludeViolation(std::string_view file,
     if (from->folder == "tests/")
         return std::nullopt;
     // Benchmarks start the same loopback servers as the tests; nothing else of tests/.
-    if (to->folder == "tests/" && !(file.starts_with("bench/") && included.starts_with("tests/fixtures/")))
+    if (to->folder == "tests/" &&
+        !(file.starts_with("bench/") && included.starts_with("tests/fixtures/")))
         return "includes from tests/ outside the tests";
     if (from->core && !to->core)
         return "a core folder includes the UI folder " + std::string(to->folder);

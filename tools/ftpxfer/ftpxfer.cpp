@@ -185,7 +185,8 @@ int main(int argc, char** argv)
     settings.initialFolder.clear();
     settings.passiveMode = !active;
     settings.promptForFileName = false;
-    settings.transferType = url.type == 'a' ? SiteSettings::transferAscii : SiteSettings::transferBinary;
+    settings.transferType = url.type == 'a' ? SiteSettings::transferAscii
+                                            : SiteSettings::transferBinary;
     if (timeout > 0)
         settings.networkTimeout = timeout;
 
@@ -199,8 +200,8 @@ int main(int argc, char** argv)
     if ((mode == "get" && namesFolder) || (mode == "put" && words.size() != 3))
         return usage();
     // A name the server would pick ("..", ".") gives no file of its own.
-    const std::string local =
-        words.size() == 3 ? words[2] : std::string(fw::LastNameComponent(path));
+    const std::string local = words.size() == 3 ? words[2]
+                                                : std::string(fw::LastNameComponent(path));
     if (mode == "get" && words.size() == 2 && !fw::IsUsableFileName(local)) {
         std::cerr << "no local file name in " << words[1] << ": give FILE\n";
         return 2;
@@ -212,8 +213,8 @@ int main(int argc, char** argv)
     } else if (mode == "get") {
         session.Retrieve(ItemList{path}, ItemList{local}, kNoRequest, 0);
     } else {
-        const std::string target =
-            namesFolder ? path + std::string(fw::LastNameComponent(words[2])) : path;
+        const std::string target = namesFolder ? path + std::string(fw::LastNameComponent(words[2]))
+                                               : path;
         std::vector<std::unique_ptr<Command>> store;
         store.push_back(std::make_unique<StorCommand>(session, ItemList{words[2]}, ItemList{target},
                                                       kNoRequest));

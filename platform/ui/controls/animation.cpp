@@ -17,13 +17,15 @@ void DrawFolder(QPainter& painter, const QRectF& box, const QColor& colour)
     painter.setBrush(colour);
     painter.setPen(colour.darker(150));
     painter.drawRect(QRectF(box.left(), box.top(), box.width() * 0.45, box.height() * 0.2));
-    painter.drawRect(QRectF(box.left(), box.top() + box.height() * 0.15, box.width(),
-                            box.height() * 0.85));
+    painter.drawRect(
+        QRectF(box.left(), box.top() + box.height() * 0.15, box.width(), box.height() * 0.85));
 }
 
 }  // namespace
 
-Animation::Animation(QWidget* parent) : QWidget(parent) {}
+Animation::Animation(QWidget* parent) : QWidget(parent)
+{
+}
 
 bool Animation::Open(unsigned clipId)
 {

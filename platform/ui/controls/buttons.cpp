@@ -54,7 +54,9 @@ int RadioButton::GetCheck() const
     return isChecked() ? BST_CHECKED : BST_UNCHECKED;
 }
 
-GroupBox::GroupBox(const QString& title, QWidget* parent) : QGroupBox(title, parent) {}
+GroupBox::GroupBox(const QString& title, QWidget* parent) : QGroupBox(title, parent)
+{
+}
 
 unsigned ButtonStyleOf(const QWidget* widget)
 {

@@ -11,7 +11,6 @@
 
 namespace zl::ui {
 
-
 Edit::Edit(QWidget* parent) : QLineEdit(parent)
 {
     connect(this, &QLineEdit::textChanged, this, [this] { SendCommand(this, EN_CHANGE); });
@@ -104,8 +103,8 @@ bool MultiLineEdit::EnforceLimit()
     const QString text = toPlainText();
     if (m_limit > 0 && document()->isUndoAvailable() && text.size() > m_limit &&
         text.size() > m_accepted.size()) {
-        const int cursor = std::max(0, textCursor().position() -
-                                           static_cast<int>(text.size() - m_accepted.size()));
+        const int cursor = std::max(
+            0, textCursor().position() - static_cast<int>(text.size() - m_accepted.size()));
         const QSignalBlocker blocker(this);
         setPlainText(m_accepted);
         QTextCursor at(document());

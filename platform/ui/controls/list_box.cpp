@@ -90,8 +90,7 @@ std::string ListBox::GetText(int index) const
 std::uintptr_t ListBox::GetItemData(int index) const
 {
     const QListWidgetItem* entry = item(index);
-    return entry != nullptr ? static_cast<std::uintptr_t>(entry->data(kDataRole).toULongLong())
-                            : 0;
+    return entry != nullptr ? static_cast<std::uintptr_t>(entry->data(kDataRole).toULongLong()) : 0;
 }
 
 bool ListBox::SetItemData(int index, std::uintptr_t data)

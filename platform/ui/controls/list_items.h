@@ -19,7 +19,8 @@ public:
     {
         const QString item = ToQString(text);
         const int count = Self().count();
-        const int index = Self().IsSorted() ? SortedInsertIndex(count, Self().Texts(), item) : count;
+        const int index = Self().IsSorted() ? SortedInsertIndex(count, Self().Texts(), item)
+                                            : count;
         Self().Insert(index, item);
         return index;
     }

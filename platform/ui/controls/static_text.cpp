@@ -6,7 +6,9 @@
 
 namespace zl::ui {
 
-StaticText::StaticText(const QString& text, QWidget* parent) : QLabel(text, parent) {}
+StaticText::StaticText(const QString& text, QWidget* parent) : QLabel(text, parent)
+{
+}
 
 void StaticText::SetWindowText(std::string_view text)
 {
@@ -22,23 +24,12 @@ void StaticText::SetIcon(SystemIcon icon)
 {
     QStyle::StandardPixmap pixmap = QStyle::SP_MessageBoxQuestion;
     switch (icon) {
-    case SystemIcon::None:
-        clear();
-        return;
-    case SystemIcon::Question:
-        break;
-    case SystemIcon::Exclamation:
-        pixmap = QStyle::SP_MessageBoxWarning;
-        break;
-    case SystemIcon::Information:
-        pixmap = QStyle::SP_MessageBoxInformation;
-        break;
-    case SystemIcon::Error:
-        pixmap = QStyle::SP_MessageBoxCritical;
-        break;
-    case SystemIcon::Application:
-        pixmap = QStyle::SP_ComputerIcon;
-        break;
+    case SystemIcon::None: clear(); return;
+    case SystemIcon::Question: break;
+    case SystemIcon::Exclamation: pixmap = QStyle::SP_MessageBoxWarning; break;
+    case SystemIcon::Information: pixmap = QStyle::SP_MessageBoxInformation; break;
+    case SystemIcon::Error: pixmap = QStyle::SP_MessageBoxCritical; break;
+    case SystemIcon::Application: pixmap = QStyle::SP_ComputerIcon; break;
     }
     const int size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
     setPixmap(style()->standardIcon(pixmap, nullptr, this).pixmap(size, size));

@@ -10,20 +10,13 @@ namespace {
 unsigned ScrollCode(int action)
 {
     switch (action) {
-    case QAbstractSlider::SliderSingleStepAdd:
-        return TB_LINEDOWN;
-    case QAbstractSlider::SliderSingleStepSub:
-        return TB_LINEUP;
-    case QAbstractSlider::SliderPageStepAdd:
-        return TB_PAGEDOWN;
-    case QAbstractSlider::SliderPageStepSub:
-        return TB_PAGEUP;
-    case QAbstractSlider::SliderToMinimum:
-        return TB_TOP;
-    case QAbstractSlider::SliderToMaximum:
-        return TB_BOTTOM;
-    default:
-        return TB_THUMBTRACK;
+    case QAbstractSlider::SliderSingleStepAdd: return TB_LINEDOWN;
+    case QAbstractSlider::SliderSingleStepSub: return TB_LINEUP;
+    case QAbstractSlider::SliderPageStepAdd: return TB_PAGEDOWN;
+    case QAbstractSlider::SliderPageStepSub: return TB_PAGEUP;
+    case QAbstractSlider::SliderToMinimum: return TB_TOP;
+    case QAbstractSlider::SliderToMaximum: return TB_BOTTOM;
+    default: return TB_THUMBTRACK;
     }
 }
 

@@ -88,8 +88,8 @@ private:
         }
         if (owner == nullptr)
             return false;
-        const QPoint pos =
-            event->reason() == QContextMenuEvent::Keyboard ? QPoint(-1, -1) : event->globalPos();
+        const QPoint pos = event->reason() == QContextMenuEvent::Keyboard ? QPoint(-1, -1)
+                                                                          : event->globalPos();
         return owner->OnContextMenu(clicked, pos);
     }
 
@@ -147,7 +147,9 @@ private:
     Window* m_owner;
 };
 
-Window::Window() : m_hook(std::make_unique<Hook>(this)) {}
+Window::Window() : m_hook(std::make_unique<Hook>(this))
+{
+}
 
 Window::~Window()
 {
@@ -213,7 +215,9 @@ bool Window::UpdateData(bool saveAndValidate)
     return true;
 }
 
-void Window::DoDataExchange(DataExchange*) {}
+void Window::DoDataExchange(DataExchange*)
+{
+}
 
 bool Window::OnCommand(unsigned code, unsigned id)
 {
@@ -226,9 +230,13 @@ bool Window::OnCommand(unsigned code, unsigned id)
     return false;
 }
 
-void Window::OnHScroll(unsigned, int, QWidget*) {}
+void Window::OnHScroll(unsigned, int, QWidget*)
+{
+}
 
-void Window::OnTimer(unsigned) {}
+void Window::OnTimer(unsigned)
+{
+}
 
 bool Window::OnPaint(QPainter&)
 {

@@ -3,11 +3,11 @@
 #include "platform/ui/controls/buttons.h"
 #include "platform/ui/controls/combo_box.h"
 #include "platform/ui/controls/list_box.h"
-#include "platform/ui/services/message_box.h"
 #include "platform/ui/controls/typing_limit.h"
 #include "platform/ui/controls/win_codes.h"
 #include "platform/ui/controls/window.h"
 #include "platform/ui/controls/window_text.h"
+#include "platform/ui/services/message_box.h"
 
 #include <QButtonGroup>
 #include <QLineEdit>
@@ -90,7 +90,8 @@ void DataExchange::Fail()
         m_lastControl->setFocus(Qt::OtherFocusReason);
         if (auto* edit = qobject_cast<QLineEdit*>(m_lastControl))
             edit->selectAll();
-        else if (auto* combo = qobject_cast<QComboBox*>(m_lastControl); combo && combo->isEditable())
+        else if (auto* combo = qobject_cast<QComboBox*>(m_lastControl);
+                 combo && combo->isEditable())
             combo->lineEdit()->selectAll();
     }
     throw DataExchangeFailure{};

@@ -1,9 +1,9 @@
 #include "platform/ui/dialogs/dialog.h"
 
-#include "platform/ui/dialogs/modal_run.h"
-#include "platform/ui/services/screenshot.h"
-#include "platform/ui/docview/win_app.h"
 #include "platform/ui/controls/win_codes.h"
+#include "platform/ui/dialogs/modal_run.h"
+#include "platform/ui/docview/win_app.h"
+#include "platform/ui/services/screenshot.h"
 
 #include <QDialog>
 #include <QLayout>
@@ -30,7 +30,8 @@ Dialog::Dialog(unsigned templateId, QWidget* parent, HINSTANCE module)
 {
 }
 
-Dialog::Dialog(DialogTemplate build, QWidget* parent) : m_template{0, nullptr, build}, m_parent(parent)
+Dialog::Dialog(DialogTemplate build, QWidget* parent)
+    : m_template{0, nullptr, build}, m_parent(parent)
 {
 }
 

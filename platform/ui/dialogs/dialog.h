@@ -5,8 +5,8 @@
 // EndDialog with any result code. Modal (DoModal) or modeless (Create). A dialog without a
 // parent is owned by the application's main window when there is one.
 
-#include "platform/ui/dialogs/dialog_template.h"
 #include "platform/ui/controls/window.h"
+#include "platform/ui/dialogs/dialog_template.h"
 
 #include <QDialog>
 #include <QPointer>

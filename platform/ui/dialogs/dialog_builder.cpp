@@ -12,7 +12,8 @@
 namespace zl::ui {
 
 DialogBuilder::DialogBuilder(QWidget* window, std::string_view caption)
-    : m_window(window), m_layout(qobject_cast<QBoxLayout*>(window->layout())),
+    : m_window(window),
+      m_layout(qobject_cast<QBoxLayout*>(window->layout())),
       m_shared(std::make_shared<Shared>(Shared{window}))
 {
     if (m_layout == nullptr)

@@ -1,9 +1,9 @@
 #include "platform/ui/dialogs/find_dialog.h"
 
 #include "platform/ui/controls/control_id.h"
-#include "platform/ui/dialogs/dialog_builder.h"
 #include "platform/ui/controls/qt_text.h"
 #include "platform/ui/controls/win_codes.h"
+#include "platform/ui/dialogs/dialog_builder.h"
 
 namespace zl::ui {
 
@@ -18,8 +18,8 @@ FindDialog::FindDialog(QWidget* owner, std::string_view findWhat, unsigned flags
     b.Check(kFindWholeWordId, "Match &whole word only")->SetCheck((flags & FR_WHOLEWORD) != 0);
     b.Check(kFindMatchCaseId, "Match &case")->SetCheck((flags & FR_MATCHCASE) != 0);
     DialogBuilder direction = b.Group("Direction");
-    const std::vector<RadioButton*> radios =
-        direction.Radios({{kFindUpId, "&Up"}, {kFindDownId, "&Down"}});
+    const std::vector<RadioButton*> radios = direction.Radios(
+        {{kFindUpId, "&Up"}, {kFindDownId, "&Down"}});
     radios[(flags & FR_DOWN) != 0 ? 1 : 0]->SetCheck(BST_CHECKED);
     b.Buttons({{IDOK, "&Find Next", true}, {IDCANCEL, "Cancel"}});
 

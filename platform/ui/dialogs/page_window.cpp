@@ -6,7 +6,9 @@
 
 namespace zl::ui {
 
-PageWindow::PageWindow(TemplateRef page) : m_template(page) {}
+PageWindow::PageWindow(TemplateRef page) : m_template(page)
+{
+}
 
 void PageWindow::SetModified(bool changed)
 {

@@ -4,9 +4,9 @@
 // time the sheet shows it, and it is attached to that window. Pages with their own
 // notification rules derive from it; PropertyPage gives MFC's.
 
+#include "platform/ui/controls/window.h"
 #include "platform/ui/dialogs/dialog_template.h"
 #include "platform/ui/dialogs/sheet_page.h"
-#include "platform/ui/controls/window.h"
 
 namespace zl::ui {
 

@@ -1,6 +1,5 @@
 #include "platform/ui/dialogs/property_page.h"
 
-
 namespace zl::ui {
 
 PropertyPage::PropertyPage(unsigned templateId, HINSTANCE module)
@@ -29,14 +28,18 @@ bool PropertyPage::OnApply()
     return true;
 }
 
-void PropertyPage::OnOK() {}
+void PropertyPage::OnOK()
+{
+}
 
 void PropertyPage::OnReset()
 {
     OnCancel();
 }
 
-void PropertyPage::OnCancel() {}
+void PropertyPage::OnCancel()
+{
+}
 
 bool PropertyPage::OnQueryCancel()
 {
@@ -58,33 +61,23 @@ bool PropertyPage::OnWizardFinish()
     return true;
 }
 
-void PropertyPage::OnHelp() {}
+void PropertyPage::OnHelp()
+{
+}
 
 long PropertyPage::OnNotify(PropertySheet&, int code)
 {
     switch (code) {
-    case PSN_SETACTIVE:
-        return OnSetActive() ? 0 : -1;
-    case PSN_KILLACTIVE:
-        return OnKillActive() ? 0 : 1;
-    case PSN_APPLY:
-        return OnApply() ? PSNRET_NOERROR : PSNRET_INVALID_NOCHANGEPAGE;
-    case PSN_RESET:
-        OnReset();
-        return 0;
-    case PSN_QUERYCANCEL:
-        return OnQueryCancel() ? 0 : 1;
-    case PSN_WIZBACK:
-        return OnWizardBack();
-    case PSN_WIZNEXT:
-        return OnWizardNext();
-    case PSN_WIZFINISH:
-        return OnWizardFinish() ? 0 : 1;
-    case PSN_HELP:
-        OnHelp();
-        return 0;
-    default:
-        return 0;
+    case PSN_SETACTIVE: return OnSetActive() ? 0 : -1;
+    case PSN_KILLACTIVE: return OnKillActive() ? 0 : 1;
+    case PSN_APPLY: return OnApply() ? PSNRET_NOERROR : PSNRET_INVALID_NOCHANGEPAGE;
+    case PSN_RESET: OnReset(); return 0;
+    case PSN_QUERYCANCEL: return OnQueryCancel() ? 0 : 1;
+    case PSN_WIZBACK: return OnWizardBack();
+    case PSN_WIZNEXT: return OnWizardNext();
+    case PSN_WIZFINISH: return OnWizardFinish() ? 0 : 1;
+    case PSN_HELP: OnHelp(); return 0;
+    default: return 0;
     }
 }
 

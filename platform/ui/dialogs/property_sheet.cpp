@@ -1,9 +1,9 @@
 #include "platform/ui/dialogs/property_sheet.h"
 
 #include "platform/ui/controls/control_id.h"
+#include "platform/ui/controls/win_codes.h"
 #include "platform/ui/dialogs/modal_run.h"
 #include "platform/ui/docview/win_app.h"
-#include "platform/ui/controls/win_codes.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -468,27 +468,13 @@ void PropertySheet::CancelToClose()
 void PropertySheet::PressButton(SheetButton button)
 {
     switch (button) {
-    case SheetButton::Back:
-        OnBack();
-        break;
-    case SheetButton::Next:
-        OnNext();
-        break;
-    case SheetButton::Finish:
-        OnFinish();
-        break;
-    case SheetButton::Ok:
-        OnOk();
-        break;
-    case SheetButton::ApplyNow:
-        OnApply();
-        break;
-    case SheetButton::Cancel:
-        OnCancel();
-        break;
-    case SheetButton::Help:
-        OnHelp();
-        break;
+    case SheetButton::Back: OnBack(); break;
+    case SheetButton::Next: OnNext(); break;
+    case SheetButton::Finish: OnFinish(); break;
+    case SheetButton::Ok: OnOk(); break;
+    case SheetButton::ApplyNow: OnApply(); break;
+    case SheetButton::Cancel: OnCancel(); break;
+    case SheetButton::Help: OnHelp(); break;
     }
 }
 

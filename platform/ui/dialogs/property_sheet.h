@@ -92,7 +92,7 @@ public:
 private:
     struct Entry {
         SheetPage* page = nullptr;
-        QWidget* slot = nullptr;          // the tab or stack entry that holds the window
+        QWidget* slot = nullptr;  // the tab or stack entry that holds the window
         QPointer<QWidget> window;
         QString title;
         bool changed = false;

@@ -11,8 +11,8 @@ class CVrelPropertyPage;
 
 struct VrelRuntimeClass {
     const char* className;
-    const VrelRuntimeClass* base;           // nullptr for the root
-    CVrelPropertyPage* (*create)();         // nullptr: not creatable
+    const VrelRuntimeClass* base;    // nullptr for the root
+    CVrelPropertyPage* (*create)();  // nullptr: not creatable
 
     [[nodiscard]] bool IsDerivedFrom(const VrelRuntimeClass& other) const;
     // A new object of the class, nullptr when it is not creatable. The caller owns it.

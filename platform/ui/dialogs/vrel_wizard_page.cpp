@@ -1,7 +1,7 @@
 #include "platform/ui/dialogs/vrel_wizard_page.h"
 
-#include "platform/ui/services/bitmaps.h"
 #include "platform/ui/dialogs/property_sheet.h"
+#include "platform/ui/services/bitmaps.h"
 
 #include <QLabel>
 

@@ -25,7 +25,8 @@ int CopyAcceleratorTable(HACCEL table, ACCEL* entries, int count)
     if (table == nullptr)
         return 0;
     if (entries != nullptr && count > 0) {
-        const auto n = std::min<std::size_t>(static_cast<std::size_t>(count), table->entries.size());
+        const auto n = std::min<std::size_t>(static_cast<std::size_t>(count),
+                                             table->entries.size());
         std::copy_n(table->entries.begin(), n, entries);
     }
     return static_cast<int>(table->entries.size());
@@ -33,8 +34,8 @@ int CopyAcceleratorTable(HACCEL table, ACCEL* entries, int count)
 
 HACCEL LoadAccelerators(HINSTANCE module, unsigned id)
 {
-    const AcceleratorTemplate* table =
-        FindAcceleratorTemplate(module != nullptr ? module : ProgramModule(), id);
+    const AcceleratorTemplate* table = FindAcceleratorTemplate(
+        module != nullptr ? module : ProgramModule(), id);
     if (table == nullptr || table->empty())
         return nullptr;
     return new AcceleratorTable{*table};

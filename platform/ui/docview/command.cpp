@@ -11,7 +11,9 @@ namespace {
 constexpr const char* kCommandProperty = "commandId";
 }
 
-ActionCmdUI::ActionCmdUI(QAction* action) : CmdUI(CommandIdOf(action)), m_action(action) {}
+ActionCmdUI::ActionCmdUI(QAction* action) : CmdUI(CommandIdOf(action)), m_action(action)
+{
+}
 
 void ActionCmdUI::Enable(bool on)
 {

@@ -2,13 +2,13 @@
 
 #include "platform/archive/archive.h"
 #include "platform/archive/archive_file.h"
+#include "platform/ui/controls/win_codes.h"
 #include "platform/ui/docview/command_ids.h"
 #include "platform/ui/docview/frame_wnd.h"
-#include "platform/ui/services/message_box.h"
 #include "platform/ui/docview/single_doc_template.h"
 #include "platform/ui/docview/view.h"
 #include "platform/ui/docview/win_app.h"
-#include "platform/ui/controls/win_codes.h"
+#include "platform/ui/services/message_box.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -140,7 +140,8 @@ bool CDocument::OnOpenDocument(const std::string& path)
     std::vector<std::uint8_t> bytes;
     std::string error;
     if (!ReadFileBytes(path, &bytes, &error)) {
-        AfxMessageBox("Failed to open document.\n\n" + path + "\n" + error, MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox("Failed to open document.\n\n" + path + "\n" + error,
+                      MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
     DeleteContents();
@@ -163,13 +164,13 @@ bool CDocument::OnSaveDocument(const std::string& path)
     CArchive ar(CArchive::store);
     Serialize(ar);
     std::string error;
-    const bool written =
-        m_bCompoundFile
-            ? WriteCompoundFile(path, CompoundFile{m_storageClassId, ar.Bytes()},
-                                m_newFilePermissions, &error)
-            : WriteArchiveFile(path, ar.Bytes(), &error);
+    const bool written = m_bCompoundFile
+                             ? WriteCompoundFile(path, CompoundFile{m_storageClassId, ar.Bytes()},
+                                                 m_newFilePermissions, &error)
+                             : WriteArchiveFile(path, ar.Bytes(), &error);
     if (!written) {
-        AfxMessageBox("Failed to save document.\n\n" + path + "\n" + error, MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox("Failed to save document.\n\n" + path + "\n" + error,
+                      MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
     SetModifiedFlag(false);
@@ -186,7 +187,9 @@ void CDocument::OnCloseDocument()
         delete this;
 }
 
-void CDocument::Serialize(CArchive&) {}
+void CDocument::Serialize(CArchive&)
+{
+}
 
 bool CDocument::SaveModified()
 {
@@ -196,12 +199,9 @@ bool CDocument::SaveModified()
     if (name.empty())
         name = "Untitled";
     switch (AfxMessageBox("Save changes to " + name + "?", MB_YESNOCANCEL | MB_ICONEXCLAMATION)) {
-    case IDCANCEL:
-        return false;
-    case IDYES:
-        return DoFileSave();
-    default:
-        return true;
+    case IDCANCEL: return false;
+    case IDYES: return DoFileSave();
+    default: return true;
     }
 }
 
@@ -219,7 +219,7 @@ bool CDocument::DoSave(std::string_view path, bool replace)
             name = ProposeFileName();
         WinApp* app = AfxGetApp();
         if (app == nullptr || !app->DoPromptFileName(name, replace ? "Save As" : "Save Copy As",
-                                                      false, m_pDocTemplate))
+                                                     false, m_pDocTemplate))
             return false;
     }
     if (!OnSaveDocument(name))

@@ -2,16 +2,16 @@
 // and the pane that holds the focus.
 
 #include "platform/app/recent_file_list.h"
+#include "platform/ui/controls/qt_text.h"
 #include "platform/ui/docview/command_ids.h"
 #include "platform/ui/docview/document.h"
 #include "platform/ui/docview/frame_wnd.h"
-#include "platform/ui/services/help_service.h"
-#include "platform/ui/services/menu.h"
 #include "platform/ui/docview/ole_server_doc.h"
-#include "platform/ui/controls/qt_text.h"
 #include "platform/ui/docview/single_doc_template.h"
 #include "platform/ui/docview/view.h"
 #include "platform/ui/docview/win_app.h"
+#include "platform/ui/services/help_service.h"
+#include "platform/ui/services/menu.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -160,7 +160,8 @@ void CFrameWnd::RegisterFrameCommands()
 unsigned CFrameWnd::HelpResourceId() const
 {
     const CDocument* document = GetActiveDocument();
-    const CSingleDocTemplate* docTemplate = document != nullptr ? document->GetDocTemplate() : nullptr;
+    const CSingleDocTemplate* docTemplate = document != nullptr ? document->GetDocTemplate()
+                                                                : nullptr;
     return docTemplate != nullptr ? docTemplate->GetResourceId() : 0;
 }
 
@@ -230,7 +231,8 @@ void CFrameWnd::ShowRecentFiles(QMenu& menu)
     }
     if (first == nullptr)
         return;
-    const RecentFileList* list = AfxGetApp() != nullptr ? AfxGetApp()->GetRecentFileList() : nullptr;
+    const RecentFileList* list = AfxGetApp() != nullptr ? AfxGetApp()->GetRecentFileList()
+                                                        : nullptr;
     const int count = list != nullptr ? list->GetSize() : 0;
     if (count == 0 || (*list)[0].empty()) {
         first->setText(QStringLiteral("Recent File"));
@@ -264,13 +266,15 @@ void CFrameWnd::SetAccelTable(HACCEL table)
     m_accelerators = AcceleratorEntries(table);
     EditKeyGuard::Install();
     for (const ACCEL& entry : m_accelerators) {
-        const QKeySequence key = QKeySequence::fromString(ToQString(entry.key), QKeySequence::PortableText);
+        const QKeySequence key = QKeySequence::fromString(ToQString(entry.key),
+                                                          QKeySequence::PortableText);
         if (key.isEmpty())
             continue;
         auto* shortcut = new QShortcut(key, this);
         shortcut->setContext(Qt::WindowShortcut);
         const unsigned id = entry.cmd;
-        connect(shortcut, &QShortcut::activated, this, [this, id, key] { TranslateAccelerator(id, key); });
+        connect(shortcut, &QShortcut::activated, this,
+                [this, id, key] { TranslateAccelerator(id, key); });
         m_shortcuts.push_back(shortcut);
     }
 }
@@ -319,11 +323,12 @@ CommandTarget* CFrameWnd::GetFocusTarget() const
 void CFrameWnd::FollowFocus(QWidget* now)
 {
     // The menus take the keyboard while they are open: the pane that had it stays in charge.
-    if (now == nullptr || qobject_cast<QMenuBar*>(now) != nullptr || qobject_cast<QMenu*>(now) != nullptr ||
-        !isAncestorOf(now))
+    if (now == nullptr || qobject_cast<QMenuBar*>(now) != nullptr ||
+        qobject_cast<QMenu*>(now) != nullptr || !isAncestorOf(now))
         return;
     m_focusTarget = nullptr;
-    for (QWidget* widget = now; widget != nullptr && widget != this; widget = widget->parentWidget()) {
+    for (QWidget* widget = now; widget != nullptr && widget != this;
+         widget = widget->parentWidget()) {
         if (auto* view = dynamic_cast<CView*>(widget)) {
             SetActiveView(view);
             return;

@@ -1,12 +1,12 @@
 #include "platform/ui/docview/frame_wnd.h"
 
+#include "platform/ui/controls/qt_text.h"
+#include "platform/ui/controls/win_codes.h"
 #include "platform/ui/docview/create_context.h"
 #include "platform/ui/docview/document.h"
-#include "platform/ui/controls/qt_text.h"
 #include "platform/ui/docview/single_doc_template.h"
 #include "platform/ui/docview/view.h"
 #include "platform/ui/docview/win_app.h"
-#include "platform/ui/controls/win_codes.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
@@ -119,7 +119,9 @@ void CFrameWnd::DestroyWindow()
     PostNcDestroy();
 }
 
-void CFrameWnd::OnDestroy() {}
+void CFrameWnd::OnDestroy()
+{
+}
 
 void CFrameWnd::PostNcDestroy()
 {
@@ -227,7 +229,8 @@ void CFrameWnd::UpdateCommandActions()
 void CFrameWnd::RouteAction(QAction* action)
 {
     m_routedActions.emplace_back(action);
-    connect(action, &QAction::triggered, this, [this, action] { RouteCommand(CommandIdOf(action)); });
+    connect(action, &QAction::triggered, this,
+            [this, action] { RouteCommand(CommandIdOf(action)); });
 }
 
 bool CFrameWnd::SetTimer(unsigned id, unsigned milliseconds)
@@ -265,9 +268,13 @@ void CFrameWnd::OnClose()
     DestroyWindow();
 }
 
-void CFrameWnd::OnSize(int, int) {}
+void CFrameWnd::OnSize(int, int)
+{
+}
 
-void CFrameWnd::OnTimer(unsigned) {}
+void CFrameWnd::OnTimer(unsigned)
+{
+}
 
 void CFrameWnd::closeEvent(QCloseEvent* event)
 {

@@ -17,8 +17,8 @@
 #include "platform/ui/docview/accel_table.h"
 #include "platform/ui/docview/command.h"
 
-#include <QMainWindow>
 #include <QKeySequence>
+#include <QMainWindow>
 #include <QPointer>
 
 #include <map>

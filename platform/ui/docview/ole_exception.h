@@ -12,10 +12,7 @@ inline constexpr std::int32_t OLEOBJ_S_INVALIDVERB = 0x00040180;
 
 class COleException : public std::runtime_error {
 public:
-    explicit COleException(std::int32_t status)
-        : std::runtime_error("OLE status"), m_sc(status)
-    {
-    }
+    explicit COleException(std::int32_t status) : std::runtime_error("OLE status"), m_sc(status) {}
 
     [[nodiscard]] std::int32_t Status() const { return m_sc; }
 

@@ -4,7 +4,9 @@
 
 namespace zl::ui {
 
-COleIPFrameWnd::COleIPFrameWnd(QWidget* parent) : CFrameWnd(parent) {}
+COleIPFrameWnd::COleIPFrameWnd(QWidget* parent) : CFrameWnd(parent)
+{
+}
 
 COleIPFrameWnd::~COleIPFrameWnd() = default;
 

@@ -1,5 +1,6 @@
 #include "platform/ui/docview/ole_server_doc.h"
 
+#include "platform/ui/controls/win_codes.h"
 #include "platform/ui/docview/create_context.h"
 #include "platform/ui/docview/frame_wnd.h"
 #include "platform/ui/docview/ole_container.h"
@@ -7,7 +8,6 @@
 #include "platform/ui/docview/ole_server_item.h"
 #include "platform/ui/docview/single_doc_template.h"
 #include "platform/ui/docview/win_app.h"
-#include "platform/ui/controls/win_codes.h"
 
 #include <QVBoxLayout>
 

@@ -20,7 +20,9 @@ bool COleServerItem::IsLinkedItem() const
     return m_pDocument == nullptr || !m_pDocument->IsEmbedded();
 }
 
-void COleServerItem::Serialize(CArchive&) {}
+void COleServerItem::Serialize(CArchive&)
+{
+}
 
 bool COleServerItem::OnGetExtent(DVASPECT, QSize&)
 {

@@ -4,9 +4,9 @@
 #include "platform/ui/docview/create_context.h"
 #include "platform/ui/docview/document.h"
 #include "platform/ui/docview/frame_wnd.h"
-#include "platform/ui/services/menu.h"
 #include "platform/ui/docview/ole_ip_frame_wnd.h"
 #include "platform/ui/docview/win_app.h"
+#include "platform/ui/services/menu.h"
 
 #include <vector>
 
@@ -40,7 +40,8 @@ bool CSingleDocTemplate::GetDocString(std::string& text, DocStringIndex index) c
 {
     text.clear();
     std::vector<char> buffer(1024);
-    if (LoadString(ProgramModule(), m_nIDResource, buffer.data(), static_cast<int>(buffer.size())) <= 0)
+    if (LoadString(ProgramModule(), m_nIDResource, buffer.data(),
+                   static_cast<int>(buffer.size())) <= 0)
         return false;
     const std::string_view all(buffer.data());
     std::size_t start = 0;
@@ -59,8 +60,8 @@ std::string CSingleDocTemplate::GetFilter() const
 {
     std::string name;
     std::string extension;
-    if (!GetDocString(name, filterName) || name.empty() ||
-        !GetDocString(extension, filterExt) || extension.empty())
+    if (!GetDocString(name, filterName) || name.empty() || !GetDocString(extension, filterExt) ||
+        extension.empty())
         return {};
     return name + "|*" + extension + "|";
 }

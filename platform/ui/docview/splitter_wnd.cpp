@@ -37,7 +37,8 @@ protected:
         const QRect limit = m_splitter->TrackingLimit();
         const bool vertical = orientation() == Qt::Vertical;
         const int low = vertical ? limit.top() : limit.left();
-        const int high = (vertical ? limit.bottom() + 1 : limit.right() + 1) - m_splitter->handleWidth();
+        const int high = (vertical ? limit.bottom() + 1 : limit.right() + 1) -
+                         m_splitter->handleWidth();
         const int wanted = (vertical ? inSplitter.y() : inSplitter.x()) - m_grab;
         moveSplitter(std::clamp(wanted, low, std::max(low, high)));
     }
@@ -97,7 +98,8 @@ bool CSplitterWnd::SetPane(int row, int column, QWidget* pane, QSize size)
         else
             insertWidget(index, pane);
     }
-    SplitInfo()[static_cast<std::size_t>(index)].ideal = SplitsRows() ? size.height() : size.width();
+    SplitInfo()[static_cast<std::size_t>(index)].ideal = SplitsRows() ? size.height()
+                                                                      : size.width();
     return true;
 }
 

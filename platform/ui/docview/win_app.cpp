@@ -2,12 +2,12 @@
 
 #include "platform/app/app_context.h"
 #include "platform/module/module.h"
-#include "platform/ui/docview/command_ids.h"
-#include "platform/ui/services/file_dialog.h"
-#include "platform/ui/services/help_service.h"
-#include "platform/ui/docview/single_doc_template.h"
 #include "platform/ui/controls/qt_text.h"
 #include "platform/ui/controls/win_codes.h"
+#include "platform/ui/docview/command_ids.h"
+#include "platform/ui/docview/single_doc_template.h"
+#include "platform/ui/services/file_dialog.h"
+#include "platform/ui/services/help_service.h"
 
 #include <QApplication>
 
@@ -59,7 +59,8 @@ WinApp::WinApp(std::string_view appName)
             main->close();
     });
     for (int index = 0; index < kMaxRecentFiles; ++index)
-        OnCommandId(ID_FILE_MRU_FILE1 + static_cast<unsigned>(index), [this, index] { OnOpenRecentFile(index); });
+        OnCommandId(ID_FILE_MRU_FILE1 + static_cast<unsigned>(index),
+                    [this, index] { OnOpenRecentFile(index); });
 }
 
 WinApp::~WinApp()

@@ -12,7 +12,8 @@ class LinuxClipboard final : public ClipboardService {
 public:
     LinuxClipboard()
     {
-        connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &ClipboardService::Changed);
+        connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+                &ClipboardService::Changed);
     }
     const QMimeData* Data() override { return QGuiApplication::clipboard()->mimeData(); }
     void SetData(std::unique_ptr<QMimeData> data) override

@@ -1,10 +1,10 @@
 #include "platform/ui/services/drag_service.h"
 
+#include <QtGui/qguiapplication_platform.h>
 #include <QDrag>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QWidget>
-#include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
 
@@ -40,21 +40,17 @@ private:
         const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
         if (screen == nullptr)
             return false;
-        xcb_query_pointer_reply_t* reply =
-            xcb_query_pointer_reply(connection, xcb_query_pointer(connection, screen->root), nullptr);
+        xcb_query_pointer_reply_t* reply = xcb_query_pointer_reply(
+            connection, xcb_query_pointer(connection, screen->root), nullptr);
         if (reply == nullptr)
             return false;
         const std::uint16_t mask = reply->mask;
         std::free(reply);
         switch (button) {
-        case Qt::LeftButton:
-            return (mask & XCB_BUTTON_MASK_1) != 0;
-        case Qt::MiddleButton:
-            return (mask & XCB_BUTTON_MASK_2) != 0;
-        case Qt::RightButton:
-            return (mask & XCB_BUTTON_MASK_3) != 0;
-        default:
-            return false;
+        case Qt::LeftButton: return (mask & XCB_BUTTON_MASK_1) != 0;
+        case Qt::MiddleButton: return (mask & XCB_BUTTON_MASK_2) != 0;
+        case Qt::RightButton: return (mask & XCB_BUTTON_MASK_3) != 0;
+        default: return false;
         }
     }
 };

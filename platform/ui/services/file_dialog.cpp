@@ -93,8 +93,9 @@ std::vector<std::string> QtFilters(const std::string& mfcFilter)
         // Qt reads the patterns from the parentheses, so the description carries them.
         const std::string& description = parts[i];
         const auto open = description.find('(');
-        filters.push_back((open == std::string::npos ? description + " " : description.substr(0, open)) +
-                          "(" + patterns + ")");
+        filters.push_back(
+            (open == std::string::npos ? description + " " : description.substr(0, open)) + "(" +
+            patterns + ")");
     }
     return filters;
 }

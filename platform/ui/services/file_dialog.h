@@ -18,11 +18,11 @@ struct FileDialogRequest {
     QWidget* parent = nullptr;
     std::string title;
     std::string initialFolder;
-    std::string fileName;   // proposed name (Save As) or selection (Open)
-    std::string filter;     // MFC form, see above
+    std::string fileName;          // proposed name (Save As) or selection (Open)
+    std::string filter;            // MFC form, see above
     std::string defaultExtension;  // added to a saved name without one ("txt", no dot)
-    bool multiple = false;  // Open: several files may be chosen
-    bool overwritePrompt = true;  // Save As: ask before replacing a file
+    bool multiple = false;         // Open: several files may be chosen
+    bool overwritePrompt = true;   // Save As: ask before replacing a file
 };
 
 struct FileDialogResult {

@@ -33,9 +33,8 @@ public:
             return command == HELP_QUIT;
         const auto it = Topics().find(topic);
         const std::string& text = it != Topics().end() ? it->second : std::string(kNoHelpTopic);
-        const QPoint where = window != nullptr
-                                 ? window->mapToGlobal(window->rect().center())
-                                 : QPoint();
+        const QPoint where = window != nullptr ? window->mapToGlobal(window->rect().center())
+                                               : QPoint();
         QWhatsThis::showText(where, QString::fromStdString(text), window);
         return true;
     }

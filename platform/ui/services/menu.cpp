@@ -1,8 +1,8 @@
 #include "platform/ui/services/menu.h"
 
-#include "platform/ui/docview/command.h"
 #include "platform/ui/controls/qt_text.h"
 #include "platform/ui/controls/window.h"
+#include "platform/ui/docview/command.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -71,7 +71,8 @@ MenuCommands RouterCommands(const CommandRouter* router)
     if (router == nullptr)
         return {};
     return {[router](unsigned id) { router->Execute(id); },
-            [router](CmdUI& ui) { router->Update(ui); }, {}};
+            [router](CmdUI& ui) { router->Update(ui); },
+            {}};
 }
 
 void UpdateItems(const QMenu& menu, const CommandRouter& router)
@@ -88,8 +89,7 @@ void UpdateItems(const QMenu& menu, const CommandRouter& router)
 
 QAction* AddMenuItem(QMenu* menu, unsigned id, std::string_view text)
 {
-    QAction* action =
-        menu->addAction(ToQString(text));
+    QAction* action = menu->addAction(ToQString(text));
     SetCommandId(action, id);
     return action;
 }
@@ -125,14 +125,16 @@ MenuTemplate LoadMenuTemplate(HINSTANCE module, unsigned id)
 
 void InsertMenuItemBefore(std::vector<MenuItem>& items, unsigned beforeId, MenuItem item)
 {
-    const auto it = std::find_if(items.begin(), items.end(),
-                                 [beforeId](const MenuItem& entry) { return entry.id == beforeId; });
+    const auto it = std::find_if(items.begin(), items.end(), [beforeId](const MenuItem& entry) {
+        return entry.id == beforeId;
+    });
     items.insert(it, std::move(item));
 }
 
 void RemoveMenuItem(std::vector<MenuItem>& items, unsigned id)
 {
-    std::erase_if(items, [id](const MenuItem& item) { return item.id == id && item.popup.empty(); });
+    std::erase_if(items,
+                  [id](const MenuItem& item) { return item.id == id && item.popup.empty(); });
 }
 
 QMenu* LoadMenu(QWidget* parent, HINSTANCE module, unsigned id, const CommandRouter* router)

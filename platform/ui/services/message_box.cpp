@@ -1,8 +1,8 @@
 #include "platform/ui/services/message_box.h"
 
+#include "platform/ui/controls/win_codes.h"
 #include "platform/ui/dialogs/modal_run.h"
 #include "platform/ui/docview/win_app.h"
-#include "platform/ui/controls/win_codes.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -24,36 +24,28 @@ struct ButtonSpec {
 std::vector<ButtonSpec> Buttons(unsigned type)
 {
     switch (type & MB_TYPEMASK) {
-    case MB_OKCANCEL:
-        return {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}};
+    case MB_OKCANCEL: return {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}};
     case MB_ABORTRETRYIGNORE:
         return {{QMessageBox::Abort, IDABORT},
                 {QMessageBox::Retry, IDRETRY},
                 {QMessageBox::Ignore, IDIGNORE}};
     case MB_YESNOCANCEL:
-        return {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}, {QMessageBox::Cancel, IDCANCEL}};
-    case MB_YESNO:
-        return {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}};
-    case MB_RETRYCANCEL:
-        return {{QMessageBox::Retry, IDRETRY}, {QMessageBox::Cancel, IDCANCEL}};
-    default:
-        return {{QMessageBox::Ok, IDOK}};
+        return {
+            {QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}, {QMessageBox::Cancel, IDCANCEL}};
+    case MB_YESNO: return {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}};
+    case MB_RETRYCANCEL: return {{QMessageBox::Retry, IDRETRY}, {QMessageBox::Cancel, IDCANCEL}};
+    default: return {{QMessageBox::Ok, IDOK}};
     }
 }
 
 QMessageBox::Icon IconOf(unsigned type)
 {
     switch (type & MB_ICONMASK) {
-    case MB_ICONHAND:
-        return QMessageBox::Critical;
-    case MB_ICONQUESTION:
-        return QMessageBox::Question;
-    case MB_ICONEXCLAMATION:
-        return QMessageBox::Warning;
-    case MB_ICONASTERISK:
-        return QMessageBox::Information;
-    default:
-        return QMessageBox::NoIcon;
+    case MB_ICONHAND: return QMessageBox::Critical;
+    case MB_ICONQUESTION: return QMessageBox::Question;
+    case MB_ICONEXCLAMATION: return QMessageBox::Warning;
+    case MB_ICONASTERISK: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
     }
 }
 
@@ -77,8 +69,8 @@ public:
     int Show(QWidget* parent, const std::string& text, const std::string& caption,
              unsigned type) override
     {
-        QMessageBox box(IconOf(type), QString::fromStdString(caption),
-                        QString::fromStdString(text), QMessageBox::NoButton, parent);
+        QMessageBox box(IconOf(type), QString::fromStdString(caption), QString::fromStdString(text),
+                        QMessageBox::NoButton, parent);
         const std::vector<ButtonSpec> buttons = Buttons(type);
         std::vector<std::pair<QAbstractButton*, int>> results;
         for (const ButtonSpec& spec : buttons)

@@ -33,7 +33,8 @@ protected:
     [[nodiscard]] QVariant retrieveData(const QString& format, QMetaType) const override
     {
         QByteArray data;
-        if (!m_source || !m_source->Formats().contains(format) || !m_source->OnRenderData(format, data))
+        if (!m_source || !m_source->Formats().contains(format) ||
+            !m_source->OnRenderData(format, data))
             return {};
         return data;
     }

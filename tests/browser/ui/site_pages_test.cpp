@@ -175,14 +175,24 @@ TEST_F(SitePagesTest, TypeOptionListFollowsTheTransferType)
         std::string shown;
         std::string afterLocalAndBack;
     } rows[] = {
-        {"ascii listed", engine::SitePart::transferAscii, "C - Carriage Control (ASA)",
+        {"ascii listed",
+         engine::SitePart::transferAscii,
+         "C - Carriage Control (ASA)",
          {"N - Non-print", "T - Telnet format effectors", "C - Carriage Control (ASA)"},
-         "C - Carriage Control (ASA)", "C - Carriage Control (ASA)"},
-        {"ascii unlisted", engine::SitePart::transferAscii, "X",
-         {"N - Non-print", "T - Telnet format effectors", "C - Carriage Control (ASA)", "X"}, "X",
+         "C - Carriage Control (ASA)",
+         "C - Carriage Control (ASA)"},
+        {"ascii unlisted",
+         engine::SitePart::transferAscii,
+         "X",
+         {"N - Non-print", "T - Telnet format effectors", "C - Carriage Control (ASA)", "X"},
+         "X",
          "N - Non-print"},
-        {"local", engine::SitePart::transferLocal, "32",
-         {"8", "16", "32", "64", "128", "256"}, "32", "N - Non-print"},
+        {"local",
+         engine::SitePart::transferLocal,
+         "32",
+         {"8", "16", "32", "64", "128", "256"},
+         "32",
+         "N - Non-print"},
         {"binary", engine::SitePart::transferBinary, "", {}, "", "N - Non-print"},
         {"beyond the types", 7, "16", {"8", "16", "32", "64", "128", "256"}, "16", "N - Non-print"},
     };
@@ -241,8 +251,8 @@ TEST_F(SitePagesTest, FirewallFieldsFollowUseFirewallAndTheType)
         bool hostFields;
         bool logonFields;
     } rows[] = {
-        {true, 0, true, true},    {true, 1, true, true},    {true, 2, true, false},
-        {true, 3, true, false},   {false, 0, false, false}, {false, 2, false, false},
+        {true, 0, true, true},  {true, 1, true, true},    {true, 2, true, false},
+        {true, 3, true, false}, {false, 0, false, false}, {false, 2, false, false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(testing::Message() << "use " << row.use << " type " << row.type);

@@ -12,8 +12,8 @@
 #include "tests/support/fake_password_store.h"
 #include "tests/support/qt_app.h"
 
-#include <QDialog>
 #include <gtest/gtest.h>
+#include <QDialog>
 
 namespace zl::engine {
 namespace {

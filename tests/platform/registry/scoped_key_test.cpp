@@ -48,7 +48,8 @@ TEST_F(ScopedKeyTest, OpenFindsOnlyWhatExistsAndTellsWhy)
     long error = ERROR_SUCCESS;
     EXPECT_FALSE(ScopedKey::Open(HKEY_CURRENT_USER, "Software\\Missing", &error));
     EXPECT_EQ(error, ERROR_FILE_NOT_FOUND);
-    EXPECT_FALSE(ScopedKey::Open(HKEY_CURRENT_USER, "Software\\Missing")) << "opening creates nothing";
+    EXPECT_FALSE(ScopedKey::Open(HKEY_CURRENT_USER, "Software\\Missing"))
+        << "opening creates nothing";
 
     EXPECT_TRUE(ScopedKey::Create(HKEY_CURRENT_USER, "Software\\Missing\\Deeper", &error));
     EXPECT_EQ(error, ERROR_SUCCESS);

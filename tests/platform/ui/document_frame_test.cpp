@@ -1,6 +1,7 @@
 #include "platform/archive/archive.h"
 #include "platform/module/module_table.h"
 #include "platform/storage/compound_file.h"
+#include "platform/ui/controls/win_codes.h"
 #include "platform/ui/docview/command_ids.h"
 #include "platform/ui/docview/create_context.h"
 #include "platform/ui/docview/document.h"
@@ -8,7 +9,6 @@
 #include "platform/ui/docview/single_doc_template.h"
 #include "platform/ui/docview/view.h"
 #include "platform/ui/docview/win_app.h"
-#include "platform/ui/controls/win_codes.h"
 #include "tests/platform/ui/fakes/ui_fakes.h"
 #include "tests/support/qt_app.h"
 

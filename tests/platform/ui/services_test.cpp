@@ -1,8 +1,8 @@
+#include "platform/ui/controls/win_codes.h"
+#include "platform/ui/dialogs/modal_run.h"
 #include "platform/ui/services/file_dialog.h"
 #include "platform/ui/services/message_box.h"
-#include "platform/ui/dialogs/modal_run.h"
 #include "platform/ui/services/screenshot.h"
-#include "platform/ui/controls/win_codes.h"
 #include "tests/platform/ui/fakes/ui_fakes.h"
 #include "tests/support/qt_app.h"
 
@@ -66,7 +66,9 @@ TEST_F(ServicesTest, LinuxBoxMapsButtonsAndResults)
             box->button(c.press)->click();
         });
         EXPECT_EQ(MessageBox(nullptr, "text", "caption", c.type), c.result);
-        EXPECT_EQ(buttons, c.type == MB_OK ? 1U : (c.type & MB_TYPEMASK) == MB_YESNOCANCEL ? 3U : 2U);
+        EXPECT_EQ(buttons, c.type == MB_OK                            ? 1U
+                           : (c.type & MB_TYPEMASK) == MB_YESNOCANCEL ? 3U
+                                                                      : 2U);
     }
     SetModalObserver({});
 }
@@ -150,7 +152,8 @@ TEST_F(ServicesTest, MfcFiltersBecomeQtFilters)
 {
     EXPECT_EQ(QtFilters("Text Files (*.txt)|*.txt|All Files (*.*)|*.*||"),
               (std::vector<std::string>{"Text Files (*.txt)", "All Files (*.*)"}));
-    EXPECT_EQ(QtFilters("Sites|*.ftp;*.site||"), (std::vector<std::string>{"Sites (*.ftp *.site)"}));
+    EXPECT_EQ(QtFilters("Sites|*.ftp;*.site||"),
+              (std::vector<std::string>{"Sites (*.ftp *.site)"}));
     EXPECT_TRUE(QtFilters("").empty());
 }
 

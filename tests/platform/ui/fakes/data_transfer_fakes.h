@@ -46,8 +46,8 @@ public:
     bool keepData = false;
     std::unique_ptr<QMimeData> kept;
 
-    Qt::DropAction Exec(QWidget* source, std::unique_ptr<QMimeData> data, Qt::DropActions allowedActions,
-                        Qt::DropAction preferred) override;
+    Qt::DropAction Exec(QWidget* source, std::unique_ptr<QMimeData> data,
+                        Qt::DropActions allowedActions, Qt::DropAction preferred) override;
     bool IsButtonHeld(Qt::MouseButton) override { return buttonHeld; }
 
 private:
