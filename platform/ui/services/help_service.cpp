@@ -1,6 +1,8 @@
 #include "platform/ui/services/help_service.h"
 
 #include "platform/ui/controls/control_id.h"
+#include "platform/ui/controls/win_codes.h"
+#include "platform/ui/services/message_box.h"
 
 #include <QWhatsThis>
 #include <QWidget>
@@ -29,6 +31,8 @@ public:
             topic = FindHelpTopic(reinterpret_cast<const std::uint32_t*>(data), controlId(window));
         else if (command == HELP_CONTEXT || command == HELP_CONTEXTPOPUP)
             topic = static_cast<std::uint32_t>(data);
+        else if (command == HELP_CONTENTS || command == HELP_FINDER)
+            return ShowNoContents(window);
         else
             return command == HELP_QUIT;
         const auto it = Topics().find(topic);
@@ -37,6 +41,14 @@ public:
                                                : QPoint();
         QWhatsThis::showText(where, QString::fromStdString(text), window);
         return true;
+    }
+
+private:
+    // The program's help is its pop-up topics; a request for contents is answered, not ignored.
+    static bool ShowNoContents(QWidget* window)
+    {
+        MessageBox(window, kNoHelpContents, {}, MB_OK | MB_ICONINFORMATION);
+        return false;
     }
 };
 

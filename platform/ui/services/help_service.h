@@ -21,6 +21,10 @@ inline constexpr unsigned HELP_WM_HELP = 0x000C;
 
 // The text shown when a control has no topic.
 inline constexpr const char* kNoHelpTopic = "No Help topic is associated with this item.";
+// The answer to a request for the help's contents, which the Linux service does not have.
+inline constexpr const char* kNoHelpContents =
+    "There are no Help Topics on this system. For help on an item, press Shift+F1 and click "
+    "the item.";
 
 class HelpService {
 public:

@@ -16,8 +16,8 @@ public:
     DelayedMimeData(COleDataSource* source, bool owning) : m_source(source), m_owning(owning) {}
     ~DelayedMimeData() override
     {
-        if (m_owning)
-            delete m_source.data();
+        if (m_owning && m_source)
+            m_source->Release();
     }
 
     [[nodiscard]] QStringList formats() const override
@@ -32,9 +32,12 @@ public:
 protected:
     [[nodiscard]] QVariant retrieveData(const QString& format, QMetaType) const override
     {
+        // A drag's data may go while the render waits (an X11 target that gives up ends the
+        // drag): nothing of this proxy is used once the render has begun.
+        COleDataSource* source = m_source.data();
         QByteArray data;
-        if (!m_source || !m_source->Formats().contains(format) ||
-            !m_source->OnRenderData(format, data))
+        if (source == nullptr || !source->Formats().contains(format) ||
+            !source->Render(format, data))
             return {};
         return data;
     }
@@ -58,6 +61,22 @@ void COleDataSource::DelayRenderData(const QString& format)
 bool COleDataSource::OnRenderData(const QString&, QByteArray&)
 {
     return false;
+}
+
+bool COleDataSource::Render(const QString& format, QByteArray& data)
+{
+    ++m_renders;
+    const bool rendered = OnRenderData(format, data);
+    if (--m_renders == 0 && m_released)
+        delete this;
+    return rendered;
+}
+
+void COleDataSource::Release()
+{
+    m_released = true;
+    if (m_renders == 0)
+        delete this;
 }
 
 std::unique_ptr<QMimeData> COleDataSource::MakeMimeData(bool owning)

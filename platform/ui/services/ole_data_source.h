@@ -28,6 +28,11 @@ public:
 
     // The bytes of `format` into `data`; false gives the reader nothing.
     virtual bool OnRenderData(const QString& format, QByteArray& data);
+    // Renders `format` for a reader. A render may wait for events, during which its reader
+    // may give the data source up: one given up goes once the render has returned.
+    bool Render(const QString& format, QByteArray& data);
+    // Deletes this data source, made with new, now or once its render has returned.
+    void Release();
 
     // Runs a drag of this data source from `source` through the drag service and answers
     // the action the drop target took (Qt::IgnoreAction when it took nothing). With `handOver`
@@ -43,6 +48,8 @@ public:
 
 private:
     QStringList m_formats;
+    int m_renders = 0;
+    bool m_released = false;
 };
 
 }  // namespace zl::ui

@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QMimeData>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 
 #include <fcntl.h>
@@ -154,6 +155,29 @@ TEST_F(ClipboardDragTest, ADragFetchesOnTheDropAndTheSiteRefusesItsOwnDrag)
     EXPECT_EQ(contents, (std::set<QByteArray>{"first file\n", QByteArray(70000, '\x5a')}));
     EXPECT_EQ(Count(run.LogText(), "RETR "), 2) << run.LogText();
     // The target may still be copying: the files stay, and the log says where.
+    EXPECT_NE(run.LogText().find("The dragged files stay in"), std::string::npos);
+}
+
+TEST_F(ClipboardDragTest, ATargetThatGivesUpWhileTheFilesComeLeavesThemWhereTheLogSays)
+{
+    HaulmarkRun run;
+    Open(run);
+    SelectAll(run);
+    drags.keepData = true;
+    drags.target = [](QMimeData&) { return Qt::CopyAction; };
+    run.Frame()->m_wndView.BeginDragOut();
+    ASSERT_NE(drags.kept, nullptr);
+    // An X11 target that stops waiting for the files finishes the drop, and the drag's data
+    // goes while the fetch still waits for them.
+    QMimeData* data = drags.kept.release();
+    QTimer::singleShot(0, [data] { delete data; });
+    const QList<QUrl> urls = data->urls();
+    ASSERT_EQ(urls.size(), 2);
+    std::set<QByteArray> contents;
+    for (const QUrl& url : urls)
+        contents.insert(ReadFile(url.toLocalFile()));
+    EXPECT_EQ(contents, (std::set<QByteArray>{"first file\n", QByteArray(70000, '\x5a')}));
+    EXPECT_TRUE(run.Doc()->m_bFetchIdle);
     EXPECT_NE(run.LogText().find("The dragged files stay in"), std::string::npos);
 }
 

@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
@@ -418,6 +419,20 @@ TEST_F(MenuCommandsServerTest, NewFolderMakesEachMissingFolderOfATypedPath)
     ASSERT_TRUE(run.Frame()->RouteCommand(ID_FILES_NEW_FOLDER));
     const QString made = server.Root() + "/a/b";
     EXPECT_TRUE(SpinUntil([&] { return Idle() && QFileInfo(made).isDir(); })) << run.LogText();
+}
+
+TEST_F(MenuCommandsServerTest, ChangeFolderGoesToTheTypedFolderAndShowsIt)
+{
+    ASSERT_TRUE(QDir(server.Root()).mkpath("pub/inner"));
+    script.Then([](QDialog* dialog) {
+        ui::SetWindowText(ui::findControl<QWidget>(dialog, small_dialog_ids::kDirName), "pub");
+        Click(dialog, ui::IDOK);
+    });
+    ASSERT_TRUE(run.Frame()->RouteCommand(ID_CHANGE_FOLDER));
+    EXPECT_TRUE(SpinUntil([&] {
+        return Idle() && run.Frame()->m_wndView.ShownFolder() == std::optional<std::string>("/pub");
+    })) << run.LogText();
+    EXPECT_NE(run.LogText().find("CWD pub"), std::string::npos) << run.LogText();
 }
 
 TEST_F(MenuCommandsServerTest, CloseAsksWhileATransferRunsThenEndsTheSessionBeforeTheSiteGoes)

@@ -1,6 +1,7 @@
 #include "platform/ui/controls/win_codes.h"
 #include "platform/ui/dialogs/modal_run.h"
 #include "platform/ui/services/file_dialog.h"
+#include "platform/ui/services/help_service.h"
 #include "platform/ui/services/message_box.h"
 #include "platform/ui/services/screenshot.h"
 #include "tests/platform/ui/fakes/ui_fakes.h"
@@ -155,6 +156,19 @@ TEST_F(ServicesTest, MfcFiltersBecomeQtFilters)
     EXPECT_EQ(QtFilters("Sites|*.ftp;*.site||"),
               (std::vector<std::string>{"Sites (*.ftp *.site)"}));
     EXPECT_TRUE(QtFilters("").empty());
+}
+
+TEST_F(ServicesTest, LinuxHelpSaysThatItHasNoContents)
+{
+    HelpService* installed = SetHelpService(nullptr);
+    test::FakeMessageBoxes boxes;
+    boxes.Expect(kNoHelpContents, IDOK);
+    boxes.Expect(kNoHelpContents, IDOK);
+    EXPECT_FALSE(WinHelp(nullptr, "haulmark.hlp", HELP_FINDER, 0));
+    EXPECT_FALSE(WinHelp(nullptr, "haulmark.hlp", HELP_CONTENTS, 0));
+    EXPECT_TRUE(boxes.AllUsed());
+    EXPECT_TRUE(WinHelp(nullptr, "haulmark.hlp", HELP_QUIT, 0));
+    SetHelpService(installed);
 }
 
 }  // namespace
