@@ -463,8 +463,13 @@ void DataCommand::CountBytes(std::int64_t length, bool force)
 
 void DataCommand::OnClose(CommSocket* socket, int error)
 {
-    Command::OnClose(socket, error);
     CommBase& session = GetOwner();
+    // Without its control connection the transfer is over: its data connection and local
+    // file go with it, and the window hears that it ended.
+    if (socket != nullptr && socket == session.GetControlSocket() && IsRunning() &&
+        !IsInCallback() && m_step != DataStep::Ending)
+        WindUp();
+    Command::OnClose(socket, error);
     if (socket == nullptr || socket != session.GetDataSocket() || !IsRunning())
         return;
     if (error != 0) {

@@ -3,10 +3,14 @@
 #include "engine/partial_files.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <optional>
 #include <string_view>
@@ -53,15 +57,37 @@ std::optional<std::string> FollowLinks(std::string path)
     return std::nullopt;
 }
 
-// A pipe or a device is written as it is, without waiting for a reader that is not there.
+// A pipe or a device is written as it is, without waiting for a reader that is not there; it
+// stays without waiting, so that a reader that reads nothing holds a write only for the wait
+// limit.
 int OpenThrough(const std::string& path)
 {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd >= 0 && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
-        ::close(fd);
-        return -1;
+    return ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+}
+
+// write(2) without SIGPIPE: a pipe whose reader has gone answers EPIPE instead of ending the
+// program. The signal is held while the call runs and taken back when it was this call's.
+ssize_t WriteWithoutSigpipe(int fd, const char* data, std::size_t length)
+{
+    sigset_t pipeSignal;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    sigset_t pending;
+    sigpending(&pending);
+    const bool pendingBefore = sigismember(&pending, SIGPIPE) == 1;
+    sigset_t old;
+    pthread_sigmask(SIG_BLOCK, &pipeSignal, &old);
+    const ssize_t written = ::write(fd, data, length);
+    const int error = errno;
+    // Also a write cut short by the reader's leaving has raised it.
+    if (!pendingBefore && sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1) {
+        const timespec none{};
+        while (sigtimedwait(&pipeSignal, nullptr, &none) < 0 && errno == EINTR) {
+        }
     }
-    return fd;
+    errno = error;
+    pthread_sigmask(SIG_SETMASK, &old, nullptr);
+    return written;
 }
 
 }  // namespace
@@ -154,9 +180,19 @@ std::int64_t LocalFile::Read(char* buffer, std::size_t length)
 bool LocalFile::Write(const char* data, std::size_t length)
 {
     while (length > 0) {
-        const ssize_t written = ::write(m_fd, data, length);
+        const ssize_t written = m_temporaryPath.empty() ? WriteWithoutSigpipe(m_fd, data, length)
+                                                        : ::write(m_fd, data, length);
         if (written < 0 && errno == EINTR)
             continue;
+        if (written < 0 && errno == EAGAIN) {
+            pollfd writable{m_fd, POLLOUT, 0};
+            const auto limit = std::min<std::chrono::milliseconds::rep>(m_waitLimit.count(),
+                                                                        INT_MAX);
+            const int ready = ::poll(&writable, 1, static_cast<int>(limit));
+            if (ready == 1 || (ready < 0 && errno == EINTR))
+                continue;
+            return false;
+        }
         if (written <= 0)
             return false;
         data += written;

@@ -7,6 +7,7 @@
 // plain file is never replaced by one: a symbolic link is followed to its target, which the
 // temporary file is made beside, and a pipe or a device is written through.
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -31,8 +32,10 @@ public:
 
     // Bytes read, 0 at the end, -1 on an error.
     [[nodiscard]] std::int64_t Read(char* buffer, std::size_t length);
-    // False when not every byte could be written.
+    // False when not every byte could be written. A pipe or device written through that takes
+    // nothing for the wait limit fails the write.
     [[nodiscard]] bool Write(const char* data, std::size_t length);
+    void SetWaitLimit(std::chrono::milliseconds limit) { m_waitLimit = limit; }
     [[nodiscard]] std::int64_t Size() const;
     // For sending the file without reading it into the program.
     [[nodiscard]] int Descriptor() const { return m_fd; }
@@ -49,6 +52,7 @@ private:
     int m_partialSlot = -1;       // where the program's signal handlers find m_temporaryPath
     std::int64_t m_written = 0;   // bytes written so far
     std::int64_t m_flushed = 0;   // of those, the ones whose writeback has been started
+    std::chrono::milliseconds m_waitLimit{std::chrono::seconds(30)};
 };
 
 }  // namespace zl::engine

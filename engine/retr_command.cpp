@@ -94,6 +94,8 @@ bool RetrCommand::OpenLocal()
         }
         return false;
     }
+    // A pipe that takes nothing is given as long as the server would be.
+    m_localFile->SetWaitLimit(std::chrono::seconds(GetTimeout()));
     m_ascii = GetTransferType() == SiteSettings::transferAscii;
     m_lineEnds = WireToLocalLineEnds();
     if (m_size == 0) {

@@ -38,19 +38,24 @@ void StorCommand::Start()
 bool StorCommand::SendVerb()
 {
     const char* remote = GetRemoteName();
-    return remote != nullptr && SendCommand(std::string("STOR ") + remote + "\r\n");
-}
-
-bool StorCommand::OpenLocal()
-{
     const char* path = GetLocalName();
-    if (path == nullptr)
+    if (remote == nullptr || path == nullptr)
         return false;
+    // Opened before the STOR: a server that has begun a store has already emptied its file,
+    // which a local file that cannot be read would leave so.
     m_localFile = LocalFile::OpenForReading(path);
     if (!m_localFile) {
         LogError(std::string("Error opening file ") + path + " for reading.\r\n");
         return false;
     }
+    return SendCommand(std::string("STOR ") + remote + "\r\n");
+}
+
+bool StorCommand::OpenLocal()
+{
+    const char* path = GetLocalName();
+    if (path == nullptr || !m_localFile)
+        return false;
     CommBase& session = GetOwner();
     session.SetLogKind(LogKind::ReplyText);
     session.GetLog().LogText(std::string("Opened file ") + path + "\r\n");

@@ -143,6 +143,42 @@ TEST(LocalFile, TargetsThatAreNotPlainFiles)
             << entry.path();
 }
 
+// A pipe whose reader goes away mid-download fails the write; it does not end the program by
+// SIGPIPE, and leaves no such signal waiting.
+TEST(LocalFile, PipeWhoseReaderLeftFailsTheWrite)
+{
+    QTemporaryDir home;
+    const std::string path = home.path().toStdString() + "/pipe";
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    const int reader = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    auto file = LocalFile::CreateReplacing(path);
+    ASSERT_TRUE(file);
+    ASSERT_TRUE(file->Write("first", 5));
+    ::close(reader);
+    EXPECT_FALSE(file->Write("second", 6));
+    sigset_t pending;
+    ASSERT_EQ(::sigpending(&pending), 0);
+    EXPECT_FALSE(::sigismember(&pending, SIGPIPE));
+}
+
+// A pipe whose reader reads nothing holds a write no longer than the file's wait limit: the
+// write fails then, rather than stopping the program for ever.
+TEST(LocalFile, PipeNobodyReadsFailsTheWriteAtItsWaitLimit)
+{
+    QTemporaryDir home;
+    const std::string path = home.path().toStdString() + "/pipe";
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    const int reader = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    auto file = LocalFile::CreateReplacing(path);
+    ASSERT_TRUE(file);
+    file->SetWaitLimit(std::chrono::milliseconds(50));
+    const std::string block(4 * 1024 * 1024, 'b');  // far more than a pipe holds
+    EXPECT_FALSE(file->Write(block.data(), block.size()));
+    ::close(reader);
+}
+
 // A program ended by a signal while a download comes in leaves no partial file, and still ends
 // by that signal.
 TEST(LocalFile, SignalThatEndsTheProgramRemovesPartialFiles)

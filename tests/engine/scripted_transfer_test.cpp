@@ -234,6 +234,29 @@ TEST_F(ScriptedTransferTest, StoreToAConnectionThatResetsFails)
     EXPECT_TRUE(server.Finish().empty());
 }
 
+// A local file that cannot be read (a folder, one that is gone) fails the store before its
+// STOR goes out: the server has no chance to replace its file with an empty one.
+TEST_F(ScriptedTransferTest, UnreadableLocalFileSendsNoStor)
+{
+    QTemporaryDir local;
+    for (const std::string& path :
+         {local.path().toStdString(), local.path().toStdString() + "/gone"}) {
+        SCOPED_TRACE(path);
+        DataPort data([](int) {});
+        Server server(loggedOn({Server::Expect("TYPE I"), Server::Send("200 binary\r\n"),
+                                Server::Expect("PASV"), Server::Send(data.PasvReply()),
+                                Server::Expect("NOOP"), Server::Send("200 here\r\n")}));
+        notify.settings.passiveMode = true;
+        ASSERT_TRUE(LogOn(server.Port())) << log.text;
+        EXPECT_FALSE(Store(path, "kept.bin")) << log.text;
+        EXPECT_NE(log.text.find("Error opening file " + path + " for reading."), std::string::npos)
+            << log.text;
+        EXPECT_FALSE(session.IsFileTransferRunning());
+        EXPECT_TRUE(SendLine("NOOP")) << log.text;
+        EXPECT_EQ(server.Finish(), std::vector<std::string>{});
+    }
+}
+
 // A server that stops sending on both connections: the network time-out ends the transfer.
 TEST_F(ScriptedTransferTest, StalledTransferTimesOutAndEndsTheTransfer)
 {
@@ -258,6 +281,35 @@ TEST_F(ScriptedTransferTest, StalledTransferTimesOutAndEndsTheTransfer)
     release = true;
     EXPECT_NE(log.text.find("no answer from the server"), std::string::npos) << log.text;
     ExpectFailedTransferLeftNothing(path);
+}
+
+// The server drops the control connection while the file comes, the data connection still
+// open: the transfer ends at once, as failed, with its data connection and partial file gone.
+TEST_F(ScriptedTransferTest, ControlConnectionLostMidFileEndsTheTransfer)
+{
+    for (const bool reset : {false, true}) {
+        SCOPED_TRACE(reset ? "reset" : "closed");
+        std::atomic<bool> release{false};
+        DataPort data([&](int fd) {
+            (void)::send(fd, "some", 4, MSG_NOSIGNAL);
+            while (!release)
+                ::usleep(10 * 1000);
+        });
+        Server server(loggedOn({Server::Expect("TYPE I"), Server::Send("200 binary\r\n"),
+                                Server::Expect("PASV"), Server::Send(data.PasvReply()),
+                                Server::Expect("RETR file.bin"),
+                                Server::Send("150 Opening data connection.\r\n"),
+                                Server::Pause(200), reset ? Server::Reset() : Server::Close()}));
+        notify.settings.passiveMode = true;
+        ASSERT_TRUE(LogOn(server.Port())) << log.text;
+        QTemporaryDir local;
+        const std::string path = local.path().toStdString() + "/file.bin";
+        test::WriteFileBytes(path, "the old file");
+        EXPECT_FALSE(Retrieve("file.bin", path)) << log.text;
+        release = true;
+        EXPECT_FALSE(session.IsConnected());
+        ExpectFailedTransferLeftNothing(path);
+    }
 }
 
 // A server that goes on sending after the abort: whether it never answers the abort or

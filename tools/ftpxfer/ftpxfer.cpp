@@ -3,7 +3,7 @@
 // Logs on to the URL's host (user and password from the URL, else anonymously), does the one
 // transfer with the engine and exits 0 only when it succeeded. The session log goes to stderr;
 // a listing goes to stdout as it arrives, one entry a line: kind (d, f or l), name, size text,
-// date text, link target, separated by tabs. get writes FILE (default: the remote file's name); put
+// date text, link target, separated by tabs. A server's control characters show as '?'. get writes FILE (default: the remote file's name); put
 // stores FILE under the URL's path (a URL ending in '/' keeps FILE's name). Paths are
 // relative to the log-on folder (RFC 1738), with their escapes decoded, as are user and
 // password.
@@ -21,7 +21,8 @@
 
 #include <QCoreApplication>
 
-#include <cstdlib>
+#include <algorithm>
+#include <charconv>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -33,9 +34,34 @@ namespace {
 using namespace zl;
 using namespace zl::engine;
 
+// What a server sent, fit for a terminal: its control characters (an escape sequence could
+// retitle or reprogram the terminal) become '?'; line ends and tabs stay. Written as it is
+// found, without a copy.
+struct Printable {
+    std::string_view text;
+};
+
+std::ostream& operator<<(std::ostream& out, Printable printable)
+{
+    std::string_view rest = printable.text;
+    while (!rest.empty()) {
+        const auto control = std::find_if(rest.begin(), rest.end(), [](char c) {
+            const auto byte = static_cast<unsigned char>(c);
+            return (byte < 0x20 && c != '\t' && c != '\r' && c != '\n') || byte == 0x7F;
+        });
+        const auto clean = static_cast<std::size_t>(control - rest.begin());
+        out << rest.substr(0, clean);
+        if (clean == rest.size())
+            break;
+        out << '?';
+        rest.remove_prefix(clean + 1);
+    }
+    return out;
+}
+
 class StderrLog : public CommLog {
 public:
-    void LogText(std::string_view text) override { std::cerr << text; }
+    void LogText(std::string_view text) override { std::cerr << Printable{text}; }
     void LogInt(std::string_view label, std::int32_t number) override
     {
         std::cerr << label << number << "\r\n";
@@ -46,7 +72,10 @@ public:
     }
 
 protected:
-    void LogLine(unsigned, const std::string& line) override { std::cerr << line << "\n"; }
+    void LogLine(unsigned, const std::string& line) override
+    {
+        std::cerr << Printable{line} << "\n";
+    }
 };
 
 // Parses a listing chunk by chunk and prints each entry as soon as it is parsed.
@@ -88,8 +117,8 @@ public:
                 child != 0 && m_tree.At(child).node && m_tree.At(child).node->linkTarget)
                 link = *m_tree.At(child).node->linkTarget;
         }
-        std::cout << letter << '\t' << name << '\t' << sizeText.value_or("") << '\t'
-                  << dateText.value_or("") << '\t' << link << '\n';
+        std::cout << letter << '\t' << Printable{name} << '\t' << sizeText.value_or("") << '\t'
+                  << dateText.value_or("") << '\t' << Printable{link} << '\n';
     }
 
 private:
@@ -115,6 +144,10 @@ public:
         listing.Take(buffer, length, flags, settings.hostType);
     }
     void FreeRequest(bool failed, Request) override { anyFailed = anyFailed || failed; }
+    void OnConnectionClosed(const std::string*) override
+    {
+        std::cerr << "The server closed the connection\n";
+    }
     void OnGroupLeft(int, bool failed) override
     {
         anyFailed = anyFailed || failed;
@@ -158,8 +191,16 @@ int main(int argc, char** argv)
         const std::string_view arg = argv[i];
         if (arg == "--active") {
             active = true;
-        } else if (arg == "--timeout" && i + 1 < argc) {
-            timeout = std::atoi(argv[++i]);
+        } else if (arg == "--timeout") {
+            // A whole number of seconds, or the command is refused: never a file named
+            // "--timeout", never a time-out of what a typo left.
+            const std::string_view value = i + 1 < argc ? argv[++i] : "";
+            const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(),
+                                                      timeout);
+            if (error != std::errc() || end != value.data() + value.size() || timeout <= 0)
+                return usage();
+        } else if (arg.starts_with("--")) {
+            return usage();
         } else {
             words.emplace_back(arg);
         }
@@ -197,7 +238,8 @@ int main(int argc, char** argv)
 
     const std::string path = urlPath(url);
     const bool namesFolder = path.empty() || path.back() == '/';
-    if ((mode == "get" && namesFolder) || (mode == "put" && words.size() != 3))
+    if ((mode == "get" && namesFolder) || (mode == "put" && words.size() != 3) ||
+        (words.size() == 3 && words[2].empty()))
         return usage();
     // A name the server would pick ("..", ".") gives no file of its own.
     const std::string local = words.size() == 3 ? words[2]
