@@ -32,12 +32,10 @@ constexpr std::size_t kChunk = 1000;
 constexpr int kRounds = 5;
 
 // The file list is a widget that keeps its own copies; here only the records are measured.
-class CountingList : public browser::FileListSink
-{
+class CountingList : public browser::FileListSink {
 public:
     void AddItem(browser::ListItemKind, std::string_view, const std::optional<std::string_view>&,
-                 std::int64_t,
-                 const std::optional<std::string_view>&,
+                 std::int64_t, const std::optional<std::string_view>&,
                  const std::optional<std::string_view>&) override
     {
         ++count;
@@ -46,11 +44,9 @@ public:
 };
 
 // Keeps each item's texts for printing, copied, as the file list does.
-class KeepingList : public browser::FileListSink
-{
+class KeepingList : public browser::FileListSink {
 public:
-    struct Item
-    {
+    struct Item {
         char kind;
         std::string name;
         std::string sizeText;
@@ -86,13 +82,15 @@ std::string MakeListing()
         const unsigned day = 1 + r / 12 % 28;
         int n;
         if (i % 20 == 0) {
-            n = std::snprintf(line, sizeof line,
-                              "drwxr-xr-x   2 owner    staff        4096 %s %2u  2023 folder_%07zu\r\n",
-                              month, day, i);
+            n = std::snprintf(
+                line, sizeof line,
+                "drwxr-xr-x   2 owner    staff        4096 %s %2u  2023 folder_%07zu\r\n", month,
+                day, i);
         } else {
-            n = std::snprintf(line, sizeof line,
-                              "-rw-r--r--   1 owner    staff    %8u %s %2u %02u:%02u file_%07zu.txt\r\n",
-                              r % 50'000'000, month, day, r % 24, r % 60, i);
+            n = std::snprintf(
+                line, sizeof line,
+                "-rw-r--r--   1 owner    staff    %8u %s %2u %02u:%02u file_%07zu.txt\r\n",
+                r % 50'000'000, month, day, r % 24, r % 60, i);
         }
         listing.append(line, std::size_t(n));
     }
@@ -108,8 +106,8 @@ std::size_t ResidentBytes()
     return resident * std::size_t(sysconf(_SC_PAGESIZE));
 }
 
-void Parse(browser::ListingParser& parser, browser::FolderTree& tree,
-           browser::FileListSink& list, browser::TreeItem folder, std::string_view listing)
+void Parse(browser::ListingParser& parser, browser::FolderTree& tree, browser::FileListSink& list,
+           browser::TreeItem folder, std::string_view listing)
 {
     parser.Begin(tree, list, folder);
     // Each chunk is copied into one buffer first, as the engine receives it from the socket.
@@ -131,8 +129,8 @@ int RunBenchmark()
     for (int round = 0; round < kRounds; ++round) {
         auto tree = std::make_unique<browser::FolderTree>();
         const browser::TreeItem root = tree->InsertFolder(0, "host", nullptr, nullptr);
-        const browser::TreeItem folder =
-            tree->InsertFolder(root, "/", std::make_unique<browser::FolderNode>(), nullptr);
+        const browser::TreeItem folder = tree->InsertFolder(
+            root, "/", std::make_unique<browser::FolderNode>(), nullptr);
         auto parser = browser::MakeListingParser(engine::HostType::Unix);
         CountingList list;
 
@@ -166,13 +164,14 @@ int Dump(int hostType, const char* path)
     auto parser = browser::MakeListingParser(static_cast<engine::HostType>(hostType));
     browser::FolderTree tree;
     const browser::TreeItem root = tree.InsertFolder(0, "host", nullptr, nullptr);
-    const browser::TreeItem folder =
-        tree.InsertFolder(root, "/", std::make_unique<browser::FolderNode>(), nullptr);
+    const browser::TreeItem folder = tree.InsertFolder(
+        root, "/", std::make_unique<browser::FolderNode>(), nullptr);
     KeepingList list;
     Parse(*parser, tree, list, folder, listing);
     for (const KeepingList::Item& item : list.items) {
-        const browser::FolderNode* node =
-            item.kind == 'f' ? nullptr : tree.NodeOf(tree.FindChild(folder, item.name));
+        const browser::FolderNode* node = item.kind == 'f'
+                                              ? nullptr
+                                              : tree.NodeOf(tree.FindChild(folder, item.name));
         const std::string link = node ? node->linkTarget.value_or("") : std::string();
         std::cout << item.kind << '\t' << item.name << '\t' << item.sizeText << '\t'
                   << item.dateText << '\t' << link << '\n';

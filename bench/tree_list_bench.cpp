@@ -30,8 +30,8 @@ constexpr int kRounds = 3;
 // One folder in twenty, as in a large software archive; the files of a few dozen types.
 std::string MakeListing()
 {
-    static const char* const extensions[] = {"txt", "tar.gz", "zip", "pdf", "png", "iso",
-                                             "c", "h", "html", "bin", "deb", "sig"};
+    static const char* const extensions[] = {"txt", "tar.gz", "zip",  "pdf", "png", "iso",
+                                             "c",   "h",      "html", "bin", "deb", "sig"};
     std::string listing;
     listing.reserve(kEntries * 80);
     char line[256];
@@ -40,11 +40,10 @@ std::string MakeListing()
             "drwxr-xr-x   2 owner    staff        4096 Jan %2zu  2023 folder_%06zu\r\n";
         static const char* const file =
             "-rw-r--r--   1 owner    staff    %8zu Mar %2zu 10:%02zu file_%06zu.%s\r\n";
-        const int n = i % 20 == 0
-                          ? std::snprintf(line, sizeof line, folder, 1 + i % 28, i)
-                          : std::snprintf(line, sizeof line, file, i * 7919 % 50'000'000,
-                                          1 + i % 28, i % 60, i,
-                                          extensions[i % std::size(extensions)]);
+        const int n = i % 20 == 0 ? std::snprintf(line, sizeof line, folder, 1 + i % 28, i)
+                                  : std::snprintf(line, sizeof line, file, i * 7919 % 50'000'000,
+                                                  1 + i % 28, i % 60, i,
+                                                  extensions[i % std::size(extensions)]);
         listing.append(line, std::size_t(n));
     }
     return listing;

@@ -107,6 +107,30 @@ function(zl_add_test name)
     PROPERTIES TIMEOUT 300)
 endfunction()
 
+# zl_add_fuzz_target(name SOURCES ... LINKS ... [DEFINES ...])
+# A reader of outside input fed by libFuzzer with ZEPHLINE_FUZZ (scripts/fuzz); otherwise a
+# program that replays its seeds in tests/fuzz/corpus/<name>, run as a test.
+function(zl_add_fuzz_target name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS;DEFINES" ${ARGN})
+  # scripts/fuzz runs the targets that have a corpus: a target without one would never run.
+  if(NOT IS_DIRECTORY ${PROJECT_SOURCE_DIR}/tests/fuzz/corpus/${name})
+    message(FATAL_ERROR "fuzz target ${name} has no seed corpus in tests/fuzz/corpus/${name}")
+  endif()
+  if(ZEPHLINE_FUZZ)
+    add_executable(fuzz_${name} ${ARG_SOURCES})
+    target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+  else()
+    add_executable(fuzz_${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/fuzz/replay_main.cpp)
+    add_test(NAME fuzz_seeds.${name}
+      COMMAND fuzz_${name} ${PROJECT_SOURCE_DIR}/tests/fuzz/corpus/${name})
+    set_tests_properties(fuzz_seeds.${name} PROPERTIES TIMEOUT 120 ENVIRONMENT
+      "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+  endif()
+  zl_apply_settings(fuzz_${name})
+  target_compile_definitions(fuzz_${name} PRIVATE ${ARG_DEFINES})
+  target_link_libraries(fuzz_${name} PRIVATE ${ARG_LINKS})
+endfunction()
+
 # zl_extension_host(target): a program (or test) that links one of the suite's shared libraries
 # (libVRELDIALC.so, libZephInst.so). Such a library uses its host's copy of the platform layer, as
 # an extension library uses its host's framework: it links none of it, and the host carries the

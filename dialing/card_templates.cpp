@@ -2,7 +2,7 @@
 
 #include "dialing/dialing_ids.h"
 #include "platform/module/module_table.h"
-#include "platform/ui/dialog_builder.h"
+#include "platform/ui/dialogs/dialog_builder.h"
 
 namespace {
 
@@ -39,14 +39,14 @@ void BuildNameDialog(QWidget* dialog, const char* caption, const char* prompt, i
 
 void BuildNewCard(QWidget* dialog)
 {
-    BuildNameDialog(dialog, "Create New Credit Card", "I want to create a new credit card called:",
-                    IDC_NEW_CARD_NAME);
+    BuildNameDialog(dialog, "Create New Credit Card",
+                    "I want to create a new credit card called:", IDC_NEW_CARD_NAME);
 }
 
 void BuildRenameCard(QWidget* dialog)
 {
-    BuildNameDialog(dialog, "Rename Credit Card", "I want to rename this card to:",
-                    IDC_RENAME_CARD_NAME);
+    BuildNameDialog(dialog, "Rename Credit Card",
+                    "I want to rename this card to:", IDC_RENAME_CARD_NAME);
 }
 
 const zl::ModuleDialog cardPage{IDD_CARD_SETUP, &BuildCardPage};

@@ -2,7 +2,7 @@
 
 #include "dialing/dialing_ids.h"
 #include "platform/module/module_table.h"
-#include "platform/ui/dialog_builder.h"
+#include "platform/ui/dialogs/dialog_builder.h"
 
 #include <string>
 

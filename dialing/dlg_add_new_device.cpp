@@ -2,8 +2,8 @@
 
 #include "dialing/dialing_ids.h"
 #include "platform/module/module_table.h"
-#include "platform/ui/list_box.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/list_box.h"
+#include "platform/ui/controls/win_codes.h"
 
 #include <cassert>
 

@@ -3,7 +3,7 @@
 // Asks which kind of connection device to add: a telephony modem, a modem on a serial port,
 // and for a data application also Winsock. The caller reads the kind after DoModal.
 
-#include "platform/ui/dialog.h"
+#include "platform/ui/dialogs/dialog.h"
 
 #include <cstdint>
 

@@ -2,11 +2,13 @@
 
 #include "dialing/dialing_ids.h"
 #include "platform/module/module_table.h"
-#include "platform/ui/data_exchange.h"
+#include "platform/ui/dialogs/data_exchange.h"
 
 namespace zl::dialing {
 
-CDlgNewCard::CDlgNewCard(QWidget* parent) : Dialog(IDD_NEW_CARD, parent, LinkedLibraryModule()) {}
+CDlgNewCard::CDlgNewCard(QWidget* parent) : Dialog(IDD_NEW_CARD, parent, LinkedLibraryModule())
+{
+}
 
 void CDlgNewCard::DoDataExchange(ui::DataExchange* dx)
 {

@@ -2,7 +2,7 @@
 
 // The two name dialogs of the card page: the name of a new card, and a card's new name.
 
-#include "platform/ui/dialog.h"
+#include "platform/ui/dialogs/dialog.h"
 
 #include <string>
 

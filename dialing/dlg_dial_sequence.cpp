@@ -3,9 +3,9 @@
 #include "dialing/dialing_ids.h"
 #include "dialing/library_string.h"
 #include "platform/module/module_table.h"
-#include "platform/ui/combo_box.h"
-#include "platform/ui/up_down.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/combo_box.h"
+#include "platform/ui/controls/up_down.h"
+#include "platform/ui/controls/win_codes.h"
 
 #include <algorithm>
 #include <charconv>
@@ -21,11 +21,16 @@ struct Token {
 
 // In the order the lists show them.
 constexpr Token kTokens[] = {
-    {IDS_STEP_UNUSED, 0},           {IDS_STEP_SERVICE_ACCESS, 1},
-    {IDS_STEP_RECIPIENT, 2},        {IDS_STEP_CARD_NUMBER, 3},
-    {IDS_STEP_SECOND_DIAL_TONE, 4}, {IDS_STEP_PULSE, 6},
-    {IDS_STEP_TONE, 7},             {IDS_STEP_HOOKFLASH, 9},
-    {IDS_STEP_BONG, 5},             {IDS_STEP_WAIT, CDlgDialSequence::kWait},
+    {IDS_STEP_UNUSED, 0},
+    {IDS_STEP_SERVICE_ACCESS, 1},
+    {IDS_STEP_RECIPIENT, 2},
+    {IDS_STEP_CARD_NUMBER, 3},
+    {IDS_STEP_SECOND_DIAL_TONE, 4},
+    {IDS_STEP_PULSE, 6},
+    {IDS_STEP_TONE, 7},
+    {IDS_STEP_HOOKFLASH, 9},
+    {IDS_STEP_BONG, 5},
+    {IDS_STEP_WAIT, CDlgDialSequence::kWait},
 };
 
 constexpr int kMinSeconds = 1;

@@ -4,7 +4,7 @@
 // suffix, each a token; "Wait" carries its seconds (code 100 + n, 1 <= n <= 999).
 
 #include "dialing/store/dial_records.h"
-#include "platform/ui/dialog.h"
+#include "platform/ui/dialogs/dialog.h"
 
 #include <array>
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include "dialing/dialing_ids.h"
 #include "platform/module/module_table.h"
-#include "platform/ui/data_exchange.h"
+#include "platform/ui/dialogs/data_exchange.h"
 
 namespace zl::dialing {
 

@@ -2,7 +2,7 @@
 
 // Asks for the name of a new dialing location.
 
-#include "platform/ui/dialog.h"
+#include "platform/ui/dialogs/dialog.h"
 
 #include <string>
 

@@ -36,7 +36,8 @@ void ExtractModemData(std::uint16_t modelId, CModemData* record)
         CDataParameters& data = record->data;
         data.dataCapable = 1;
         for (int i = 0; i < static_cast<int>(kInitStrings); ++i)
-            db.GetDataString(dataId, Db::kDataInitFirst + i, &data.init[static_cast<std::size_t>(i)]);
+            db.GetDataString(dataId, Db::kDataInitFirst + i,
+                             &data.init[static_cast<std::size_t>(i)]);
         if (std::uint8_t options = 0; db.GetDataByte(dataId, Db::kDataOptions, &options))
             data.hardwareHandshaking = options & 1;
     }

@@ -2,7 +2,7 @@
 
 #include "dialing/dialing_ids.h"
 #include "platform/module/module_table.h"
-#include "platform/ui/dialog_builder.h"
+#include "platform/ui/dialogs/dialog_builder.h"
 
 #include <utility>
 
@@ -24,8 +24,9 @@ void BuildLocationPage(QWidget* page)
     DialogBuilder number = b.Group("My phone number");
     DialogBuilder parts = number.Row();
     // Side by side, each with its label before it.
-    const std::pair<int, const char*> fields[] = {
-        {IDC_LOCATION_COUNTRY, "&Country"}, {IDC_LOCATION_AREA, "&Area"}, {IDC_LOCATION_LOCAL, "&Local"}};
+    const std::pair<int, const char*> fields[] = {{IDC_LOCATION_COUNTRY, "&Country"},
+                                                  {IDC_LOCATION_AREA, "&Area"},
+                                                  {IDC_LOCATION_LOCAL, "&Local"}};
     for (const auto& [id, label] : fields) {
         zl::ui::StaticText* text = parts.Text(0, label);
         zl::ui::Edit* edit = parts.Edit(id);

@@ -3,7 +3,7 @@
 
 #include "dialing/dialing_ids.h"
 #include "platform/module/module_table.h"
-#include "platform/ui/dialog_builder.h"
+#include "platform/ui/dialogs/dialog_builder.h"
 
 #include <string>
 
@@ -37,7 +37,8 @@ void BuildDataPage(QWidget* page)
     b.Text(0, "Data properties.");
     DialogBuilder strings = b.Group("Initialization Strings");
     for (int i = 0; i < 4; ++i)
-        strings.Edit(IDC_DATA_INIT_FIRST + i, "&" + std::to_string(i + 1) + ":")->setMinimumWidth(240);
+        strings.Edit(IDC_DATA_INIT_FIRST + i, "&" + std::to_string(i + 1) + ":")
+            ->setMinimumWidth(240);
     b.Check(IDC_DATA_HANDSHAKING,
             "These initialization strings are defined for &hardware handshaking.");
     DialogBuilder row = b.Row();
@@ -71,9 +72,8 @@ void BuildTextPage(QWidget* page, const char* title, const char* text)
 }
 
 const zl::ModuleDialog general{IDD_MODEM_GENERAL, &BuildGeneralPage};
-const zl::ModuleDialog pager{IDD_MODEM_PAGER, [](QWidget* page) {
-                                 BuildTextPage(page, "Pager", "Pager properties.");
-                             }};
+const zl::ModuleDialog pager{
+    IDD_MODEM_PAGER, [](QWidget* page) { BuildTextPage(page, "Pager", "Pager properties."); }};
 const zl::ModuleDialog cellular{IDD_MODEM_CELLULAR, [](QWidget* page) {
                                     BuildTextPage(page, "Cellular", "Cellular modem properties.");
                                 }};

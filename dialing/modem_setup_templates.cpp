@@ -2,8 +2,8 @@
 
 #include "dialing/dialing_ids.h"
 #include "platform/module/module_table.h"
-#include "platform/ui/control_id.h"
-#include "platform/ui/dialog_builder.h"
+#include "platform/ui/controls/control_id.h"
+#include "platform/ui/dialogs/dialog_builder.h"
 
 #include <QHeaderView>
 #include <QTreeWidget>

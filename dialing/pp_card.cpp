@@ -7,10 +7,10 @@
 #include "dialing/store/dial_functions.h"
 #include "dialing/store/dial_store.h"
 #include "platform/module/module_table.h"
-#include "platform/ui/data_exchange.h"
-#include "platform/ui/list_box.h"
-#include "platform/ui/property_sheet.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/list_box.h"
+#include "platform/ui/controls/win_codes.h"
+#include "platform/ui/dialogs/data_exchange.h"
+#include "platform/ui/dialogs/property_sheet.h"
 
 #include <algorithm>
 
@@ -20,9 +20,9 @@ namespace {
 
 const ui::VrelClassRegistration registration{CPPCardSetup::RuntimeClass()};
 
-constexpr int kCardControls[] = {IDC_CARD_REMOVE, IDC_CARD_RENAME, IDC_CARD_ADVANCED,
-                                 IDC_CARD_NUMBER, IDC_CARD_SERVICE_ACCESS,
-                                 IDC_CARD_LONG_DISTANCE, IDC_CARD_INTERNATIONAL};
+constexpr int kCardControls[] = {
+    IDC_CARD_REMOVE,         IDC_CARD_RENAME,        IDC_CARD_ADVANCED,     IDC_CARD_NUMBER,
+    IDC_CARD_SERVICE_ACCESS, IDC_CARD_LONG_DISTANCE, IDC_CARD_INTERNATIONAL};
 
 }  // namespace
 
@@ -33,8 +33,8 @@ CPPCardSetup::CPPCardSetup() : StoredListPage(IDD_CARD_SETUP, DialNumber::cardCh
     OnClicked(IDC_CARD_RENAME, [this] { OnRename(); });
     OnClicked(IDC_CARD_ADVANCED, [this] { OnAdvanced(); });
     OnNotification(ui::LBN_SELCHANGE, IDC_CARD_LIST, [this] { SwitchCard(); });
-    for (int edit : {IDC_CARD_NUMBER, IDC_CARD_SERVICE_ACCESS, IDC_CARD_LONG_DISTANCE,
-                     IDC_CARD_INTERNATIONAL})
+    for (int edit :
+         {IDC_CARD_NUMBER, IDC_CARD_SERVICE_ACCESS, IDC_CARD_LONG_DISTANCE, IDC_CARD_INTERNATIONAL})
         OnNotification(ui::EN_CHANGE, static_cast<unsigned>(edit), [this] { Changed(); });
 }
 
@@ -42,10 +42,9 @@ CPPCardSetup::~CPPCardSetup() = default;
 
 const ui::VrelRuntimeClass& CPPCardSetup::RuntimeClass()
 {
-    static const ui::VrelRuntimeClass cls{"CPPCardSetup", &ui::CVrelPropertyPage::RuntimeClass(),
-                                          []() -> ui::CVrelPropertyPage* {
-                                              return new CPPCardSetup;
-                                          }};
+    static const ui::VrelRuntimeClass cls{
+        "CPPCardSetup", &ui::CVrelPropertyPage::RuntimeClass(),
+        []() -> ui::CVrelPropertyPage* { return new CPPCardSetup; }};
     return cls;
 }
 

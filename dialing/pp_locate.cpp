@@ -7,11 +7,11 @@
 #include "dialing/store/dial_functions.h"
 #include "dialing/store/dial_store.h"
 #include "platform/module/module_table.h"
-#include "platform/ui/buttons.h"
-#include "platform/ui/combo_box.h"
-#include "platform/ui/data_exchange.h"
-#include "platform/ui/list_box.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/buttons.h"
+#include "platform/ui/controls/combo_box.h"
+#include "platform/ui/controls/list_box.h"
+#include "platform/ui/controls/win_codes.h"
+#include "platform/ui/dialogs/data_exchange.h"
 
 #include <QLineEdit>
 #include <QTreeWidget>
@@ -68,11 +68,9 @@ CPPLocationSetup::~CPPLocationSetup() = default;
 
 const ui::VrelRuntimeClass& CPPLocationSetup::RuntimeClass()
 {
-    static const ui::VrelRuntimeClass cls{"CPPLocationSetup",
-                                          &ui::CVrelPropertyPage::RuntimeClass(),
-                                          []() -> ui::CVrelPropertyPage* {
-                                              return new CPPLocationSetup;
-                                          }};
+    static const ui::VrelRuntimeClass cls{
+        "CPPLocationSetup", &ui::CVrelPropertyPage::RuntimeClass(),
+        []() -> ui::CVrelPropertyPage* { return new CPPLocationSetup; }};
     return cls;
 }
 

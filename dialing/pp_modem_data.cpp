@@ -2,7 +2,7 @@
 
 #include "dialing/dialing_ids.h"
 #include "platform/module/module_table.h"
-#include "platform/ui/data_exchange.h"
+#include "platform/ui/dialogs/data_exchange.h"
 
 namespace zl::dialing {
 
@@ -19,10 +19,9 @@ CPPModemData::CPPModemData(CDataParameters* data)
 
 const ui::VrelRuntimeClass& CPPModemData::RuntimeClass()
 {
-    static const ui::VrelRuntimeClass cls{"CPPModemData", &ui::CVrelPropertyPage::RuntimeClass(),
-                                          []() -> ui::CVrelPropertyPage* {
-                                              return new CPPModemData;
-                                          }};
+    static const ui::VrelRuntimeClass cls{
+        "CPPModemData", &ui::CVrelPropertyPage::RuntimeClass(),
+        []() -> ui::CVrelPropertyPage* { return new CPPModemData; }};
     return cls;
 }
 

@@ -4,7 +4,7 @@
 // for hardware handshaking, edited in the parameters given (none: nothing is written).
 
 #include "dialing/store/dial_records.h"
-#include "platform/ui/vrel_property_page.h"
+#include "platform/ui/dialogs/vrel_property_page.h"
 
 #include <array>
 #include <string>

@@ -3,8 +3,8 @@
 #include "dialing/dialing_ids.h"
 #include "dialing/library_string.h"
 #include "platform/module/module_table.h"
-#include "platform/ui/combo_box.h"
-#include "platform/ui/data_exchange.h"
+#include "platform/ui/controls/combo_box.h"
+#include "platform/ui/dialogs/data_exchange.h"
 
 namespace zl::dialing {
 
@@ -21,10 +21,9 @@ CPPModemFax::CPPModemFax(CFaxParameters* fax)
 
 const ui::VrelRuntimeClass& CPPModemFax::RuntimeClass()
 {
-    static const ui::VrelRuntimeClass cls{"CPPModemFax", &ui::CVrelPropertyPage::RuntimeClass(),
-                                          []() -> ui::CVrelPropertyPage* {
-                                              return new CPPModemFax;
-                                          }};
+    static const ui::VrelRuntimeClass cls{
+        "CPPModemFax", &ui::CVrelPropertyPage::RuntimeClass(),
+        []() -> ui::CVrelPropertyPage* { return new CPPModemFax; }};
     return cls;
 }
 
@@ -44,7 +43,8 @@ void CPPModemFax::FillSpeeds(int listId, std::uint16_t selectedIndex)
     list->ResetContent();
     // The speeds up to and including the speed count; indexes past the known texts add nothing.
     for (int i = 0; i <= m_fax->speedCount && i < kSpeedTexts; ++i) {
-        const int index = list->AddString(LibraryString(IDS_SPEED_FIRST + static_cast<unsigned>(i)));
+        const int index = list->AddString(
+            LibraryString(IDS_SPEED_FIRST + static_cast<unsigned>(i)));
         list->SetItemData(index, static_cast<std::uintptr_t>(i));
     }
     list->SetCurSel(-1);

@@ -4,7 +4,7 @@
 // speeds, edited in the parameters given (none: the page shows nothing and writes nothing).
 
 #include "dialing/store/dial_records.h"
-#include "platform/ui/vrel_property_page.h"
+#include "platform/ui/dialogs/vrel_property_page.h"
 
 #include <string>
 

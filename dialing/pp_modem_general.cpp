@@ -3,10 +3,10 @@
 #include "dialing/dialing_ids.h"
 #include "dialing/ports/serial_ports.h"
 #include "platform/module/module_table.h"
-#include "platform/ui/combo_box.h"
-#include "platform/ui/data_exchange.h"
-#include "platform/ui/static_text.h"
-#include "platform/ui/track_bar.h"
+#include "platform/ui/controls/combo_box.h"
+#include "platform/ui/controls/static_text.h"
+#include "platform/ui/controls/track_bar.h"
+#include "platform/ui/dialogs/data_exchange.h"
 
 namespace zl::dialing {
 
@@ -25,10 +25,9 @@ CPPModemGeneral::CPPModemGeneral(CModemData* modem)
 
 const ui::VrelRuntimeClass& CPPModemGeneral::RuntimeClass()
 {
-    static const ui::VrelRuntimeClass cls{"CPPModemGeneral", &ui::CVrelPropertyPage::RuntimeClass(),
-                                          []() -> ui::CVrelPropertyPage* {
-                                              return new CPPModemGeneral;
-                                          }};
+    static const ui::VrelRuntimeClass cls{
+        "CPPModemGeneral", &ui::CVrelPropertyPage::RuntimeClass(),
+        []() -> ui::CVrelPropertyPage* { return new CPPModemGeneral; }};
     return cls;
 }
 

@@ -4,7 +4,7 @@
 // in the record given (none: the page shows the ports and writes nothing).
 
 #include "dialing/store/dial_records.h"
-#include "platform/ui/vrel_property_page.h"
+#include "platform/ui/dialogs/vrel_property_page.h"
 
 namespace zl::dialing {
 

@@ -22,15 +22,16 @@ const ui::VrelClassRegistration voice{CPPModemVoice::RuntimeClass()};
 
 }  // namespace
 
-CPPModemPager::CPPModemPager() : CVrelPropertyPage(IDD_MODEM_PAGER, LinkedLibraryModule()) {}
+CPPModemPager::CPPModemPager() : CVrelPropertyPage(IDD_MODEM_PAGER, LinkedLibraryModule())
+{
+}
 
 const ui::VrelRuntimeClass& CPPModemPager::RuntimeClass()
 {
     return PageClass<CPPModemPager>("CPPModemPager");
 }
 
-CPPModemCellular::CPPModemCellular()
-    : CVrelPropertyPage(IDD_MODEM_CELLULAR, LinkedLibraryModule())
+CPPModemCellular::CPPModemCellular() : CVrelPropertyPage(IDD_MODEM_CELLULAR, LinkedLibraryModule())
 {
 }
 
@@ -39,7 +40,9 @@ const ui::VrelRuntimeClass& CPPModemCellular::RuntimeClass()
     return PageClass<CPPModemCellular>("CPPModemCellular");
 }
 
-CPPModemVoice::CPPModemVoice() : CVrelPropertyPage(IDD_MODEM_VOICE, LinkedLibraryModule()) {}
+CPPModemVoice::CPPModemVoice() : CVrelPropertyPage(IDD_MODEM_VOICE, LinkedLibraryModule())
+{
+}
 
 const ui::VrelRuntimeClass& CPPModemVoice::RuntimeClass()
 {

@@ -4,7 +4,7 @@
 // dialogs and the page base's behaviour only, and edit nothing yet; hosts may build them into
 // sheets of their own.
 
-#include "platform/ui/vrel_property_page.h"
+#include "platform/ui/dialogs/vrel_property_page.h"
 
 namespace zl::dialing {
 

@@ -17,11 +17,11 @@
 #include "dialing/wz_modem_port.h"
 #include "dialing/wz_modem_selection.h"
 #include "platform/module/module_table.h"
-#include "platform/ui/data_exchange.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/vrel_property_sheet.h"
-#include "platform/ui/vrel_wizard_sheet.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/win_codes.h"
+#include "platform/ui/dialogs/data_exchange.h"
+#include "platform/ui/dialogs/vrel_property_sheet.h"
+#include "platform/ui/dialogs/vrel_wizard_sheet.h"
+#include "platform/ui/services/message_box.h"
 
 #include <QIcon>
 #include <QTreeWidget>
@@ -75,10 +75,9 @@ CPPModemSetup::~CPPModemSetup()
 
 const ui::VrelRuntimeClass& CPPModemSetup::RuntimeClass()
 {
-    static const ui::VrelRuntimeClass cls{"CPPModemSetup", &ui::CVrelPropertyPage::RuntimeClass(),
-                                          []() -> ui::CVrelPropertyPage* {
-                                              return new CPPModemSetup;
-                                          }};
+    static const ui::VrelRuntimeClass cls{
+        "CPPModemSetup", &ui::CVrelPropertyPage::RuntimeClass(),
+        []() -> ui::CVrelPropertyPage* { return new CPPModemSetup; }};
     return cls;
 }
 
@@ -277,8 +276,8 @@ void CPPModemSetup::UpdateButtons()
     QTreeWidgetItem* item = Selected();
     const CModemData* record = item != nullptr ? RecordOf(item) : nullptr;
     const bool tapiModem = record != nullptr && record->tapiModem != 0;
-    const bool present =
-        tapiModem && m_tapiUp && m_tapi.DeviceIDFromPermLineID(record->tapiPermanentLineId) >= 0;
+    const bool present = tapiModem && m_tapiUp &&
+                         m_tapi.DeviceIDFromPermLineID(record->tapiPermanentLineId) >= 0;
     GetDlgItem(IDC_MODEM_PROPERTIES)->setEnabled(record != nullptr);
     GetDlgItem(IDC_MODEM_REMOVE)->setEnabled(record != nullptr && !present);
     if (m_showActive && m_activeAllowed)

@@ -5,7 +5,7 @@
 #include "dialing/pp_locate.h"
 #include "dialing/pp_modset.h"
 #include "dialing/tapi/vrel_tapi.h"
-#include "platform/ui/vrel_property_sheet.h"
+#include "platform/ui/dialogs/vrel_property_sheet.h"
 
 #include <algorithm>
 
@@ -125,8 +125,7 @@ void doModemSetup(QWidget* parent, std::uint16_t applicationType, std::uint32_t 
     sheet.DoModal();
 }
 
-void doModemSetup(ui::CVrelPropertySheet* sheet, std::uint16_t applicationType,
-                  std::uint32_t flags)
+void doModemSetup(ui::CVrelPropertySheet* sheet, std::uint16_t applicationType, std::uint32_t flags)
 {
     if (sheet == nullptr)
         return;

@@ -2,8 +2,8 @@
 
 #include "dialing/store/dial_functions.h"
 #include "platform/module/module_table.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/win_codes.h"
+#include "platform/ui/services/message_box.h"
 
 #include <string>
 
@@ -54,8 +54,8 @@ void StoredListPage::TellStoreTrouble()
             setAside == 1 ? "A dialing record could not be read. It is kept aside in "
                           : std::to_string(setAside) +
                                 " dialing records could not be read. They are kept aside in ";
-        ui::MessageBox(GetSafeHwnd(), text + WhereRecordsAre() + " and not shown here.",
-                       kCaption, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+        ui::MessageBox(GetSafeHwnd(), text + WhereRecordsAre() + " and not shown here.", kCaption,
+                       ui::MB_OK | ui::MB_ICONEXCLAMATION);
     }
 }
 
@@ -98,10 +98,10 @@ bool StoredListPage::SaveList(const std::function<void()>& writes)
         break;
     }
     const std::string problem = store.Problem();
-    const std::string why =
-        "Your changes could not be saved. " +
-        (problem.empty() ? "Writing to " + WhereRecordsAre() + " failed; it is left as it was."
-                         : problem);
+    const std::string why = "Your changes could not be saved. " +
+                            (problem.empty() ? "Writing to " + WhereRecordsAre() +
+                                                   " failed; it is left as it was."
+                                             : problem);
     NoteFailedSave(why);
     ui::MessageBox(GetSafeHwnd(), why, kCaption, ui::MB_OK | ui::MB_ICONSTOP);
     m_saved = false;

@@ -6,7 +6,7 @@
 // saved by another sheet after this page loaded it is not saved over unasked.
 
 #include "dialing/store/dial_store.h"
-#include "platform/ui/vrel_property_page.h"
+#include "platform/ui/dialogs/vrel_property_page.h"
 
 #include <functional>
 

@@ -5,8 +5,8 @@
 #include "dialing/dialing_ids.h"
 #include "dialing/modem_icons.h"
 #include "platform/module/module_table.h"
-#include "platform/ui/bitmaps.h"
-#include "platform/ui/dialog_builder.h"
+#include "platform/ui/dialogs/dialog_builder.h"
+#include "platform/ui/services/bitmaps.h"
 
 #include <QIcon>
 #include <QPainter>

@@ -6,10 +6,10 @@
 #include "dialing/wizard_templates.h"
 #include "dialing/wz_modem_selection.h"
 #include "platform/module/module_table.h"
-#include "platform/ui/data_exchange.h"
-#include "platform/ui/list_box.h"
-#include "platform/ui/property_sheet.h"
-#include "platform/ui/static_text.h"
+#include "platform/ui/controls/list_box.h"
+#include "platform/ui/controls/static_text.h"
+#include "platform/ui/dialogs/data_exchange.h"
+#include "platform/ui/dialogs/property_sheet.h"
 
 namespace zl::dialing {
 
@@ -27,10 +27,9 @@ CWizModemPort::CWizModemPort()
 
 const ui::VrelRuntimeClass& CWizModemPort::RuntimeClass()
 {
-    static const ui::VrelRuntimeClass cls{"CWizModemPort", &ui::CVrelWizardPage::RuntimeClass(),
-                                          []() -> ui::CVrelPropertyPage* {
-                                              return new CWizModemPort;
-                                          }};
+    static const ui::VrelRuntimeClass cls{
+        "CWizModemPort", &ui::CVrelWizardPage::RuntimeClass(),
+        []() -> ui::CVrelPropertyPage* { return new CWizModemPort; }};
     return cls;
 }
 

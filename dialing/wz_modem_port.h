@@ -3,7 +3,7 @@
 // The wizard page that shows the model chosen on the selection page and picks the serial port
 // for it. The owner reads the chosen port after the wizard.
 
-#include "platform/ui/vrel_wizard_page.h"
+#include "platform/ui/dialogs/vrel_wizard_page.h"
 
 #include <string>
 

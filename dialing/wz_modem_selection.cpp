@@ -3,11 +3,11 @@
 #include "dialing/dialing_ids.h"
 #include "dialing/modemdb/modem_database.h"
 #include "platform/module/module_table.h"
-#include "platform/ui/list_box.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/property_sheet.h"
-#include "platform/ui/static_text.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/list_box.h"
+#include "platform/ui/controls/static_text.h"
+#include "platform/ui/controls/win_codes.h"
+#include "platform/ui/dialogs/property_sheet.h"
+#include "platform/ui/services/message_box.h"
 
 namespace zl::dialing {
 
@@ -28,10 +28,9 @@ CWizModemSelection::CWizModemSelection(const char* prompt)
 
 const ui::VrelRuntimeClass& CWizModemSelection::RuntimeClass()
 {
-    static const ui::VrelRuntimeClass cls{"CWizModemSelection", &ui::CVrelWizardPage::RuntimeClass(),
-                                          []() -> ui::CVrelPropertyPage* {
-                                              return new CWizModemSelection;
-                                          }};
+    static const ui::VrelRuntimeClass cls{
+        "CWizModemSelection", &ui::CVrelWizardPage::RuntimeClass(),
+        []() -> ui::CVrelPropertyPage* { return new CWizModemSelection; }};
     return cls;
 }
 

@@ -3,7 +3,7 @@
 // The wizard page that picks a modem model from the modem database: the manufacturers, and
 // the models of the chosen one. The owner reads the chosen model id after the wizard.
 
-#include "platform/ui/vrel_wizard_page.h"
+#include "platform/ui/dialogs/vrel_wizard_page.h"
 
 #include <cstdint>
 #include <string>

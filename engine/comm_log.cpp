@@ -29,10 +29,20 @@ void CommLog::LogFormat(unsigned id, ...)
     LogLine(id, line);
 }
 
-void CommLog::LogText(std::string_view) {}
-void CommLog::LogInt(std::string_view, std::int32_t) {}
-void CommLog::LogLong(std::string_view, long) {}
-void CommLog::SetKind(LogKind) {}
-void CommLog::LogLine(unsigned, const std::string&) {}
+void CommLog::LogText(std::string_view)
+{
+}
+void CommLog::LogInt(std::string_view, std::int32_t)
+{
+}
+void CommLog::LogLong(std::string_view, long)
+{
+}
+void CommLog::SetKind(LogKind)
+{
+}
+void CommLog::LogLine(unsigned, const std::string&)
+{
+}
 
 }  // namespace zl::engine

@@ -135,7 +135,9 @@ void Command::ConsumeStray(const ReplyLine& line)
     }
 }
 
-void Command::OnReply(const ReplyLine&) {}
+void Command::OnReply(const ReplyLine&)
+{
+}
 
 SiteSettings* Command::GetSettings()
 {
@@ -148,7 +150,9 @@ void Command::Start()
         m_savedStatus = m_owner.GetStatus();
 }
 
-void Command::OnAccept(CommSocket*, int) {}
+void Command::OnAccept(CommSocket*, int)
+{
+}
 
 // The end of the control connection: the session no longer has one, and a command that waits
 // on it has failed. Only a connected session reports it as closed by the server.
@@ -166,7 +170,9 @@ void Command::OnClose(CommSocket* socket, int error)
         Finish(CommandState::Failed);
 }
 
-void Command::OnConnect(CommSocket*, int) {}
+void Command::OnConnect(CommSocket*, int)
+{
+}
 
 void Command::OnReceive(CommSocket* socket, int)
 {
@@ -174,7 +180,9 @@ void Command::OnReceive(CommSocket* socket, int)
         ReadReply();
 }
 
-void Command::OnSend(CommSocket*, int) {}
+void Command::OnSend(CommSocket*, int)
+{
+}
 
 bool Command::Cancel()
 {
@@ -190,9 +198,13 @@ bool Command::IsHolding()
     return false;
 }
 
-void Command::Resume() {}
+void Command::Resume()
+{
+}
 
-void Command::OnTimer(std::uint32_t) {}
+void Command::OnTimer(std::uint32_t)
+{
+}
 
 bool Command::SendCommand(std::string_view text, bool log, bool setKind)
 {
@@ -279,8 +291,7 @@ int Command::GetTimeout()
 
 void Command::OnTimeout()
 {
-    LogError("Log: no answer from the server in " + std::to_string(GetTimeout()) +
-             " seconds\r\n");
+    LogError("Log: no answer from the server in " + std::to_string(GetTimeout()) + " seconds\r\n");
     Abandon();
 }
 

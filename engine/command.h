@@ -21,8 +21,8 @@
 
 #include "engine/command_state.h"
 #include "engine/dispatch_scope.h"
-#include "engine/request.h"
 #include "engine/reply_line.h"
+#include "engine/request.h"
 #include "engine/session_status.h"
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 namespace zl::engine {
 
 enum class CommandState : int {
-    New = 0,      // queued, not started
+    New = 0,  // queued, not started
     Running = 1,
     Failed = 2,
     Done = 3,

@@ -13,15 +13,16 @@
 #include <QObject>
 #include <QTimer>
 
-#include <algorithm>
-#include <limits>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <algorithm>
+#include <limits>
 
 namespace zl::engine {
 
 CommBase::CommBase()
-    : m_buffer(kBufferSize + 5), m_context(std::make_unique<QObject>()),
+    : m_buffer(kBufferSize + 5),
+      m_context(std::make_unique<QObject>()),
       m_timeout(std::make_unique<QTimer>())
 {
     m_queue.push_back(std::make_unique<IdleCommand>(*this));
@@ -125,8 +126,8 @@ void CommBase::SetConnected(bool connected, const std::string* host, bool closed
     });
 }
 
-void CommBase::OnTransferState(bool begin, int index, const char* localName,
-                               const char* remoteName, std::int64_t size, Request request)
+void CommBase::OnTransferState(bool begin, int index, const char* localName, const char* remoteName,
+                               std::int64_t size, Request request)
 {
     if (begin) {
         m_transferSize = size;
@@ -334,7 +335,8 @@ bool CommBase::SendControl(std::string_view line)
 std::string CommBase::DescribeSocketError(int error)
 {
     std::string text = zl::WinsockErrorText(error);
-    if (const SiteSettings* settings = GetSettings(); settings != nullptr && !settings->hostName.empty())
+    if (const SiteSettings* settings = GetSettings();
+        settings != nullptr && !settings->hostName.empty())
         text += " (" + settings->hostName + ":" + std::to_string(settings->port) + ")";
     return text + ", error " + std::to_string(error);
 }
@@ -363,7 +365,8 @@ void CommBase::ArmTimeout(int seconds)
 {
     // The timer counts milliseconds in an int: a longer time-out is the longest it counts.
     const std::chrono::milliseconds longest(std::numeric_limits<int>::max());
-    m_timeout->setInterval(std::min<std::chrono::milliseconds>(std::chrono::seconds(seconds), longest));
+    m_timeout->setInterval(
+        std::min<std::chrono::milliseconds>(std::chrono::seconds(seconds), longest));
     if (m_timeoutPauses > 0)
         m_timeoutHeld = true;
     else

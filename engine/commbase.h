@@ -10,8 +10,8 @@
 // commands with one group id; at most 256 groups are queued, the running one included.
 
 #include "engine/comm_log.h"
-#include "engine/host_type.h"
 #include "engine/command.h"
+#include "engine/host_type.h"
 #include "engine/item_list.h"
 #include "engine/log_kind.h"
 #include "engine/reply_framer.h"
@@ -120,8 +120,8 @@ public:
     // Also queues a PWD that shows the folder, as a group of its own.
     Queued Send(ItemList localPaths, OptionalPath folder, bool refresh, Request request);
     // Makes each local folder on the server and stores the plain files directly in it.
-    Queued SendTree(const ItemList& localFolders, OptionalPath folder, bool refresh,
-                    char separator, Request request);
+    Queued SendTree(const ItemList& localFolders, OptionalPath folder, bool refresh, char separator,
+                    Request request);
     Queued MakeDir(const std::string& name, bool refresh, Request request);
     Queued MakeDirs(const ItemList& names, OptionalPath folder, bool refresh, Request request);
     // The folder `path` as typed, relative to `folder` (or absolute), with every folder along

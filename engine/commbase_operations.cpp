@@ -15,7 +15,7 @@
 #include "engine/stor_command.h"
 #include "engine/syst_command.h"
 
-#include "framework/olebase/local_file_name.h"
+#include "framework/localfiles/local_file_name.h"
 
 #include <filesystem>
 #include <system_error>
@@ -138,8 +138,8 @@ CommBase::Queued CommBase::Send(ItemList localPaths, OptionalPath folder, bool r
     return result;
 }
 
-CommBase::Queued CommBase::SendTree(const ItemList& localFolders, OptionalPath folder,
-                                    bool refresh, char separator, Request request)
+CommBase::Queued CommBase::SendTree(const ItemList& localFolders, OptionalPath folder, bool refresh,
+                                    char separator, Request request)
 {
     std::optional<ItemList> bareNames = MakeRemoteNames(localFolders);
     if (!bareNames)

@@ -9,10 +9,10 @@
 #include "platform/net/winsock_errors.h"
 
 #include <arpa/inet.h>
-#include <charconv>
-#include <cstdio>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <charconv>
+#include <cstdio>
 
 namespace zl::engine {
 
@@ -24,8 +24,8 @@ constexpr auto kProgressInterval = std::chrono::milliseconds(40);
 constexpr auto kReadSlice = std::chrono::milliseconds(20);
 
 constexpr long kListenEvents = zl::FD_READ | zl::FD_WRITE | zl::FD_ACCEPT | zl::FD_CONNECT;
-constexpr long kPassiveEvents =
-    zl::FD_READ | zl::FD_WRITE | zl::FD_ACCEPT | zl::FD_CONNECT | zl::FD_CLOSE;
+constexpr long kPassiveEvents = zl::FD_READ | zl::FD_WRITE | zl::FD_ACCEPT | zl::FD_CONNECT |
+                                zl::FD_CLOSE;
 
 unsigned lastError()
 {
@@ -64,9 +64,7 @@ void DataCommand::Start()
     m_endReplySeen = false;
     m_dataClosed = false;
     m_abortSent = false;
-    m_itemFailed = false;
-    m_verbSent = false;
-    m_dataReady = false;
+    ChangeStep(m_step, DataStep::SettingUp);
     m_size = 0;
     m_done = 0;
     m_localFile.reset();
@@ -133,12 +131,10 @@ bool DataCommand::OnSetupReply(const ReplyLine& reply)
         } else if (!SendVerb() || !IsRunning() || !ConnectPassive(reply.text)) {
             EndTransfer(CommandState::Failed);
         } else {
-            m_verbSent = true;
+            ChangeStep(m_step, DataStep::VerbSent);
         }
         break;
-    default:
-        EndTransfer(CommandState::Failed);
-        break;
+    default: EndTransfer(CommandState::Failed); break;
     }
     return false;
 }
@@ -166,7 +162,7 @@ void DataCommand::OnReply(const ReplyLine& reply)
             m_size = ParseSize(reply.text);
             // The data connection may have been reported before this reply was read: the
             // window learns the total with a progress report.
-            if (m_size != 0 && m_dataReady)
+            if (m_size != 0 && IsDataReady())
                 CountBytes(0, true);
         }
         return;
@@ -191,8 +187,7 @@ void DataCommand::OnReply(const ReplyLine& reply)
             return;
         }
         break;
-    default:
-        break;
+    default: break;
     }
     LogError(reply.text);
     EndTransfer(CommandState::Failed);
@@ -200,7 +195,8 @@ void DataCommand::OnReply(const ReplyLine& reply)
 
 void DataCommand::VerbSent()
 {
-    m_verbSent = true;
+    if (m_step == DataStep::SettingUp)
+        ChangeStep(m_step, DataStep::VerbSent);
     CommSocket* data = GetOwner().GetDataSocket();
     if (data == nullptr)
         return;
@@ -213,10 +209,20 @@ void DataCommand::VerbSent()
     data->PostSend();
 }
 
+void DataCommand::FailItem()
+{
+    switch (m_step) {
+    case DataStep::SettingUp:
+    case DataStep::VerbSent: ChangeStep(m_step, DataStep::Failed); return;
+    case DataStep::Moving: ChangeStep(m_step, DataStep::Draining); return;
+    default: return;
+    }
+}
+
 void DataCommand::EndReply(bool failed)
 {
     if (failed)
-        m_itemFailed = true;
+        FailItem();
     m_endReplySeen = true;
     if (m_dataClosed)
         ItemEnded();
@@ -227,7 +233,7 @@ void DataCommand::EndReply(bool failed)
 
 void DataCommand::ItemEnded()
 {
-    if (m_itemFailed || m_abortSent || !CompleteLocal()) {
+    if (IsItemFailed() || m_abortSent || !CompleteLocal()) {
         EndTransfer(CommandState::Failed);
         return;
     }
@@ -335,7 +341,7 @@ DataCommand::AcceptResult DataCommand::AcceptData()
     session.SetDataSocket(std::move(data));
     session.SetListenSocket(nullptr);
     // A connection made before the verb went out waits for it (VerbSent).
-    if (!m_verbSent)
+    if (m_step == DataStep::SettingUp)
         return AcceptResult::Accepted;
     return DataConnected() ? AcceptResult::Accepted : AcceptResult::Failed;
 }
@@ -394,7 +400,7 @@ bool DataCommand::DataConnected()
         session.SetDataSocket(nullptr);
         return false;
     }
-    m_dataReady = true;
+    ChangeStep(m_step, m_step == DataStep::Failed ? DataStep::Draining : DataStep::Moving);
     m_lastProgress = std::chrono::steady_clock::now();
     session.OnTransferState(true, GetItemIndex(), GetLocalName(), GetRemoteName(), m_size,
                             GetRequest());
@@ -405,7 +411,7 @@ void DataCommand::OnReceive(CommSocket* socket, int error)
 {
     Command::OnReceive(socket, error);
     if (socket != nullptr && socket == GetOwner().GetDataSocket() && error == 0 && IsRunning() &&
-        m_dataReady)
+        IsDataReady())
         ReceiveData();
 }
 
@@ -427,7 +433,7 @@ void DataCommand::ReceiveData()
         if (got <= 0)
             break;
         read += got;
-        if (!m_itemFailed && !TakeData(buffer, static_cast<std::size_t>(got))) {
+        if (!IsItemFailed() && !TakeData(buffer, static_cast<std::size_t>(got))) {
             FailItem();
             Abort();
         }
@@ -461,7 +467,7 @@ void DataCommand::OnClose(CommSocket* socket, int error)
     // Without its control connection the transfer is over: its data connection and local
     // file go with it, and the window hears that it ended.
     if (socket != nullptr && socket == session.GetControlSocket() && IsRunning() &&
-        !IsInCallback() && !m_ending)
+        !IsInCallback() && m_step != DataStep::Ending)
         WindUp();
     Command::OnClose(socket, error);
     if (socket == nullptr || socket != session.GetDataSocket() || !IsRunning())
@@ -497,7 +503,9 @@ void DataCommand::DataClosed()
         ItemEnded();
 }
 
-void DataCommand::OnDataEnd() {}
+void DataCommand::OnDataEnd()
+{
+}
 
 bool DataCommand::Cancel()
 {
@@ -546,7 +554,7 @@ void DataCommand::FinishDeferred(CommandState result)
 
 void DataCommand::EndTransfer(CommandState result)
 {
-    if (!IsRunning() || m_ending)
+    if (!IsRunning() || m_step == DataStep::Ending)
         return;
     if (IsInCallback()) {
         // Stored; applied through FinishDeferred once the callback has returned.
@@ -559,16 +567,16 @@ void DataCommand::EndTransfer(CommandState result)
 
 void DataCommand::WindUp()
 {
-    m_ending = true;
+    ChangeStep(m_step, DataStep::Ending);
     ReleaseSockets();
     CloseLocal();
     GetOwner().OnTransferState(false, GetItemIndex(), nullptr, nullptr, 0, GetRequest());
-    m_ending = false;
+    ChangeStep(m_step, DataStep::Ended);
 }
 
 void DataCommand::Abandon()
 {
-    if (IsRunning() && !IsInCallback() && !m_ending)
+    if (IsRunning() && !IsInCallback() && m_step != DataStep::Ending)
         WindUp();
     Command::Abandon();
 }

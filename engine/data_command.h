@@ -11,6 +11,7 @@
 // the command: its end closes them.
 
 #include "engine/command.h"
+#include "engine/command_steps.h"
 
 #include <chrono>
 #include <cstdint>
@@ -85,11 +86,18 @@ protected:
     // The data connection has ended on our side (a store's last byte sent).
     void DataClosed();
     // The item cannot end well any more; it still ends through the replies and the close.
-    void FailItem() { m_itemFailed = true; }
+    void FailItem();
     [[nodiscard]] bool IsAbortSent() const { return m_abortSent; }
     [[nodiscard]] bool IsEndReplySeen() const { return m_endReplySeen; }
-    [[nodiscard]] bool IsItemFailed() const { return m_itemFailed; }
-    [[nodiscard]] bool IsDataReady() const { return m_dataReady; }
+    [[nodiscard]] bool IsItemFailed() const
+    {
+        return m_step == DataStep::Failed || m_step == DataStep::Draining;
+    }
+    // The data connection is up and the local file open: bytes may move.
+    [[nodiscard]] bool IsDataReady() const
+    {
+        return m_step == DataStep::Moving || m_step == DataStep::Draining;
+    }
     [[nodiscard]] Kind GetKind() const { return m_kind; }
     // Transfer type of the settings (ASCII, binary, local); binary without settings.
     [[nodiscard]] int GetTransferType();
@@ -118,11 +126,7 @@ private:
     bool m_abortSent = false;
     bool m_endReplySeen = false;
     bool m_dataClosed = false;
-    bool m_itemFailed = false;
-    bool m_verbSent = false;
-    // The data connection is up and the local file open: bytes may move.
-    bool m_dataReady = false;
-    bool m_ending = false;
+    DataStep m_step = DataStep::SettingUp;
     std::int64_t m_done = 0;
     std::chrono::steady_clock::time_point m_lastProgress;
     // Where a passive data connection goes ("127.0.0.1:50123"), for the log.

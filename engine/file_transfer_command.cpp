@@ -6,7 +6,8 @@ namespace zl::engine {
 
 FileTransferCommand::FileTransferCommand(CommBase& owner, Request request, Kind kind,
                                          ItemList remoteNames, std::optional<ItemList> localNames)
-    : DataCommand(owner, request, kind), m_remoteNames(std::move(remoteNames)),
+    : DataCommand(owner, request, kind),
+      m_remoteNames(std::move(remoteNames)),
       m_localNames(std::move(localNames))
 {
     if (!m_remoteNames.IsValid() || (m_localNames && !m_localNames->IsValid())) {

@@ -10,9 +10,9 @@ void IdleCommand::OnReceive(CommSocket* socket, int error)
     if (error != 0)
         return;
     CommBase& session = GetOwner();
-    if (socket == nullptr || (socket != session.GetControlSocket() &&
-                              socket != session.GetListenSocket() &&
-                              socket != session.GetDataSocket())) {
+    if (socket == nullptr ||
+        (socket != session.GetControlSocket() && socket != session.GetListenSocket() &&
+         socket != session.GetDataSocket())) {
         Command::OnReceive(socket, error);
         return;
     }

@@ -11,10 +11,10 @@
 namespace zl::engine {
 
 struct ItemDetails {
-    std::string sizeText;                // the Size column
-    std::int64_t size = 0;               // bytes, from the cached listing record
-    std::string typeText;                // the Type column
-    std::string informationText;         // the Information column
+    std::string sizeText;         // the Size column
+    std::int64_t size = 0;        // bytes, from the cached listing record
+    std::string typeText;         // the Type column
+    std::string informationText;  // the Information column
     // The cached listing entry the item was shown from, by name, so that whoever patches it
     // later finds it only while it exists: the remote path of its folder as the folder tree
     // makes it (empty: none) and its name there.

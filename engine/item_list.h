@@ -22,8 +22,8 @@
 
 namespace zl::engine {
 
-using ItemData = std::variant<std::monostate, std::int32_t, std::shared_ptr<ItemDetails>,
-                              std::string>;
+using ItemData =
+    std::variant<std::monostate, std::int32_t, std::shared_ptr<ItemDetails>, std::string>;
 
 class ItemList {
 public:

@@ -2,18 +2,18 @@
 
 #include "engine/partial_files.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <pthread.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <csignal>
 #include <cstdlib>
-#include <fcntl.h>
 #include <optional>
-#include <poll.h>
-#include <pthread.h>
 #include <string_view>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace zl::engine {
@@ -52,7 +52,7 @@ std::optional<std::string> FollowLinks(std::string path)
         const std::string next(target.data(), static_cast<std::size_t>(length));
         const std::size_t slash = path.rfind('/');
         path = next.front() == '/' || slash == std::string::npos ? next
-                                                                  : path.substr(0, slash + 1) + next;
+                                                                 : path.substr(0, slash + 1) + next;
     }
     return std::nullopt;
 }
@@ -143,12 +143,13 @@ std::unique_ptr<LocalFile> LocalFile::CreateReplacing(const std::string& given)
         return fd >= 0 ? std::unique_ptr<LocalFile>(new LocalFile(fd, path, {})) : nullptr;
     }
     const std::size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    const std::string folder = slash == std::string::npos ? std::string()
+                                                          : path.substr(0, slash + 1);
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     if (name.empty())
         return nullptr;
-    std::string pattern =
-        folder + "." + std::string(TemporaryStem(name)) + std::string(kTemporarySuffix);
+    std::string pattern = folder + "." + std::string(TemporaryStem(name)) +
+                          std::string(kTemporarySuffix);
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
     const int fd = ::mkostemp(buffer.data(), O_CLOEXEC);
@@ -185,7 +186,8 @@ bool LocalFile::Write(const char* data, std::size_t length)
             continue;
         if (written < 0 && errno == EAGAIN) {
             pollfd writable{m_fd, POLLOUT, 0};
-            const auto limit = std::min<std::chrono::milliseconds::rep>(m_waitLimit.count(), INT_MAX);
+            const auto limit = std::min<std::chrono::milliseconds::rep>(m_waitLimit.count(),
+                                                                        INT_MAX);
             const int ready = ::poll(&writable, 1, static_cast<int>(limit));
             if (ready == 1 || (ready < 0 && errno == EINTR))
                 continue;

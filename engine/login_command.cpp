@@ -5,7 +5,7 @@
 #include "engine/log_texts.h"
 #include "engine/login_prompt.h"
 
-#include "framework/app/startup_services.h"
+#include "framework/startup/startup_services.h"
 
 #include <algorithm>
 #include <cctype>
@@ -54,7 +54,8 @@ void LoginCommand::Start()
         // The old connection ends first: the session is disconnected before it connects anew.
         GetOwner().CloseControl();
         // Every attempt begins again with the firewall's own steps and a fresh greeting.
-        ChangeStep(m_step, m_settings->useFirewall ? LoginStep::FirewallGreeting : LoginStep::Greeting);
+        ChangeStep(m_step,
+                   m_settings->useFirewall ? LoginStep::FirewallGreeting : LoginStep::Greeting);
         m_attemptLost = false;
         GetOwner().SetStatus(SessionStatus::Connecting, 0);
         if (!IsRunning() || OpenControl() || !NextAttempt())
@@ -67,7 +68,8 @@ void LoginCommand::Start()
 bool LoginCommand::WaitForPasswords()
 {
     SiteSettings* session = GetSettings();
-    if (m_step == LoginStep::WaitingForPasswords || session == nullptr || !session->PasswordsPending())
+    if (m_step == LoginStep::WaitingForPasswords || session == nullptr ||
+        !session->PasswordsPending())
         return false;
     Command::Start();
     SetState(CommandState::Running);
@@ -220,10 +222,10 @@ void LoginCommand::OnReplySite(const ReplyLine& reply)
     }
     if (m_step == LoginStep::User && reply.code == 331) {
         LogReply(reply.text);
-        if (!s.anonymous && s.password.empty() && !PromptPassword(false))
+        if (!s.anonymous && s.password.text.empty() && !PromptPassword(false))
             return;
         (void)SendLine("PASS ",
-                       {{s.anonymous ? AnonymousPassword(s.anonymousPassword) : s.password,
+                       {{s.anonymous ? AnonymousPassword(s.anonymousPassword) : s.password.text,
                          !s.anonymous}},
                        LoginStep::Password);
         return;
@@ -267,9 +269,9 @@ void LoginCommand::OnReplyFirewall(const ReplyLine& reply)
     }
     if (ownLogon && m_step == LoginStep::FirewallUser && reply.code == 331) {
         LogReply(reply.text);
-        if (s.firewallPassword.empty() && !PromptPassword(true))
+        if (s.firewallPassword.text.empty() && !PromptPassword(true))
             return;
-        (void)SendLine("PASS ", {{s.firewallPassword, true}}, LoginStep::FirewallPassword);
+        (void)SendLine("PASS ", {{s.firewallPassword.text, true}}, LoginStep::FirewallPassword);
         return;
     }
     if (ownLogon && m_step != LoginStep::FirewallGreeting && reply.code == 230) {
@@ -304,8 +306,9 @@ bool LoginCommand::SendLine(const char* verb, std::initializer_list<Piece> piece
 {
     for (const Piece& piece : pieces) {
         if (!IsSafeLineText(piece.text)) {
-            LogError("Log: a user name, password or host name holds a line break or NUL; "
-                     "nothing sent\r\n");
+            LogError(
+                "Log: a user name, password or host name holds a line break or NUL; "
+                "nothing sent\r\n");
             Fail();
             return false;
         }
@@ -359,18 +362,18 @@ bool LoginCommand::PromptLogin()
     bool ok = false;
     if (LoginPrompt* prompt = GetLoginPrompt()) {
         const CallbackGuard guard(*this);
-        ok = prompt->AskLogin(*m_settings, FormatPromptText(kPromptLoginText, m_settings->hostName));
+        ok = prompt->AskLogin(*m_settings,
+                              FormatPromptText(kPromptLoginText, m_settings->hostName));
     }
     if (IsRunning())
         ChangeStep(m_step, before);
     if (ok && IsRunning()) {
-        m_settings->passwordMissing = false;
+        m_settings->password.missing = false;
         if (SiteSettings* session = GetSettings()) {
             session->userName = m_settings->userName;
             session->rememberPassword = m_settings->rememberPassword;
-            session->password = m_settings->password;
+            session->password.TakeUnlessPending(m_settings->password);
             session->anonymous = m_settings->anonymous;
-            session->passwordMissing = false;
         }
     }
     return AnswerStillWanted(ok, attempt);
@@ -393,16 +396,14 @@ bool LoginCommand::PromptPassword(bool firewall)
     if (IsRunning())
         ChangeStep(m_step, before);
     if (ok && IsRunning())
-        (firewall ? s.firewallPasswordMissing : s.passwordMissing) = false;
+        (firewall ? s.firewallPassword : s.password).missing = false;
     SiteSettings* session = ok && IsRunning() ? GetSettings() : nullptr;
     if (session != nullptr && firewall && s.firewallRememberPassword) {
         session->firewallRememberPassword = true;
-        session->firewallPassword = s.firewallPassword;
-        session->firewallPasswordMissing = false;
+        session->firewallPassword.TakeUnlessPending(s.firewallPassword);
     } else if (session != nullptr && !firewall && s.rememberPassword) {
         session->rememberPassword = true;
-        session->password = s.password;
-        session->passwordMissing = false;
+        session->password.TakeUnlessPending(s.password);
     }
     return AnswerStillWanted(ok, attempt);
 }

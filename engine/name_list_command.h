@@ -18,9 +18,9 @@ public:
 protected:
     enum class Next {
         Sent,
-        Refused,   // the name could not be sent as it stands (logged in red)
+        Refused,  // the name could not be sent as it stands (logged in red)
         NoneLeft,
-        Failed,    // the send failed
+        Failed,  // the send failed
     };
     // Sends verb and the name at the cursor, and moves the cursor past it.
     Next SendNext(std::string_view verb);

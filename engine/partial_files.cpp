@@ -1,10 +1,10 @@
 #include "engine/partial_files.h"
 
+#include <unistd.h>
 #include <array>
 #include <atomic>
 #include <csignal>
 #include <cstring>
-#include <unistd.h>
 
 namespace zl::engine {
 

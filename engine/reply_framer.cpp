@@ -11,7 +11,8 @@ void ReplyFramer::Append(const char* data, std::size_t length)
         if (end == nullptr)
             return;
         m_dropping = false;
-        const std::size_t dropped = static_cast<std::size_t>(static_cast<const char*>(end) - data) + 1;
+        const std::size_t dropped = static_cast<std::size_t>(static_cast<const char*>(end) - data) +
+                                    1;
         data += dropped;
         length -= dropped;
     }

@@ -7,11 +7,11 @@
 namespace zl::engine {
 
 struct ReplyLine {
-    int code = 0;      // the first three characters as a number from 100 to 999, else 0
-    std::string text;  // the line with its line end (CR LF added to a last line that had none)
-    bool last = false; // the line ends a reply
-    int reply = 0;     // the code of the reply the line belongs to (its first line's), else 0
-    bool cut = false;  // the line was longer than ReplyFramer::kMaxLine: the rest was dropped
+    int code = 0;       // the first three characters as a number from 100 to 999, else 0
+    std::string text;   // the line with its line end (CR LF added to a last line that had none)
+    bool last = false;  // the line ends a reply
+    int reply = 0;      // the code of the reply the line belongs to (its first line's), else 0
+    bool cut = false;   // the line was longer than ReplyFramer::kMaxLine: the rest was dropped
     // The reply the line belongs to has run past ReplyFramer::kMaxReplyLines or
     // kMaxReplyBytes without ending: no server's reply is that long.
     bool overrun = false;

@@ -5,7 +5,7 @@
 #include "engine/site_settings.h"
 #include "engine/transfer_prompt.h"
 
-#include "framework/olebase/local_file_name.h"
+#include "framework/localfiles/local_file_name.h"
 
 namespace zl::engine {
 
@@ -113,8 +113,8 @@ bool RetrCommand::TakeData(char* data, std::size_t length)
 {
     if (!m_localFile)
         return true;
-    const std::string_view text =
-        m_ascii ? m_lineEnds.Convert(data, length) : std::string_view(data, length);
+    const std::string_view text = m_ascii ? m_lineEnds.Convert(data, length)
+                                          : std::string_view(data, length);
     if (m_localFile->Write(text.data(), text.size()))
         return true;
     LogError("Cannot write " + m_localPath + "\r\n");

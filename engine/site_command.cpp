@@ -5,8 +5,7 @@
 
 namespace zl::engine {
 
-SiteCommand::SiteCommand(CommBase& owner, std::string text, bool hold, Request request,
-                         Reply reply)
+SiteCommand::SiteCommand(CommBase& owner, std::string text, bool hold, Request request, Reply reply)
     : Command(owner, request), m_hold(hold), m_reply(reply), m_text(std::move(text))
 {
 }

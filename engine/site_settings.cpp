@@ -2,7 +2,7 @@
 
 #include "engine/system_colours.h"
 
-#include "framework/app/local_paths.h"
+#include "framework/localfiles/local_paths.h"
 #include "framework/registry/registry_key.h"
 #include "platform/app/profile_binary.h"
 
@@ -64,8 +64,8 @@ void SiteSettings::SetDefaults()
     anonymousPassword = GetDefaultEmail();
     downloadFolder = GetDefaultDownloadPath();
     const SystemColours colours = GetSystemColours();
-    reservedColours = {colours.window, kPureRed, colours.windowText, colours.windowText,
-                       colours.windowText, 7};
+    reservedColours = {colours.window,     kPureRed,           colours.windowText,
+                       colours.windowText, colours.windowText, 7};
 }
 
 std::string SiteSettings::GetDefaultEmail()
@@ -129,10 +129,9 @@ void SiteSettings::SerializeSitePart(zl::CArchive& ar)
     ar >> initialFolder >> userName;
     rememberPassword = ar.ReadFlag();
     // A password that is not remembered is cleared, so that it never goes to the loaded host.
-    passwordMissing = false;
-    password.clear();
+    password = {};
     if (rememberPassword)
-        passwordMissing = LoadPassword(ar, false);
+        password.missing = LoadPassword(ar, false);
     anonymous = ar.ReadFlag();
     ar >> anonymousUser >> anonymousPassword >> description;
     transferType = loadWord(ar);
@@ -166,10 +165,9 @@ void SiteSettings::SerializeOptionsPart(zl::CArchive& ar)
     passiveMode = ar.ReadFlag();
     ar >> firewallHost >> firewallUser;
     firewallRememberPassword = ar.ReadFlag();
-    firewallPasswordMissing = false;
-    firewallPassword.clear();
+    firewallPassword = {};
     if (firewallRememberPassword)
-        firewallPasswordMissing = LoadPassword(ar, true);
+        firewallPassword.missing = LoadPassword(ar, true);
     ar >> firewallPort;
     firewallType = loadWord(ar);
     ar >> completionFlags >> downloadFolder;

@@ -14,6 +14,7 @@
 // belongs once the answer is in (PasswordUnsaved tells when that needs another save).
 
 #include "engine/host_type.h"
+#include "engine/remembered_password.h"
 #include "platform/archive/archive.h"
 #include "platform/secret/password_store.h"
 
@@ -38,7 +39,7 @@ struct SitePart {
     std::string initialFolder;
     std::string userName;
     bool rememberPassword = false;
-    std::string password;
+    RememberedPassword password;
     bool anonymous = true;
     std::string anonymousUser = "anonymous";
     std::string anonymousPassword;
@@ -49,9 +50,6 @@ struct SitePart {
     bool refreshDirtyFolders = true;
     std::uint32_t loginRetries = 0;
     std::int32_t networkTimeout = 30;  // seconds the engine waits at any one step
-    // A remembered password that the record does not hold: the archive's field was empty, and
-    // the secret store has not given it (yet). The log-on asks for it as for an empty one.
-    bool passwordMissing = false;
 
     bool operator==(const SitePart&) const = default;
 };
@@ -59,17 +57,25 @@ struct SitePart {
 // The program-wide options (the download folder and two colours come from the registry and the
 // palette, see SiteSettings::SetDefaults).
 struct OptionsPart {
-    enum FirewallType { firewallSiteHost = 0, firewallUserAfterLogon = 1, firewallUserNoLogon = 2,
-                        firewallProxyOpen = 3 };
-    enum CompletionFlag : std::uint32_t { restoreWindow = 1, makeSound = 2, showMessage = 4,
-                                          refreshHost = 8 };
+    enum FirewallType {
+        firewallSiteHost = 0,
+        firewallUserAfterLogon = 1,
+        firewallUserNoLogon = 2,
+        firewallProxyOpen = 3
+    };
+    enum CompletionFlag : std::uint32_t {
+        restoreWindow = 1,
+        makeSound = 2,
+        showMessage = 4,
+        refreshHost = 8
+    };
 
     bool useFirewall = false;
     bool passiveMode = false;
     std::string firewallHost;
     std::string firewallUser;
     bool firewallRememberPassword = false;
-    std::string firewallPassword;
+    RememberedPassword firewallPassword;
     std::int32_t firewallPort = 21;
     std::int32_t firewallType = firewallSiteHost;
     std::uint32_t completionFlags = restoreWindow | refreshHost;
@@ -79,7 +85,6 @@ struct OptionsPart {
     bool reservedFlag = true;
     std::array<std::uint32_t, 16> reservedNumbers{};
     std::array<std::uint32_t, 6> reservedColours{};
-    bool firewallPasswordMissing = false;
 };
 
 class SiteSettings : public SitePart, public OptionsPart {

@@ -24,8 +24,8 @@ zl::SecretKey SiteSettings::FirewallSecretKey() const
 bool SiteSettings::ArchiveHoldsPassword() const
 {
     const bool noStore = zl::passwordStore().State() == zl::StoreState::absent;
-    return (rememberPassword && !password.empty() && (noStore || m_secrets.site.unsaved)) ||
-           (firewallRememberPassword && !firewallPassword.empty() &&
+    return (rememberPassword && !password.text.empty() && (noStore || m_secrets.site.unsaved)) ||
+           (firewallRememberPassword && !firewallPassword.text.empty() &&
             (noStore || m_secrets.firewall.unsaved));
 }
 
@@ -52,7 +52,7 @@ void whenStoreKnown(std::function<void()> call)
 void SiteSettings::StorePassword(zl::CArchive& ar, bool firewall)
 {
     const bool remember = firewall ? firewallRememberPassword : rememberPassword;
-    const std::string& password = firewall ? firewallPassword : this->password;
+    const std::string& password = (firewall ? firewallPassword : this->password).text;
     const zl::SecretKey key = firewall ? FirewallSecretKey() : SiteSecretKey();
     SecretState::Slot& slot = firewall ? m_secrets.firewall : m_secrets.site;
     if (!remember) {
@@ -101,7 +101,7 @@ bool SiteSettings::LoadPassword(zl::CArchive& ar, bool firewall)
 {
     // A password in the field (an older file, or one written without a store) is used as it
     // is and moves to the store at the next save.
-    std::string& password = firewall ? firewallPassword : this->password;
+    std::string& password = (firewall ? firewallPassword : this->password).text;
     ar >> password;
     return password.empty();
 }
@@ -115,8 +115,8 @@ void SiteSettings::FetchPasswords(std::function<void()> done)
 {
     if (done)
         m_secrets.whenFetched.push_back(std::move(done));
-    const bool siteWanted = passwordMissing && !m_secrets.site.lookup;
-    const bool firewallWanted = firewallPasswordMissing && !m_secrets.firewall.lookup;
+    const bool siteWanted = password.missing && !m_secrets.site.lookup;
+    const bool firewallWanted = firewallPassword.missing && !m_secrets.firewall.lookup;
     zl::PasswordStore& store = zl::passwordStore();
     if ((siteWanted || firewallWanted) && store.State() == zl::StoreState::unknown) {
         if (!m_secrets.waitingForStore) {
@@ -159,10 +159,8 @@ void SiteSettings::Lookup(bool firewall)
             return;
         (firewall ? m_secrets.firewall : m_secrets.site).lookup = false;
         const bool sameKey = (firewall ? FirewallSecretKey() : SiteSecretKey()) == key;
-        if (sameKey && found) {
-            (firewall ? firewallPassword : password) = *found;
-            (firewall ? firewallPasswordMissing : passwordMissing) = false;
-        }
+        if (sameKey && found)
+            (firewall ? firewallPassword : password).Give(std::move(*found));
         if (!PasswordsPending())
             RunWhenFetched();
     });

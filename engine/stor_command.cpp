@@ -6,8 +6,8 @@
 #include "engine/local_file.h"
 #include "engine/site_settings.h"
 
-#include <chrono>
 #include <unistd.h>
+#include <chrono>
 
 namespace zl::engine {
 
@@ -20,7 +20,8 @@ constexpr int kFileChunk = 4 * 1024 * 1024;
 
 StorCommand::StorCommand(CommBase& owner, ItemList localPaths, ItemList remoteNames,
                          Request request)
-    : FileTransferCommand(owner, request, Kind::Store, std::move(remoteNames), std::move(localPaths))
+    : FileTransferCommand(owner, request, Kind::Store, std::move(remoteNames),
+                          std::move(localPaths))
 {
 }
 

@@ -3,7 +3,7 @@
 
 #include "framework/resource/resource_ids.h"
 #include "platform/module/module_table.h"
-#include "platform/ui/control_id.h"
+#include "platform/ui/controls/control_id.h"
 
 #include <QDialogButtonBox>
 #include <QFrame>
@@ -30,7 +30,8 @@ void buildAboutBox(QWidget* dialog)
     dialog->setWindowTitle(QStringLiteral("About"));
 
     auto* texts = new QVBoxLayout;
-    addText(dialog, zl::fw::IDC_ABOUT_TITLE, texts)->setStyleSheet(QStringLiteral("font-weight: bold"));
+    addText(dialog, zl::fw::IDC_ABOUT_TITLE, texts)
+        ->setStyleSheet(QStringLiteral("font-weight: bold"));
     addText(dialog, zl::fw::IDC_ABOUT_VERSION, texts);
     addText(dialog, zl::fw::IDC_ABOUT_BUILD, texts);
     QLabel* notice = addText(dialog, zl::fw::IDC_ABOUT_NOTICE, texts);

@@ -8,7 +8,8 @@ const zl::ModuleStrings strings{
     {zl::fw::IDS_RES_PRODUCT, "Zephline"},
     {zl::fw::IDS_RES_SWITCH_OPEN, "open"},
     {zl::fw::IDS_RES_SWITCH_IGNORED, "dde"},
-    {zl::fw::IDS_RES_SWITCH_REGISTER, "regserver"},  // the setup starts every program with "/regserver"
+    {zl::fw::IDS_RES_SWITCH_REGISTER,
+     "regserver"},  // the setup starts every program with "/regserver"
     {zl::fw::IDS_RES_SWITCH_UNREGISTER, "unregserver"},
     {zl::fw::IDS_RES_NO_RECENT_MARKER, ".tmp"},  // the ending of a Wayfile copy's temporary name
     {zl::fw::IDS_RES_DESCRIPTOR_SUFFIX, ".wfd"},

@@ -3,7 +3,7 @@
 
 #include "framework/resource/resource_ids.h"
 #include "platform/module/module_table.h"
-#include "platform/ui/control_id.h"
+#include "platform/ui/controls/control_id.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

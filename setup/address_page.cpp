@@ -4,7 +4,9 @@
 
 namespace zl::setup {
 
-CAddressPage::CAddressPage(SetupInfo* info) : SetupWizardPage(kDlgAddress), m_info(info) {}
+CAddressPage::CAddressPage(SetupInfo* info) : SetupWizardPage(kDlgAddress), m_info(info)
+{
+}
 
 bool CAddressPage::OnKillActive()
 {

@@ -1,8 +1,8 @@
 #include "setup/check_list_box.h"
 
-#include "platform/ui/menu.h"
-#include "platform/ui/win_codes.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/win_codes.h"
+#include "platform/ui/controls/window.h"
+#include "platform/ui/services/menu.h"
 #include "setup/setup_bitmaps.h"
 #include "setup/setup_resources.h"
 
@@ -36,7 +36,8 @@ public:
         painter->fillRect(rect, selected ? palette.highlight() : palette.button());
         const bool checked = index.data(Qt::UserRole).toULongLong() != 0;
         painter->drawPixmap(2, rect.top() + 2, m_box->StatePicture(checked));
-        painter->setPen(selected ? palette.highlightedText().color() : palette.windowText().color());
+        painter->setPen(selected ? palette.highlightedText().color()
+                                 : palette.windowText().color());
         const QRect text(rect.left() + kTextLeft, rect.top() + 2, rect.width() - kTextLeft,
                          rect.height() - 2);
         painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextExpandTabs,
@@ -45,7 +46,8 @@ public:
             QStyleOptionFocusRect focus;
             focus.initFrom(m_box);
             focus.rect = rect;
-            focus.backgroundColor = selected ? palette.highlight().color() : palette.button().color();
+            focus.backgroundColor = selected ? palette.highlight().color()
+                                             : palette.button().color();
             m_box->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, m_box);
         }
     }

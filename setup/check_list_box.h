@@ -4,7 +4,7 @@
 // checked). A click on the box zone (x 1 to 15) or the space bar toggles the selected entry;
 // the right button offers "Select All" and "Details".
 
-#include "platform/ui/list_box.h"
+#include "platform/ui/controls/list_box.h"
 
 #include <QPixmap>
 

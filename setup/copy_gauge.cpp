@@ -1,6 +1,6 @@
 #include "setup/copy_gauge.h"
 
-#include "platform/ui/progress_bar.h"
+#include "platform/ui/controls/progress_bar.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "setup/custom_page.h"
 
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/win_codes.h"
 #include "setup/check_list_box.h"
 #include "setup/reg_values.h"
 #include "setup/setup_resources.h"
@@ -41,9 +41,9 @@ bool CCustomPage::OnInitDialog()
         return true;
     for (std::size_t row = 0; row < RowCount(*m_info); ++row) {
         const ComponentRow& component = m_info->components[row];
-        const int index = list->AddString(OnMedium(m_medium, component)
-                                              ? std::string(component.name)
-                                              : std::string(component.name) + " (not on this medium)");
+        const int index = list->AddString(
+            OnMedium(m_medium, component) ? std::string(component.name)
+                                          : std::string(component.name) + " (not on this medium)");
         list->SetChecked(index, (component.flags & kChosen) != 0);
     }
     list->SetCurSel(0);

@@ -5,7 +5,9 @@
 
 namespace zl::setup {
 
-CDnsAddrPage::CDnsAddrPage(TcpIpSettings* settings) : TcpIpPage(kDlgDnsAddr, settings) {}
+CDnsAddrPage::CDnsAddrPage(TcpIpSettings* settings) : TcpIpPage(kDlgDnsAddr, settings)
+{
+}
 
 bool CDnsAddrPage::OnInitDialog()
 {

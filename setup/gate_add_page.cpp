@@ -5,7 +5,9 @@
 
 namespace zl::setup {
 
-CGatewayPage::CGatewayPage(TcpIpSettings* settings) : TcpIpPage(kDlgGateway, settings) {}
+CGatewayPage::CGatewayPage(TcpIpSettings* settings) : TcpIpPage(kDlgGateway, settings)
+{
+}
 
 bool CGatewayPage::OnInitDialog()
 {

@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <string>
 
-#include <cerrno>
-#include <cstdlib>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstdlib>
 
 namespace zl::setup {
 

@@ -109,7 +109,8 @@ private:
     // `step` on each taking-part row, in table order; false at the first step that fails.
     bool Rows(const std::function<bool(std::size_t row, const ComponentRow&)>& step)
     {
-        for (std::size_t row = 0; row < kComponentRows && m_info.components[row].flags != 0; ++row) {
+        for (std::size_t row = 0; row < kComponentRows && m_info.components[row].flags != 0;
+             ++row) {
             const ComponentRow& component = m_info.components[row];
             if (TakesPart(component, m_info.installType) && !step(row, component))
                 return false;
@@ -147,7 +148,8 @@ private:
 
         const std::string scriptName =
             std::filesystem::path(m_request.scriptSource).filename().string();
-        for (const std::string& target : {m_folder + "/" + scriptName, m_folder + "/uninstal.inf"}) {
+        for (const std::string& target :
+             {m_folder + "/" + scriptName, m_folder + "/uninstal.inf"}) {
             if (std::string failure = ReplaceFile(m_request.scriptSource, target, m_undo);
                 !failure.empty()) {
                 m_failures.push_back(std::move(failure));
@@ -170,7 +172,9 @@ private:
             return WriteValue(HKEY_CURRENT_USER, general, name, text, m_undo, m_failures);
         };
         // The e-mail-only run asks for no names: the ones stored before stay.
-        const auto kept = [this](const char* name) { return m_request.mode != 0 && name[0] == '\0'; };
+        const auto kept = [this](const char* name) {
+            return m_request.mode != 0 && name[0] == '\0';
+        };
         return write(SetupString(kStrHomePath), m_folder.c_str()) &&
                (kept(m_info.userName) || write(SetupString(kStrUserName), m_info.userName)) &&
                (kept(m_info.company) || write(SetupString(kStrCompanyName), m_info.company)) &&
@@ -207,7 +211,8 @@ private:
         const bool paths = Rows([&](std::size_t, const ComponentRow& component) {
             if (!Installed(component))
                 return true;
-            m_library.UNINSTSetupInfo(kApplication, "App Paths", component.program + 1, appPaths, "");
+            m_library.UNINSTSetupInfo(kApplication, "App Paths", component.program + 1, appPaths,
+                                      "");
             const std::string key = appPaths + component.program;
             const std::string command = "\"" + ProgramPath(m_folder, "", component.program) + "\"";
             return WriteValue(HKEY_LOCAL_MACHINE, key, "", command, m_undo, m_failures) &&
@@ -216,7 +221,8 @@ private:
         if (!paths)
             return false;
         for (const char* key : {"Destination", "FirstDirCreated"})
-            m_library.UNINSTSetupInfo(kApplication, "Installed Directory", key, m_folder + "/", "ExePath");
+            m_library.UNINSTSetupInfo(kApplication, "Installed Directory", key, m_folder + "/",
+                                      "ExePath");
         const std::string uninstall = SetupString(kStrUninstallKey);
         return LibraryOk() &&
                WriteValue(HKEY_LOCAL_MACHINE, uninstall, SetupString(kStrDisplayName),

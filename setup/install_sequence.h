@@ -13,9 +13,9 @@
 namespace zl::setup {
 
 struct InstallRequest {
-    int mode = 0;                // 0: the full wizard; other: the e-mail address only
-    std::string scriptSource;    // the setup script, in the library's own folder
-    std::string windowsFolder;   // where "Qunsetall" goes
+    int mode = 0;               // 0: the full wizard; other: the e-mail address only
+    std::string scriptSource;   // the setup script, in the library's own folder
+    std::string windowsFolder;  // where "Qunsetall" goes
 };
 
 struct InstallResult {

@@ -1,11 +1,13 @@
 #include "setup/ip_addr_page.h"
 
-#include "platform/ui/buttons.h"
+#include "platform/ui/controls/buttons.h"
 #include "setup/setup_resources.h"
 
 namespace zl::setup {
 
-CIpAddrPage::CIpAddrPage(TcpIpSettings* settings) : TcpIpPage(kDlgIpAddr, settings) {}
+CIpAddrPage::CIpAddrPage(TcpIpSettings* settings) : TcpIpPage(kDlgIpAddr, settings)
+{
+}
 
 bool CIpAddrPage::OnInitDialog()
 {

@@ -1,15 +1,17 @@
 #include "setup/progman_page.h"
 
-#include "platform/ui/buttons.h"
-#include "platform/ui/combo_box.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/buttons.h"
+#include "platform/ui/controls/combo_box.h"
+#include "platform/ui/controls/win_codes.h"
 #include "setup/setlib/menu_groups.h"
+#include "setup/setup_environment.h"
 #include "setup/setup_resources.h"
-#include "setup/zeph_setup.h"
 
 namespace zl::setup {
 
-CProgmanPage::CProgmanPage(SetupInfo* info) : SetupWizardPage(kDlgProgman), m_info(info) {}
+CProgmanPage::CProgmanPage(SetupInfo* info) : SetupWizardPage(kDlgProgman), m_info(info)
+{
+}
 
 bool CProgmanPage::OnInitDialog()
 {
@@ -38,9 +40,10 @@ bool CProgmanPage::OnKillActive()
 {
     const std::string group = ControlText(kIdcGroup);
     if (!IsValidGroupName(group)) {
-        Message("A program group is one menu folder: its name must not be empty, \".\" or "
-                "\"..\", and must not contain \"/\" or control characters.",
-                "Program Group", zl::ui::MB_ICONEXCLAMATION);
+        Message(
+            "A program group is one menu folder: its name must not be empty, \".\" or "
+            "\"..\", and must not contain \"/\" or control characters.",
+            "Program Group", zl::ui::MB_ICONEXCLAMATION);
         if (QWidget* combo = GetDlgItem(kIdcGroup))
             combo->setFocus();
         return false;

@@ -1,5 +1,7 @@
 #include "setup/reg_values.h"
 
+#include "platform/registry/scoped_key.h"
+
 #include <optional>
 #include <vector>
 
@@ -33,34 +35,33 @@ std::optional<std::vector<std::string_view>> SplitPath(std::string_view path)
 // The keys opened one below the other, closed in reverse order when it goes.
 class KeyChain {
 public:
-    explicit KeyChain(HKEY root) : m_keys{root} {}
+    explicit KeyChain(HKEY root) : m_root(root) {}
     KeyChain(const KeyChain&) = delete;
     KeyChain& operator=(const KeyChain&) = delete;
     ~KeyChain()
     {
-        for (std::size_t i = m_keys.size(); i-- > 1;)
-            (void)RegCloseKey(m_keys[i]);
+        while (!m_keys.empty())
+            m_keys.pop_back();
     }
     bool Open(std::string_view level, bool create)
     {
-        HKEY next = nullptr;
-        const long error = create ? RegCreateKeyEx(m_keys.back(), level, &next)
-                                  : RegOpenKeyEx(m_keys.back(), level, &next);
-        if (error != ERROR_SUCCESS)
+        ScopedKey next = create ? ScopedKey::Create(Last(), level) : ScopedKey::Open(Last(), level);
+        if (!next)
             return false;
-        m_keys.push_back(next);
+        m_keys.push_back(std::move(next));
         return true;
     }
-    [[nodiscard]] HKEY Last() const { return m_keys.back(); }
+    [[nodiscard]] HKEY Last() const { return m_keys.empty() ? m_root : m_keys.back().Get(); }
 
 private:
-    std::vector<HKEY> m_keys;
+    HKEY m_root;
+    std::vector<ScopedKey> m_keys;
 };
-
 
 }  // namespace
 
-bool RegReadString(HKEY root, std::string_view keyPath, std::string_view valueName, std::string* out)
+bool RegReadString(HKEY root, std::string_view keyPath, std::string_view valueName,
+                   std::string* out)
 {
     const std::optional<std::vector<std::string_view>> levels = SplitPath(keyPath);
     if (!levels)
@@ -128,8 +129,8 @@ bool RegWriteString(HKEY root, std::string_view keyPath, std::string_view valueN
     std::string value(text);
     value.push_back('\0');
     return RegWriteValue(root, keyPath, valueName, REG_SZ,
-                  reinterpret_cast<const std::uint8_t*>(value.data()),
-                  static_cast<std::uint32_t>(value.size()));
+                         reinterpret_cast<const std::uint8_t*>(value.data()),
+                         static_cast<std::uint32_t>(value.size()));
 }
 
 namespace {

@@ -13,15 +13,15 @@ namespace zl::setup {
 namespace {
 
 constexpr std::string_view kPseudoTypes[] = {
-    "proc",     "sysfs",     "devtmpfs",    "devpts",   "tmpfs",      "ramfs",   "cgroup",
-    "cgroup2",  "securityfs", "debugfs",    "tracefs",  "configfs",   "fusectl", "mqueue",
-    "hugetlbfs", "pstore",   "bpf",         "autofs",   "binfmt_misc", "efivarfs", "rpc_pipefs",
-    "nsfs",     "selinuxfs", "squashfs",    "iso9660",  "udf",
+    "proc",      "sysfs",      "devtmpfs", "devpts",  "tmpfs",       "ramfs",    "cgroup",
+    "cgroup2",   "securityfs", "debugfs",  "tracefs", "configfs",    "fusectl",  "mqueue",
+    "hugetlbfs", "pstore",     "bpf",      "autofs",  "binfmt_misc", "efivarfs", "rpc_pipefs",
+    "nsfs",      "selinuxfs",  "squashfs", "iso9660", "udf",
 };
 
 constexpr std::string_view kNetworkTypes[] = {
-    "nfs", "nfs4", "cifs", "smb3", "smbfs", "ncpfs", "afs",
-    "ceph", "9p", "glusterfs", "lustre", "davfs", "coda",
+    "nfs",  "nfs4", "cifs",      "smb3",   "smbfs", "ncpfs", "afs",
+    "ceph", "9p",   "glusterfs", "lustre", "davfs", "coda",
 };
 
 bool Listed(std::string_view type, std::span<const std::string_view> list)

@@ -1,8 +1,8 @@
 #include "setup/setup_bitmaps.h"
 
-#include "platform/ui/bitmaps.h"
+#include "platform/ui/services/bitmaps.h"
+#include "setup/setup_environment.h"
 #include "setup/setup_resources.h"
-#include "setup/zeph_setup.h"
 
 #include <QLinearGradient>
 #include <QPainter>

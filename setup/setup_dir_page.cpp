@@ -1,15 +1,15 @@
 #include "setup/setup_dir_page.h"
 
 #include "platform/registry/registry.h"
-#include "platform/ui/file_dialog.h"
-#include "platform/ui/property_sheet.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/win_codes.h"
+#include "platform/ui/dialogs/property_sheet.h"
+#include "platform/ui/services/file_dialog.h"
 #include "setup/install_folder.h"
 #include "setup/reg_values.h"
 #include "setup/scan_roots.h"
+#include "setup/setup_environment.h"
 #include "setup/setup_resources.h"
 #include "setup/setup_strings.h"
-#include "setup/zeph_setup.h"
 
 #include <QDir>
 #include <QPushButton>
@@ -59,8 +59,8 @@ bool CSetupDirPage::OnInitDialog()
     m_windowGone = QObject::connect(GetSafeHwnd(), &QObject::destroyed, [this] { m_scan.Stop(); });
 
     std::string homePath;
-    RegReadString(zl::reg::HKEY_CURRENT_USER, SetupString(kStrGeneralKey), SetupString(kStrHomePath),
-                  &homePath);
+    RegReadString(zl::reg::HKEY_CURRENT_USER, SetupString(kStrGeneralKey),
+                  SetupString(kStrHomePath), &homePath);
     if (m_info->installFolder[0] != '\0' || !homePath.empty()) {
         ShowFound(m_info->installFolder[0] != '\0' ? m_info->installFolder : homePath);
         return true;

@@ -16,10 +16,10 @@ inline constexpr int kInstallCustom = 4;
 inline constexpr std::size_t kComponentRows = 20;
 
 struct ComponentRow {
-    char name[50];         // also the script section of its files and its menu entry's title
-    char flags;            // bit 0 Complete, bit 1 Typical, bit 2 chosen under Custom; 0 ends the table
-    char subFolder[100];   // below the installation folder
-    char program[30];      // with a leading backslash; empty when the component has no program
+    char name[50];  // also the script section of its files and its menu entry's title
+    char flags;     // bit 0 Complete, bit 1 Typical, bit 2 chosen under Custom; 0 ends the table
+    char subFolder[100];  // below the installation folder
+    char program[30];     // with a leading backslash; empty when the component has no program
     char description[256];
 };
 

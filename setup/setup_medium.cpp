@@ -82,7 +82,8 @@ bool SetupMedium::Holds(const ComponentRow& row) const
     return !m_script.Files(row.name).empty();
 }
 
-std::string RefusedScriptText(const std::string& scriptPath, const std::vector<std::string>& problems)
+std::string RefusedScriptText(const std::string& scriptPath,
+                              const std::vector<std::string>& problems)
 {
     std::string text = "The setup script \"" + scriptPath +
                        "\" is damaged or incomplete, so nothing was installed:";

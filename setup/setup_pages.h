@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ui/vrel_wizard_page.h"
-#include "platform/ui/vrel_wizard_sheet.h"
+#include "platform/ui/dialogs/vrel_wizard_page.h"
+#include "platform/ui/dialogs/vrel_wizard_sheet.h"
 #include "setup/setup_info.h"
 #include "setup/setup_medium.h"
 

@@ -1,8 +1,8 @@
 // The setup wizard's pages, each registered in the library's module under its dialog id.
 
 #include "platform/module/module_table.h"
-#include "platform/ui/control_id.h"
-#include "platform/ui/dialog_builder.h"
+#include "platform/ui/controls/control_id.h"
+#include "platform/ui/dialogs/dialog_builder.h"
 #include "setup/check_list_box.h"
 #include "setup/setup_resources.h"
 
@@ -52,11 +52,13 @@ void BuildWelcome(QWidget* page)
 {
     DialogBuilder b = PageBuilder(page, "Welcome");
     Title(b, "ZephLine 7.0  -  Beta 1");
-    b.Text(0, "Zephline is a suite of Internet programs: the Wayfile, a page viewer, a file "
-              "mover, a newsreader, a menu browser, group chat, a talker, user lookup, remote "
-              "search and remote login.");
-    b.Text(0, "This program installs Zephline on this computer. Press Next to go on, or Cancel "
-              "to leave the setup without installing anything.");
+    b.Text(0,
+           "Zephline is a suite of Internet programs: the Wayfile, a page viewer, a file "
+           "mover, a newsreader, a menu browser, group chat, a talker, user lookup, remote "
+           "search and remote login.");
+    b.Text(0,
+           "This program installs Zephline on this computer. Press Next to go on, or Cancel "
+           "to leave the setup without installing anything.");
     b.Stretch();
 }
 
@@ -66,8 +68,9 @@ void BuildUserInfo(QWidget* page)
     Title(b, "Personal Information");
     DialogBuilder intro = b.Row();
     intro.Icon(0, zl::ui::SystemIcon::Information);
-    intro.Text(0, "To make your installation of Zephline more personal please enter the "
-                  "following information:");
+    intro.Text(0,
+               "To make your installation of Zephline more personal please enter the "
+               "following information:");
     b.Text(0, "What is your name?");
     b.Edit(kIdcUserName);
     b.Text(0, "What Company do you work for? (If Any)");
@@ -95,9 +98,10 @@ void BuildSetupDir(QWidget* page)
     DialogBuilder folder = b.Row();
     folder.Edit(kIdcFolder);
     folder.Button(kIdcBrowse, "&Browse...");
-    b.Text(kIdcFoundNote, "This installation of ZephLine will be installed over the files found "
-                          "in the above directory, unless you change the installation "
-                          "directory.")
+    b.Text(kIdcFoundNote,
+           "This installation of ZephLine will be installed over the files found "
+           "in the above directory, unless you change the installation "
+           "directory.")
         ->setVisible(false);
     b.Stretch();
 }

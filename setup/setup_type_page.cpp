@@ -1,6 +1,6 @@
 #include "setup/setup_type_page.h"
 
-#include "platform/ui/buttons.h"
+#include "platform/ui/controls/buttons.h"
 #include "setup/reg_values.h"
 #include "setup/setup_resources.h"
 

@@ -1,11 +1,11 @@
 #include "setup/setup_wizard_page.h"
 
-#include "platform/ui/message_box.h"
-#include "platform/ui/window_text.h"
+#include "platform/ui/controls/window_text.h"
+#include "platform/ui/services/message_box.h"
 #include "setup/setup_bitmaps.h"
+#include "setup/setup_environment.h"
 #include "setup/setup_resources.h"
 #include "setup/title_font.h"
-#include "setup/zeph_setup.h"
 
 #include <QWidget>
 

@@ -4,7 +4,7 @@
 // picture at its left edge (all pages but the custom one), the title font, message boxes owned
 // by the page and the sheet's buttons.
 
-#include "platform/ui/vrel_wizard_page.h"
+#include "platform/ui/dialogs/vrel_wizard_page.h"
 
 #include <string_view>
 

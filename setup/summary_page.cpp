@@ -13,13 +13,15 @@ std::string SummaryText(const SetupInfo& info, const SetupMedium* medium)
     for (std::size_t row = 0; row < kComponentRows && info.components[row].flags != 0; ++row) {
         const ComponentRow& component = info.components[row];
         if (TakesPart(component, info.installType))
-            (OnMedium(medium, component) ? text : missing) += std::string("+-  ") + component.name + "\r\n";
+            (OnMedium(medium, component) ? text : missing) += std::string("+-  ") + component.name +
+                                                              "\r\n";
     }
     text += "+-  Files common to all programs\r\n";
     if (IsTcpIpInstalled() == 0)
         text += "+-  TCP/IP Network Protocol\r\n";
     if (!missing.empty())
-        text += "\r\nThese components are not on this medium and will not be installed:\r\n" + missing;
+        text += "\r\nThese components are not on this medium and will not be installed:\r\n" +
+                missing;
     return text;
 }
 

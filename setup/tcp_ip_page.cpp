@@ -1,6 +1,6 @@
 #include "setup/tcp_ip_page.h"
 
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/win_codes.h"
 #include "setup/ip_address.h"
 
 #include <QWidget>

@@ -3,7 +3,7 @@
 // The three TCP/IP pages that a page inserts into the wizard after itself, in the order IP,
 // DNS, gateway, and takes out again; they go with their owner.
 
-#include "platform/ui/property_sheet.h"
+#include "platform/ui/dialogs/property_sheet.h"
 #include "setup/dns_addr_page.h"
 #include "setup/gate_add_page.h"
 #include "setup/ip_addr_page.h"

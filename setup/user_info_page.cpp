@@ -1,10 +1,10 @@
 #include "setup/user_info_page.h"
 
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/win_codes.h"
 #include "setup/reg_values.h"
+#include "setup/setup_environment.h"
 #include "setup/setup_resources.h"
 #include "setup/setup_strings.h"
-#include "setup/zeph_setup.h"
 
 #include <QWidget>
 
@@ -32,24 +32,28 @@ std::string Proposed(const char* field, unsigned storedId, unsigned systemId,
 {
     std::string text = field;
     if (text.empty())
-        RegReadString(zl::reg::HKEY_CURRENT_USER, SetupString(kStrGeneralKey), SetupString(storedId),
-                      &text);
+        RegReadString(zl::reg::HKEY_CURRENT_USER, SetupString(kStrGeneralKey),
+                      SetupString(storedId), &text);
     if (text.empty())
-        RegReadString(zl::reg::HKEY_LOCAL_MACHINE, SystemVersionKey(), SetupString(systemId), &text);
+        RegReadString(zl::reg::HKEY_LOCAL_MACHINE, SystemVersionKey(), SetupString(systemId),
+                      &text);
     return text.empty() ? fallback : text;
 }
 
 }  // namespace
 
-CUserInfoPage::CUserInfoPage(SetupInfo* info) : SetupWizardPage(kDlgUserInfo), m_info(info) {}
+CUserInfoPage::CUserInfoPage(SetupInfo* info) : SetupWizardPage(kDlgUserInfo), m_info(info)
+{
+}
 
 bool CUserInfoPage::OnInitDialog()
 {
     SetupWizardPage::OnInitDialog();
     SetTitleFont();
-    SetControlText(kIdcUserName,
-                   Proposed(m_info->userName, kStrUserName, kStrRegisteredOwner, AccountFullName()));
-    SetControlText(kIdcCompany, Proposed(m_info->company, kStrCompanyName, kStrRegisteredOrganization));
+    SetControlText(kIdcUserName, Proposed(m_info->userName, kStrUserName, kStrRegisteredOwner,
+                                          AccountFullName()));
+    SetControlText(kIdcCompany,
+                   Proposed(m_info->company, kStrCompanyName, kStrRegisteredOrganization));
     if (m_info->emailAddress[0] != '\0')
         SetControlText(kIdcEmail, m_info->emailAddress);
     return true;

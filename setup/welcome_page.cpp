@@ -4,7 +4,9 @@
 
 namespace zl::setup {
 
-CWelcomePage::CWelcomePage() : SetupWizardPage(kDlgWelcome) {}
+CWelcomePage::CWelcomePage() : SetupWizardPage(kDlgWelcome)
+{
+}
 
 bool CWelcomePage::OnInitDialog()
 {

@@ -1,12 +1,12 @@
 #include "setup/zeph_setup.h"
 
-#include "platform/module/module_table.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/win_codes.h"
+#include "platform/ui/services/message_box.h"
 #include "setup/copy_gauge.h"
 #include "setup/install_sequence.h"
 #include "setup/reg_values.h"
 #include "setup/setlib/desktop_setup_library.h"
+#include "setup/setup_environment.h"
 #include "setup/setup_medium.h"
 #include "setup/setup_pages.h"
 #include "setup/setup_strings.h"
@@ -14,8 +14,6 @@
 #include <QStandardPaths>
 
 #include <filesystem>
-
-#include <dlfcn.h>
 
 namespace zl::setup {
 
@@ -26,8 +24,9 @@ std::string ResultText(const InstallResult& result, const std::string& folder)
 {
     std::string text = result.installed
                            ? "Zephline was installed in \"" + folder + "\"."
-                           : std::string("Zephline was not installed. What the setup had copied "
-                                         "and written is removed again.");
+                           : std::string(
+                                 "Zephline was not installed. What the setup had copied "
+                                 "and written is removed again.");
     if (!result.failures.empty())
         text += result.installed ? "\n\nBut:" : "\n\nWhat failed:";
     for (const std::string& failure : result.failures)
@@ -36,29 +35,6 @@ std::string ResultText(const InstallResult& result, const std::string& folder)
 }
 
 }  // namespace
-
-zl::HINSTANCE GetModuleInstance()
-{
-    return zl::LinkedLibraryModule();
-}
-
-int GetPlatformId()
-{
-    return kPlatformMultiUser;
-}
-
-std::string SystemVersionKey()
-{
-    return SetupString(GetPlatformId() == kPlatformMultiUser ? kStrNtVersionKey : kStrVersionKey);
-}
-
-std::string LibraryFolder()
-{
-    Dl_info info{};
-    if (dladdr(reinterpret_cast<const void*>(&LibraryFolder), &info) == 0 || !info.dli_fname)
-        return {};
-    return std::filesystem::absolute(info.dli_fname).parent_path().string();
-}
 
 bool ZephDoSetup(zl::ui::CVrelWizardSheet* sheet, int mode, const std::string& scriptFileName)
 {
@@ -76,8 +52,9 @@ bool ZephDoSetup(zl::ui::CVrelWizardSheet* sheet, int mode, const std::string& s
         return false;
 
     if (IsTcpIpInstalled() == 0 && GetPlatformId() == kPlatformMultiUser) {
-        zl::ui::AfxMessageBox("The TCP/IP Stack was not ptoperly installed.\n For Zephline to work "
-                              "you need to install the stack, and run the setup again");
+        zl::ui::AfxMessageBox(
+            "The TCP/IP Stack was not ptoperly installed.\n For Zephline to work "
+            "you need to install the stack, and run the setup again");
         return false;
     }
 
@@ -95,9 +72,10 @@ bool ZephDoSetup(zl::ui::CVrelWizardSheet* sheet, int mode, const std::string& s
     const InstallResult result = InstallComponents(info, library, request);
     gauge.hide();
     const bool whole = result.installed && result.failures.empty();
-    zl::ui::AfxMessageBox(ResultText(result, info.installFolder),
-                          whole ? zl::ui::MB_ICONINFORMATION
-                                : result.installed ? zl::ui::MB_ICONEXCLAMATION : zl::ui::MB_ICONSTOP);
+    zl::ui::AfxMessageBox(ResultText(result, info.installFolder), whole ? zl::ui::MB_ICONINFORMATION
+                                                                  : result.installed
+                                                                      ? zl::ui::MB_ICONEXCLAMATION
+                                                                      : zl::ui::MB_ICONSTOP);
     return result.installed;
 }
 

@@ -4,13 +4,13 @@
 #include "browser/app/ftp_doc.h"
 #include "browser/ui/transfer_dlg_template.h"
 #include "platform/module/module_table.h"
-#include "platform/ui/animation.h"
-#include "platform/ui/dialog_builder.h"
-#include "platform/ui/edit.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/static_text.h"
-#include "platform/ui/win_codes.h"
-#include "platform/ui/window_text.h"
+#include "platform/ui/controls/animation.h"
+#include "platform/ui/controls/edit.h"
+#include "platform/ui/controls/static_text.h"
+#include "platform/ui/controls/win_codes.h"
+#include "platform/ui/controls/window_text.h"
+#include "platform/ui/dialogs/dialog_builder.h"
+#include "platform/ui/services/message_box.h"
 
 #include <QLayout>
 
@@ -112,7 +112,8 @@ bool BkTrnDlg::StartRetrieve(engine::ItemList remoteNames, engine::ItemList loca
         std::string name = *first;
         SetFileName(name);
     }
-    return m_session->Retrieve(std::move(remoteNames), std::move(localNames), engine::kNoRequest, prompt)
+    return m_session
+        ->Retrieve(std::move(remoteNames), std::move(localNames), engine::kNoRequest, prompt)
         .queued;
 }
 
@@ -127,7 +128,8 @@ bool BkTrnDlg::StartSendTree(const engine::ItemList& localFolders, const std::st
 {
     if (!Layout())
         return false;
-    return m_session->SendTree(localFolders, folder, false, m_parser->GetSeparator(), engine::kNoRequest)
+    return m_session
+        ->SendTree(localFolders, folder, false, m_parser->GetSeparator(), engine::kNoRequest)
         .queued;
 }
 
@@ -158,8 +160,8 @@ void BkTrnDlg::OnTransferState(bool begin, int, const char* localName, const cha
         if (auto* animation = GetDlgItem<ui::Animation>(kTransferAnimationId))
             animation->Play();
         std::string name = localName != nullptr && *localName != '\0' ? localName
-                           : remoteName != nullptr                     ? remoteName
-                                                                       : "";
+                           : remoteName != nullptr                    ? remoteName
+                                                                      : "";
         SetFileName(name);
         SetTotal(size);
         m_localPath = localName != nullptr ? localName : "";

@@ -4,7 +4,7 @@
 #include "browser/app/main_frame.h"
 #include "browser/panes/flist.h"
 #include "platform/event/message_pump.h"
-#include "platform/ui/win_app.h"
+#include "platform/ui/docview/win_app.h"
 
 #include <QElapsedTimer>
 #include <QPixmap>
@@ -48,7 +48,8 @@ void StartDemoShot(const std::string& path)
             return;
         timer->stop();
         QWidget* main = ui::AfxGetMainWnd();
-        const bool saved = main != nullptr && main->grab().save(QString::fromStdString(path), "PNG");
+        const bool saved = main != nullptr &&
+                           main->grab().save(QString::fromStdString(path), "PNG");
         PostQuitMessage(saved && !timedOut ? 0 : 1);
     });
     timer->start(kPollMs);

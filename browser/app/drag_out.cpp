@@ -15,19 +15,21 @@ void ViewBase::BeginDragOut()
     CFtpDoc* doc = GetDocument();
     FList* list = GetFileList();
     std::unique_ptr<engine::ItemList> files;
-    if (doc == nullptr || list == nullptr || !list->GetSelectedItems(nullptr, &files, true) || !files)
+    if (doc == nullptr || list == nullptr || !list->GetSelectedItems(nullptr, &files, true) ||
+        !files)
         return;
     // On X11 the drop target asks for the files after the drag has returned: the drag owns its
     // data source, which goes when the drop has finished.
-    auto* source = new TempFileDataSource(GuardedFlag{doc->Lifetime(), &doc->m_bFetchIdle}, this, this,
-                                          std::move(files), Qt::LeftButton, false);
+    auto* source = new TempFileDataSource(GuardedFlag{doc->Lifetime(), &doc->m_bFetchIdle}, this,
+                                          this, std::move(files), Qt::LeftButton, false);
     const QPointer<ViewBase> self(this);
     source->onHandedOver = [self](const std::string& folder) {
         CFtpDoc* owner = self ? self->GetDocument() : nullptr;
         if (owner == nullptr)
             return;
         owner->Session().SetLogKind(engine::LogKind::Other);
-        owner->Session().GetLog().LogText("The dragged files stay in " + folder + " until Haulmark ends.\r\n");
+        owner->Session().GetLog().LogText("The dragged files stay in " + folder +
+                                          " until Haulmark ends.\r\n");
     };
     doc->m_bBlockDrops = true;
     // The files are fresh copies of our own: a target that moves them takes nothing from the

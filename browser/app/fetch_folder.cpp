@@ -1,6 +1,6 @@
 #include "browser/app/fetch_folder.h"
 
-#include "framework/olebase/local_file_name.h"
+#include "framework/localfiles/local_file_name.h"
 
 #include <QDir>
 #include <QLoggingCategory>
@@ -69,8 +69,8 @@ bool FetchFolder::Create()
     // take a folder that exists.
     std::string pattern = QDir::tempPath().toStdString() + "/haulmark-XXXXXX";
     if (::mkdtemp(pattern.data()) == nullptr) {
-        qCWarning(lcFetchFolder, "Could not make a folder in %s: %s", QDir::tempPath().toUtf8().constData(),
-                  std::strerror(errno));
+        qCWarning(lcFetchFolder, "Could not make a folder in %s: %s",
+                  QDir::tempPath().toUtf8().constData(), std::strerror(errno));
         return false;
     }
     m_path = pattern;

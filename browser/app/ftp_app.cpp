@@ -1,30 +1,30 @@
 #include "browser/app/ftp_app.h"
 
+#include "browser/app/command_ids.h"
 #include "browser/app/demo_shot.h"
 #include "browser/app/ftp_class_id.h"
-#include "browser/app/command_ids.h"
 #include "browser/app/ftp_doc.h"
 #include "browser/app/main_frame.h"
 #include "browser/app/ole_frame.h"
 #include "browser/app/tool_bar_bitmap.h"
+#include "browser/ui/transfer_dlg.h"
 #include "browser/url/ftp_url.h"
 #include "browser/url/ftp_url_patterns.h"
-#include "browser/ui/transfer_dlg.h"
 #include "framework/about/about_dlg.h"
-#include "framework/olebase/base_frame.h"
+#include "framework/frames/base_frame.h"
 #include "framework/olebase/ole_base_frame.h"
 #include "platform/module/module_table.h"
-#include "platform/ui/command_ids.h"
-#include "platform/ui/document.h"
-#include "platform/ui/frame_wnd.h"
-#include "platform/ui/single_doc_template.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/win_codes.h"
+#include "platform/ui/docview/command_ids.h"
+#include "platform/ui/docview/document.h"
+#include "platform/ui/docview/frame_wnd.h"
+#include "platform/ui/docview/single_doc_template.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QStyle>
 #include <QUrl>
-#include <QEvent>
 
 #include <array>
 #include <cstdlib>
@@ -34,8 +34,7 @@ namespace zl::browser {
 namespace {
 
 const ModuleStrings kStrings{
-    {CFtpApp::kDocResourceId,
-     "Quillon FTP\n\nSite\nSites (*.ftp)\n.FTP\nQuillonFTP\nFTP Site"},
+    {CFtpApp::kDocResourceId, "Quillon FTP\n\nSite\nSites (*.ftp)\n.FTP\nQuillonFTP\nFTP Site"},
 };
 
 // The tool-bar bitmap's buttons, in bitmap order.
@@ -46,8 +45,8 @@ constexpr std::array<unsigned, 19> kToolBarButtons = {
 
 // The default tool bar "Main"; 0 is a separator.
 constexpr std::array<unsigned, 23> kMainBar = {
-    57600, 57601, 57603, 32782, 0,     57634, 57637, 57632, 57636, 57640, 32774, 0,
-    40032, 40033, 40034, 40035, 0,     32771, 57642, 0,     57668, 0,     106,
+    57600, 57601, 57603, 32782, 0, 57634, 57637, 57632, 57636, 57640, 32774, 0,
+    40032, 40033, 40034, 40035, 0, 32771, 57642, 0,     57668, 0,     106,
 };
 
 }  // namespace
@@ -71,10 +70,10 @@ CFtpApp::~CFtpApp() = default;
 bool CFtpApp::InitInstance()
 {
     LoadStdProfileSettings(4);
-    AddOleDocTemplate(std::make_unique<ui::CSingleDocTemplate>(
-                          kDocResourceId, [] { return new CFtpDoc; },
-                          [] { return new CMainFrame; }),
-                      [] { return new COleFrame; }, "&Browse");
+    AddOleDocTemplate(
+        std::make_unique<ui::CSingleDocTemplate>(
+            kDocResourceId, [] { return new CFtpDoc; }, [] { return new CMainFrame; }),
+        [] { return new COleFrame; }, "&Browse");
     if (m_bNoUI)
         return true;
     // The desktop hands a site file over as a file: URL.

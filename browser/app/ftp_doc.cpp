@@ -15,13 +15,13 @@
 #include "browser/ui/transfer_dlg.h"
 #include "browser/url/ftp_url.h"
 #include "engine/item_details.h"
-#include "framework/app/local_paths.h"
+#include "framework/localfiles/local_paths.h"
 #include "framework/registry/registry_key.h"
 #include "platform/event/message_pump.h"
-#include "platform/ui/command_ids.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/win_app.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/win_codes.h"
+#include "platform/ui/docview/command_ids.h"
+#include "platform/ui/docview/win_app.h"
+#include "platform/ui/services/message_box.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -210,8 +210,8 @@ void CFtpDoc::Serialize(CArchive& ar)
     }
     // The previous site's passwords must never reach this site's host.
     m_settings.SetDefaults();
-    m_settings.password.clear();
-    m_settings.firewallPassword.clear();
+    m_settings.password = {};
+    m_settings.firewallPassword = {};
     m_settings.Serialize(ar);
     m_settings.LoadOptions();
     CreateListingParser();
@@ -281,7 +281,8 @@ bool CFtpDoc::StartDownload(const std::string& file, const std::string& size, ch
     (void)type;
     const std::string name = LastComponent(file);
     if (name.empty() || name == "." || name == "..") {
-        ui::AfxMessageBox("The address names no file to download.", ui::MB_OK | ui::MB_ICONEXCLAMATION);
+        ui::AfxMessageBox("The address names no file to download.",
+                          ui::MB_OK | ui::MB_ICONEXCLAMATION);
         return false;
     }
     std::string folder = m_settings.downloadFolder;
@@ -317,7 +318,7 @@ FtpUrl CFtpDoc::SiteFromURL(std::string_view url, bool unescape)
 {
     m_settings.SetDefaults();
     m_settings.LoadOptions();
-    m_settings.password.clear();
+    m_settings.password = {};
     m_settings.downloadFolder.clear();
     const FtpUrl parts = ParseFtpUrl(url);
     if (parts.kind == FtpUrlKind::NotFtp) {
@@ -334,7 +335,7 @@ FtpUrl CFtpDoc::SiteFromURL(std::string_view url, bool unescape)
     if (parts.anonymous)
         m_settings.anonymous = *parts.anonymous;
     if (parts.password)
-        m_settings.password = text(*parts.password);
+        m_settings.password.Give(text(*parts.password));
     if (parts.port)
         m_settings.port = *parts.port;
     if (parts.folder)
@@ -346,13 +347,15 @@ bool CFtpDoc::OpenURL(std::string_view url, bool commandLine)
 {
     const FtpUrl parts = SiteFromURL(url, true);
     if (parts.kind == FtpUrlKind::File) {
-        m_settings.transferType = parts.type.value_or('i') == 'a' ? engine::SitePart::transferAscii
-                                                                  : engine::SitePart::transferBinary;
+        m_settings.transferType = parts.type.value_or('i') == 'a'
+                                      ? engine::SitePart::transferAscii
+                                      : engine::SitePart::transferBinary;
         // Only a download the command line asked for ends the program when it is done.
         if (commandLine)
             m_bQuitWhenDone = true;
         m_settings.downloadFolder = DownloadFolderFor(parts.requestedLocalFolder);
-        if (!StartDownload(parts.file.value_or(""), parts.size.value_or(""), parts.type.value_or('i')) &&
+        if (!StartDownload(parts.file.value_or(""), parts.size.value_or(""),
+                           parts.type.value_or('i')) &&
             m_transfers.empty() && commandLine)
             PostQuitMessage(0);
         return true;

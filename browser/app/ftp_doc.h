@@ -98,8 +98,9 @@ public:
     // The running background window `index`, or null.
     [[nodiscard]] BkTrnDlg* TransferWindow(std::size_t index) const
     {
-        return index < m_transfers.size() ? *std::next(m_transfers.begin(), static_cast<long>(index))
-                                          : nullptr;
+        return index < m_transfers.size()
+                   ? *std::next(m_transfers.begin(), static_cast<long>(index))
+                   : nullptr;
     }
 
     [[nodiscard]] ViewBase* GetSplitter() const;

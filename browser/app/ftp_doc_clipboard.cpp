@@ -8,9 +8,9 @@
 #include "browser/app/view_base.h"
 #include "browser/panes/drop_sink.h"
 #include "browser/panes/flist.h"
-#include "platform/ui/clipboard_service.h"
-#include "platform/ui/command.h"
-#include "platform/ui/command_ids.h"
+#include "platform/ui/docview/command.h"
+#include "platform/ui/docview/command_ids.h"
+#include "platform/ui/services/clipboard_service.h"
 
 #include <QGuiApplication>
 
@@ -41,10 +41,11 @@ void CFtpDoc::OnEditCopy()
     ViewBase* view = GetSplitter();
     FList* list = view != nullptr ? view->GetFileList() : nullptr;
     std::unique_ptr<engine::ItemList> files;
-    if (!m_bFetchIdle || list == nullptr || !list->GetSelectedItems(nullptr, &files, true) || !files)
+    if (!m_bFetchIdle || list == nullptr || !list->GetSelectedItems(nullptr, &files, true) ||
+        !files)
         return;
-    auto source = std::make_unique<TempFileDataSource>(GuardedFlag{Lifetime(), &m_bFetchIdle}, view, view,
-                                                       std::move(files), Qt::NoButton, true);
+    auto source = std::make_unique<TempFileDataSource>(GuardedFlag{Lifetime(), &m_bFetchIdle}, view,
+                                                       view, std::move(files), Qt::NoButton, true);
     // A failed fetch leaves the clipboard as it was.
     if (!source->HasFiles())
         return;

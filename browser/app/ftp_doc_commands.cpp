@@ -17,12 +17,12 @@
 #include "framework/odlist/list_view_codes.h"
 #include "framework/propsht/prop_sheet.h"
 #include "framework/resource/res_string.h"
-#include "platform/ui/command.h"
-#include "platform/ui/command_ids.h"
-#include "platform/ui/frame_wnd.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/win_app.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/win_codes.h"
+#include "platform/ui/docview/command.h"
+#include "platform/ui/docview/command_ids.h"
+#include "platform/ui/docview/frame_wnd.h"
+#include "platform/ui/docview/win_app.h"
+#include "platform/ui/services/message_box.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -53,7 +53,7 @@ bool IsCriticalSiteChange(const engine::SiteSettings& before, const engine::Site
     if (after.anonymous)
         return before.anonymousUser != after.anonymousUser ||
                before.anonymousPassword != after.anonymousPassword;
-    return before.userName != after.userName || before.password != after.password;
+    return before.userName != after.userName || before.password.text != after.password.text;
 }
 
 namespace {
@@ -83,12 +83,9 @@ unsigned ViewModeCommand(unsigned style)
     if ((style & fw::LVS_OWNERDRAWFIXED) != 0 || (style & 3) == fw::LVS_REPORT)
         return ID_VIEW_DETAILS;
     switch (style & 3) {
-    case fw::LVS_SMALLICON:
-        return ID_VIEW_SMALL_ICONS;
-    case fw::LVS_LIST:
-        return ID_VIEW_LIST;
-    default:
-        return ID_VIEW_LARGE_ICONS;
+    case fw::LVS_SMALLICON: return ID_VIEW_SMALL_ICONS;
+    case fw::LVS_LIST: return ID_VIEW_LIST;
+    default: return ID_VIEW_LARGE_ICONS;
     }
 }
 
@@ -158,7 +155,8 @@ void CFtpDoc::RegisterCommands()
     OnCommandId(ID_SYSTEM_COMMAND, [this] { OnSystemCommand(); });
     OnCommandId(ID_STOP, [this] { m_comm->CancelCurrent(); });
     // Anything the engine runs can be stopped: a log-on, a listing or a transfer.
-    OnUpdateCommandUI(ID_STOP, [this](CmdUI& ui) { ui.Enable(HasName() && m_comm->GetCurrent() != nullptr); });
+    OnUpdateCommandUI(
+        ID_STOP, [this](CmdUI& ui) { ui.Enable(HasName() && m_comm->GetCurrent() != nullptr); });
     OnCommandId(ID_UP_ONE_LEVEL, [this] { OnUpOneLevel(); });
     OnCommandId(ID_FILES_PROPERTIES, [this] {
         ViewBase* view = GetSplitter();
@@ -168,7 +166,8 @@ void CFtpDoc::RegisterCommands()
         const SheetScope scope(*this);
         view->ShowProperties(ViewBase::PropertiesOf::ListSelection);
     });
-    OnUpdateCommandUI(ID_FILES_PROPERTIES, [this](CmdUI& ui) { ui.Enable(HasName() && SelectedCount() > 0); });
+    OnUpdateCommandUI(ID_FILES_PROPERTIES,
+                      [this](CmdUI& ui) { ui.Enable(HasName() && SelectedCount() > 0); });
 }
 
 int CFtpDoc::SelectedCount() const
@@ -321,7 +320,8 @@ void CFtpDoc::OnNewFolder()
         return;
     // In the folder shown; a typed path makes each missing folder along it.
     const std::optional<std::string> shown = view->ShownFolder();
-    m_comm->MakeDirPath(name, shown ? &*shown : nullptr, view->WantsHostRefresh(), engine::kNoRequest);
+    m_comm->MakeDirPath(name, shown ? &*shown : nullptr, view->WantsHostRefresh(),
+                        engine::kNoRequest);
 }
 
 void CFtpDoc::OnSystemCommand()

@@ -10,9 +10,9 @@
 #include "framework/odlist/list_view_codes.h"
 #include "framework/propsht/wizard_sheet.h"
 #include "framework/resource/res_string.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/win_app.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/win_codes.h"
+#include "platform/ui/docview/win_app.h"
+#include "platform/ui/services/message_box.h"
 
 namespace zl::browser {
 

@@ -5,10 +5,10 @@
 #include "browser/app/ftp_doc.h"
 #include "browser/app/view_base.h"
 #include "browser/panes/flist.h"
-#include "platform/ui/command_ids.h"
-#include "platform/ui/frame_wnd.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/win_codes.h"
+#include "platform/ui/docview/command_ids.h"
+#include "platform/ui/docview/frame_wnd.h"
+#include "platform/ui/services/message_box.h"
 
 #include <QMimeData>
 #include <QPointer>
@@ -28,7 +28,9 @@ unsigned CFtpDoc::DragEnter(QWidget* window, const QMimeData* data, unsigned key
     return DragOver(window, data, keyState, point);
 }
 
-void CFtpDoc::DragLeave(QWidget*) {}
+void CFtpDoc::DragLeave(QWidget*)
+{
+}
 
 unsigned CFtpDoc::DragOver(QWidget*, const QMimeData* data, unsigned, QPoint)
 {
@@ -89,10 +91,13 @@ void CFtpDoc::AddPaneCommands()
         std::unique_ptr<engine::ItemList> files;
         if (list == nullptr || !HasName())
             return false;
-        return filesOnly ? list->GetSelectedItems(nullptr, &files, false) : list->GetSelectedCount() > 0;
+        return filesOnly ? list->GetSelectedItems(nullptr, &files, false)
+                         : list->GetSelectedCount() > 0;
     };
-    OnUpdateCommandUI(ID_FILES_RETRIEVE, [selection](ui::CmdUI& ui) { ui.Enable(selection(true)); });
-    OnUpdateCommandUI(ui::ID_EDIT_CLEAR, [selection](ui::CmdUI& ui) { ui.Enable(selection(false)); });
+    OnUpdateCommandUI(ID_FILES_RETRIEVE,
+                      [selection](ui::CmdUI& ui) { ui.Enable(selection(true)); });
+    OnUpdateCommandUI(ui::ID_EDIT_CLEAR,
+                      [selection](ui::CmdUI& ui) { ui.Enable(selection(false)); });
     OnUpdateCommandUI(ID_FILES_SEND, [this](ui::CmdUI& ui) { ui.Enable(HasName()); });
 }
 

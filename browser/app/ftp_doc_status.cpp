@@ -8,11 +8,11 @@
 #include "framework/bars/ani_bar.h"
 #include "framework/bars/combo_bar.h"
 #include "framework/bars/ws_status_bar.h"
-#include "framework/olebase/base_frame.h"
-#include "platform/ui/frame_wnd.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/win_app.h"
-#include "platform/ui/win_codes.h"
+#include "framework/frames/base_frame.h"
+#include "platform/ui/controls/win_codes.h"
+#include "platform/ui/docview/frame_wnd.h"
+#include "platform/ui/docview/win_app.h"
+#include "platform/ui/services/message_box.h"
 
 namespace zl::browser {
 
@@ -42,7 +42,8 @@ bool CFtpDoc::SetStatus(engine::SessionStatus state, int value)
                           state != engine::SessionStatus::Disconnected);
     if (!IsInPlaceActive()) {
         const auto previous = static_cast<engine::SessionStatus>(GetStatusState());
-        if (const std::optional<std::string> words = StatusWords(state, previous, m_settings.hostName))
+        if (const std::optional<std::string> words = StatusWords(state, previous,
+                                                                 m_settings.hostName))
             ShowStatus(number, value, *words, -1, -1);
         else
             ShowStatusState(number, value);
@@ -113,7 +114,8 @@ void CFtpDoc::HookComboBar()
     fw::CComboBar* bar = main != nullptr ? main->GetComboBar() : nullptr;
     if (bar == nullptr)
         return;
-    bar->SetTextCallback([this](const std::string& text, std::string& result) { return OnComboText(text, result); });
+    bar->SetTextCallback(
+        [this](const std::string& text, std::string& result) { return OnComboText(text, result); });
     bar->SetDoneCallback([this](int unused) { OnComboDone(unused); });
 }
 

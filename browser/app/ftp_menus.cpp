@@ -1,11 +1,11 @@
 // The program's menu bar, its accelerator table and the status-bar prompts and tool tips of
 // its commands.
 
-#include "browser/app/ftp_app.h"
 #include "browser/app/command_ids.h"
+#include "browser/app/ftp_app.h"
 #include "framework/app/ole_base_app.h"
 #include "platform/module/module_table.h"
-#include "platform/ui/command_ids.h"
+#include "platform/ui/docview/command_ids.h"
 
 namespace zl::browser {
 
@@ -16,6 +16,8 @@ using namespace zl::ui;
 MenuTemplate MenuBar()
 {
     const MenuItem separator;
+    // The menus as they appear, one item a line.
+    // clang-format off
     return {
         {0, "&FTP", {
             {ID_FILE_NEW, "&New...\tCtrl+N"},
@@ -94,21 +96,19 @@ MenuTemplate MenuBar()
             {ID_APP_ABOUT, "&About Quillon FTP"},
         }},
     };
+    // clang-format on
 }
 
 AcceleratorTemplate Accelerators()
 {
     return {
-        {"Ctrl+A", ID_EDIT_SELECT_ALL},  {"Ctrl+C", ID_EDIT_COPY},
-        {"Ctrl+Ins", ID_EDIT_COPY},      {"Ctrl+F", ID_EDIT_FIND},
-        {"Ctrl+N", ID_FILE_NEW},         {"Ctrl+O", ID_FILE_OPEN},
-        {"Ctrl+P", ID_FILE_PRINT},       {"Ctrl+S", ID_FILE_SAVE},
-        {"Ctrl+V", ID_EDIT_PASTE},       {"Shift+Ins", ID_EDIT_PASTE},
-        {"Ctrl+X", ID_EDIT_CUT},         {"Shift+Del", ID_EDIT_CUT},
-        {"Ctrl+Z", ID_EDIT_UNDO},        {"Alt+Backspace", ID_EDIT_UNDO},
-        {"F1", ID_HELP},                 {"Shift+F1", ID_CONTEXT_HELP},
-        {"F3", ID_EDIT_REPEAT},          {"F5", ID_VIEW_REFRESH},
-        {"F6", ID_NEXT_PANE},            {"Shift+F6", ID_PREV_PANE},
+        {"Ctrl+A", ID_EDIT_SELECT_ALL}, {"Ctrl+C", ID_EDIT_COPY},        {"Ctrl+Ins", ID_EDIT_COPY},
+        {"Ctrl+F", ID_EDIT_FIND},       {"Ctrl+N", ID_FILE_NEW},         {"Ctrl+O", ID_FILE_OPEN},
+        {"Ctrl+P", ID_FILE_PRINT},      {"Ctrl+S", ID_FILE_SAVE},        {"Ctrl+V", ID_EDIT_PASTE},
+        {"Shift+Ins", ID_EDIT_PASTE},   {"Ctrl+X", ID_EDIT_CUT},         {"Shift+Del", ID_EDIT_CUT},
+        {"Ctrl+Z", ID_EDIT_UNDO},       {"Alt+Backspace", ID_EDIT_UNDO}, {"F1", ID_HELP},
+        {"Shift+F1", ID_CONTEXT_HELP},  {"F3", ID_EDIT_REPEAT},          {"F5", ID_VIEW_REFRESH},
+        {"F6", ID_NEXT_PANE},           {"Shift+F6", ID_PREV_PANE},
     };
 }
 

@@ -3,7 +3,7 @@
 #include "browser/app/site_panes.h"
 #include "browser/panes/dlist.h"
 #include "platform/app/profile_binary.h"
-#include "platform/ui/win_app.h"
+#include "platform/ui/docview/win_app.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -87,7 +87,8 @@ void CMainFrame::OnDestroy()
 {
     m_wndView.OnDestroy();
     m_wndSplitter.OnDestroy();
-    const QRect normal = isMaximized() || isMinimized() || isFullScreen() ? normalGeometry() : geometry();
+    const QRect normal = isMaximized() || isMinimized() || isFullScreen() ? normalGeometry()
+                                                                          : geometry();
     if (normal.isValid()) {
         const std::array<std::int32_t, 4> words = {normal.left(), normal.top(), normal.width(),
                                                    normal.height()};

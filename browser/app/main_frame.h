@@ -5,7 +5,7 @@
 
 #include "browser/app/main_split.h"
 #include "browser/app/view_base.h"
-#include "framework/olebase/base_frame.h"
+#include "framework/frames/base_frame.h"
 
 #include <QRect>
 

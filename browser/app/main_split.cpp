@@ -25,7 +25,8 @@ void CMainSplit::OnDestroy()
     int minimum = 0;
     const int height = this->height();
     if (m_share.Applied() && height > 0 && GetRowInfo(0, current, minimum))
-        appContext().WriteProfileInt(kSettingsSection, kYSplitEntry, m_share.ToKeep(current, height));
+        appContext().WriteProfileInt(kSettingsSection, kYSplitEntry,
+                                     m_share.ToKeep(current, height));
 }
 
 MainCommLog* CMainSplit::GetLog() const

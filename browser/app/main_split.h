@@ -4,7 +4,7 @@
 // log below. The browser row's share of the height is kept in the profile ("YSplit").
 
 #include "browser/app/split_share.h"
-#include "framework/olebase/margin_splitter_wnd.h"
+#include "framework/frames/margin_splitter_wnd.h"
 
 namespace zl::browser {
 

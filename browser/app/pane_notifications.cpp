@@ -9,10 +9,10 @@
 #include "browser/panes/flist.h"
 #include "framework/odlist/list_notifier.h"
 #include "platform/module/module_table.h"
-#include "platform/ui/command_ids.h"
-#include "platform/ui/frame_wnd.h"
-#include "platform/ui/menu.h"
-#include "platform/ui/win_app.h"
+#include "platform/ui/docview/command_ids.h"
+#include "platform/ui/docview/frame_wnd.h"
+#include "platform/ui/docview/win_app.h"
+#include "platform/ui/services/menu.h"
 
 #include <QMenu>
 
@@ -22,6 +22,8 @@ namespace zl::browser {
 
 namespace {
 
+// The pane menus as they appear, one item a line.
+// clang-format off
 const ModuleMenu kPaneMenus{
     kPaneMenu,
     {
@@ -63,10 +65,12 @@ const ModuleMenu kPaneMenus{
           {},
           {ui::ID_EDIT_PASTE, "&Paste\tCtrl+V"}}},
     }};
+// clang-format on
 
 bool IsWithin(const QWidget* widget, const QWidget* ancestor)
 {
-    return widget != nullptr && ancestor != nullptr && (widget == ancestor || ancestor->isAncestorOf(widget));
+    return widget != nullptr && ancestor != nullptr &&
+           (widget == ancestor || ancestor->isAncestorOf(widget));
 }
 
 // Where a menu asked for from the keyboard opens: below the focused (or first selected) item.
@@ -105,7 +109,8 @@ void ViewBase::ShowListMenu(QPoint screenPos)
     if (list == nullptr || frame == nullptr)
         return;
     const std::unique_ptr<QMenu> menu(ui::LoadMenu(this, ProgramModule(), kPaneMenu));
-    QMenu* popup = ui::GetSubMenu(menu.get(), list->GetSelectedCount() > 0 ? kFilesMenu : kListViewMenu);
+    QMenu* popup = ui::GetSubMenu(menu.get(),
+                                  list->GetSelectedCount() > 0 ? kFilesMenu : kListViewMenu);
     if (popup == nullptr)
         return;
     if (screenPos == QPoint(-1, -1))
@@ -181,20 +186,15 @@ bool ViewBase::OnListNotify(ui::NMHDR& header, std::intptr_t* result)
         if (FList* list = GetFileList())
             list->SortByColumn(static_cast<fw::NMLISTVIEW&>(header).iSubItem);
         break;
-    case ui::NM_DBLCLK:
-        OnListDoubleClick();
-        break;
+    case ui::NM_DBLCLK: OnListDoubleClick(); break;
     case fw::LVN_KEYDOWN:
         if (static_cast<fw::NMLVKEYDOWN&>(header).key == Qt::Key_Delete) {
             DeleteSelected();
             *result = 1;
         }
         break;
-    case PANE_DROPFILES:
-        OnListDrop(header, result);
-        break;
-    default:
-        break;
+    case PANE_DROPFILES: OnListDrop(header, result); break;
+    default: break;
     }
     return true;
 }

@@ -9,14 +9,14 @@
 #include "browser/panes/dlist.h"
 #include "browser/panes/flist.h"
 #include "browser/ui/transfer_dlg.h"
-#include "framework/olebase/download_file_name.h"
-#include "framework/olebase/local_file_name.h"
-#include "framework/olebase/open_file_prompts.h"
+#include "framework/filedialogs/download_file_name.h"
+#include "framework/filedialogs/open_file_prompts.h"
+#include "framework/localfiles/local_file_name.h"
 #include "framework/resource/res_string.h"
 #include "platform/module/module_table.h"
-#include "platform/ui/file_dialog.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/win_codes.h"
+#include "platform/ui/services/file_dialog.h"
+#include "platform/ui/services/message_box.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -48,7 +48,8 @@ std::string RemoveQuestion(int count)
 
 bool AskToRemove(int count)
 {
-    return ui::AfxMessageBox(RemoveQuestion(count), ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES;
+    return ui::AfxMessageBox(RemoveQuestion(count), ui::MB_YESNO | ui::MB_ICONQUESTION) ==
+           ui::IDYES;
 }
 
 void LogError(CFtpDoc& doc, const std::string& text)
@@ -68,7 +69,8 @@ std::optional<std::string> ViewBase::ShownFolder() const
 {
     const DList* tree = GetTree();
     std::string path;
-    if (tree == nullptr || m_hCurrentItem == 0 || !tree->GetPath(m_hCurrentItem, path) || path.empty())
+    if (tree == nullptr || m_hCurrentItem == 0 || !tree->GetPath(m_hCurrentItem, path) ||
+        path.empty())
         return std::nullopt;
     return path;
 }
@@ -100,7 +102,8 @@ bool ViewBase::BuildLocalNames(engine::ItemList* list, std::string_view folder)
             all = false;
             continue;
         }
-        const std::string local = folder.empty() ? std::string(last) : fw::AddBackslash(folder, last);
+        const std::string local = folder.empty() ? std::string(last)
+                                                 : fw::AddBackslash(folder, last);
         all = list->SetAt(i, local) && all;
     }
     return all;
@@ -116,7 +119,8 @@ void ViewBase::RetrieveInto(const std::optional<std::string>& chosenFolder)
     FList* list = GetFileList();
     CFtpDoc* doc = GetDocument();
     std::unique_ptr<engine::ItemList> files;
-    if (list == nullptr || doc == nullptr || !list->GetSelectedItems(nullptr, &files, true) || !files)
+    if (list == nullptr || doc == nullptr || !list->GetSelectedItems(nullptr, &files, true) ||
+        !files)
         return;
     const engine::SiteSettings* settings = GetSettings();
     const bool prompt = !chosenFolder && settings != nullptr && settings->promptForFileName;
@@ -168,7 +172,8 @@ bool ViewBase::Retrieve(FetchSource* fetchSource, std::unique_ptr<engine::ItemLi
     if (!remoteNames || doc == nullptr)
         return false;
     RequestContext* record = MakeTransferRequest(
-        new TransferDlg(this, TransferDlg::kReceivingCaption), nullptr, nullptr, fetchSource, false);
+        new TransferDlg(this, TransferDlg::kReceivingCaption), nullptr, nullptr, fetchSource,
+        false);
     std::optional<engine::ItemList> local;
     if (localNames)
         local = std::move(*localNames);
@@ -189,8 +194,8 @@ bool ViewBase::RetrieveFile(const std::string& name)
     RequestContext* record = MakeTransferRequest(
         new TransferDlg(this, TransferDlg::kReceivingCaption), nullptr, nullptr, nullptr, false);
     const std::optional<std::string> shown = ShownFolder();
-    return Tag(record, doc->Session().Retrieve(engine::ItemList{name}, std::nullopt, PathOrNull(shown),
-                                               record->AsRequest(), -1));
+    return Tag(record, doc->Session().Retrieve(engine::ItemList{name}, std::nullopt,
+                                               PathOrNull(shown), record->AsRequest(), -1));
 }
 
 void ViewBase::RetrieveToFolder()
@@ -226,13 +231,15 @@ void ViewBase::Refresh()
 bool ViewBase::IsLocalFolder(const std::string& path)
 {
     struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && ::access(path.c_str(), X_OK) == 0;
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
+           ::access(path.c_str(), X_OK) == 0;
 }
 
 bool ViewBase::IsReadableFile(const std::string& path)
 {
     struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(path.c_str(), R_OK) == 0;
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+           ::access(path.c_str(), R_OK) == 0;
 }
 
 bool ViewBase::SendList(engine::ItemList localPaths, const std::string* remoteFolder, bool refresh)
@@ -244,10 +251,12 @@ bool ViewBase::SendList(engine::ItemList localPaths, const std::string* remoteFo
         new TransferDlg(this, TransferDlg::kSendingCaption), nullptr, nullptr, nullptr, refresh);
     // The listing that follows a store carries the record too.
     record->carriers = refresh ? 2 : 1;
-    return Tag(record, doc->Session().Send(std::move(localPaths), remoteFolder, refresh, record->AsRequest()));
+    return Tag(record, doc->Session().Send(std::move(localPaths), remoteFolder, refresh,
+                                           record->AsRequest()));
 }
 
-bool ViewBase::SendFolders(engine::ItemList localFolders, const std::string* remoteFolder, bool refresh)
+bool ViewBase::SendFolders(engine::ItemList localFolders, const std::string* remoteFolder,
+                           bool refresh)
 {
     CFtpDoc* doc = GetDocument();
     if (doc == nullptr)
@@ -320,13 +329,15 @@ void ViewBase::DeleteSelected()
     if (folders) {
         const bool listHere = refresh && !files;
         RequestContext* record = listHere ? MakePlainRequest() : nullptr;
-        Tag(record, doc->Session().RemoveDirs(std::move(*folders), PathOrNull(shown), listHere,
-                                              record != nullptr ? record->AsRequest() : engine::kNoRequest));
+        Tag(record, doc->Session().RemoveDirs(
+                        std::move(*folders), PathOrNull(shown), listHere,
+                        record != nullptr ? record->AsRequest() : engine::kNoRequest));
     }
     if (files) {
         RequestContext* record = refresh ? MakePlainRequest() : nullptr;
-        Tag(record, doc->Session().DeleteFiles(std::move(*files), PathOrNull(shown), refresh,
-                                               record != nullptr ? record->AsRequest() : engine::kNoRequest));
+        Tag(record, doc->Session().DeleteFiles(
+                        std::move(*files), PathOrNull(shown), refresh,
+                        record != nullptr ? record->AsRequest() : engine::kNoRequest));
     }
 }
 
@@ -355,8 +366,9 @@ void ViewBase::RemoveCurrentFolder()
     ShowFolder(parent, false);
     const bool refresh = WantsHostRefresh();
     RequestContext* record = refresh ? MakePlainRequest() : nullptr;
-    Tag(record, doc->Session().RemoveDirs(engine::ItemList{name}, &parentPath, refresh,
-                                          record != nullptr ? record->AsRequest() : engine::kNoRequest));
+    Tag(record,
+        doc->Session().RemoveDirs(engine::ItemList{name}, &parentPath, refresh,
+                                  record != nullptr ? record->AsRequest() : engine::kNoRequest));
 }
 
 }  // namespace zl::browser

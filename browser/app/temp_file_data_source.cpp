@@ -1,7 +1,7 @@
 #include "browser/app/temp_file_data_source.h"
 
 #include "platform/event/message_pump.h"
-#include "platform/ui/drag_service.h"
+#include "platform/ui/services/drag_service.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -84,7 +84,8 @@ bool TempFileDataSource::MakeTempPaths()
     engine::ItemList paths(m_pRemoteItems->GetCount());
     for (int i = 0; i < m_pRemoteItems->GetCount(); ++i) {
         const std::string* name = m_pRemoteItems->GetAt(i);
-        const std::optional<std::string> path = name != nullptr ? m_folder.TargetFor(*name) : std::nullopt;
+        const std::optional<std::string> path = name != nullptr ? m_folder.TargetFor(*name)
+                                                                : std::nullopt;
         if (!path || !paths.Add(*path))
             return false;
     }

@@ -11,7 +11,7 @@
 #include "browser/app/fetch_folder.h"
 #include "browser/app/request_context.h"
 #include "engine/item_list.h"
-#include "platform/ui/ole_data_source.h"
+#include "platform/ui/services/ole_data_source.h"
 
 #include <QPointer>
 

@@ -1,6 +1,6 @@
 #include "browser/app/tool_bar_bitmap.h"
 
-#include "platform/ui/bitmaps.h"
+#include "platform/ui/services/bitmaps.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -19,12 +19,15 @@ constexpr int kSide = 16;
 // Find Next, Properties, Large Icons, Small Icons, List, Details, Up One Level, context help,
 // Send, Stop, Select All.
 constexpr std::array<QStyle::StandardPixmap, 19> kImages = {
-    QStyle::SP_FileIcon,          QStyle::SP_DialogOpenButton,   QStyle::SP_DialogSaveButton,
-    QStyle::SP_DriveNetIcon,      QStyle::SP_FileLinkIcon,       QStyle::SP_DialogApplyButton,
-    QStyle::SP_TrashIcon,         QStyle::SP_FileDialogContentsView, QStyle::SP_ArrowForward,
-    QStyle::SP_FileDialogInfoView, QStyle::SP_DesktopIcon,       QStyle::SP_FileDialogListView,
-    QStyle::SP_FileDialogListView, QStyle::SP_FileDialogDetailedView, QStyle::SP_FileDialogToParent,
-    QStyle::SP_TitleBarContextHelpButton, QStyle::SP_ArrowRight,  QStyle::SP_BrowserStop,
+    QStyle::SP_FileIcon,           QStyle::SP_DialogOpenButton,
+    QStyle::SP_DialogSaveButton,   QStyle::SP_DriveNetIcon,
+    QStyle::SP_FileLinkIcon,       QStyle::SP_DialogApplyButton,
+    QStyle::SP_TrashIcon,          QStyle::SP_FileDialogContentsView,
+    QStyle::SP_ArrowForward,       QStyle::SP_FileDialogInfoView,
+    QStyle::SP_DesktopIcon,        QStyle::SP_FileDialogListView,
+    QStyle::SP_FileDialogListView, QStyle::SP_FileDialogDetailedView,
+    QStyle::SP_FileDialogToParent, QStyle::SP_TitleBarContextHelpButton,
+    QStyle::SP_ArrowRight,         QStyle::SP_BrowserStop,
     QStyle::SP_DialogYesButton,
 };
 

@@ -9,14 +9,14 @@
 #include "browser/ui/transfer_dlg.h"
 #include "framework/resource/res_string.h"
 #include "platform/app/app_context.h"
-#include "platform/module/module_table.h"
 #include "platform/event/message_pump.h"
-#include "platform/ui/frame_wnd.h"
-#include "platform/ui/list_search.h"
-#include "platform/ui/qt_text.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/win_app.h"
-#include "platform/ui/win_codes.h"
+#include "platform/module/module_table.h"
+#include "platform/ui/controls/list_search.h"
+#include "platform/ui/controls/qt_text.h"
+#include "platform/ui/controls/win_codes.h"
+#include "platform/ui/docview/frame_wnd.h"
+#include "platform/ui/docview/win_app.h"
+#include "platform/ui/services/message_box.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -81,7 +81,8 @@ void ViewBase::OnDestroy()
     const int width = this->width();
     // A window never laid out has no share to keep.
     if (m_share.Applied() && width > 0 && GetColumnInfo(0, current, minimum))
-        appContext().WriteProfileInt(kSettingsSection, kXSplitEntry, m_share.ToKeep(current, width));
+        appContext().WriteProfileInt(kSettingsSection, kXSplitEntry,
+                                     m_share.ToKeep(current, width));
 }
 
 void ViewBase::OnSize(int cx, int cy)
@@ -128,7 +129,8 @@ engine::SiteSettings* ViewBase::GetSettings()
 bool ViewBase::WantsHostRefresh()
 {
     const engine::SiteSettings* settings = GetSettings();
-    return settings == nullptr || (settings->completionFlags & engine::OptionsPart::refreshHost) != 0;
+    return settings == nullptr ||
+           (settings->completionFlags & engine::OptionsPart::refreshHost) != 0;
 }
 
 bool ViewBase::WantsAutoRefresh()
@@ -379,24 +381,26 @@ void ViewBase::OnListingData(const char* buffer, int length, std::uint32_t flags
     ListingParser& parser = *doc->GetParser();
     if (first)
         parser.Begin(tree->Store(), *list, item);
-    parser.ProcessData(std::string_view(buffer != nullptr ? buffer : "", buffer != nullptr ? length : 0),
-                       end);
+    parser.ProcessData(
+        std::string_view(buffer != nullptr ? buffer : "", buffer != nullptr ? length : 0), end);
     if (end) {
         parser.End();
         list->SortByColumn(list->SortColumn());
-        if (record != nullptr && record->kind == RequestContext::linkFolder && record->folder != nullptr)
+        if (record != nullptr && record->kind == RequestContext::linkFolder &&
+            record->folder != nullptr)
             record->folder->kind = FolderNodeKind::Listed;
         if (doc->m_settings.saveDirectoryInfo)
             doc->SetModified(2);
     }
 }
 
-void ViewBase::OnTransferState(bool begin, int index, const char* localName,
-                               const char* remoteName, std::int64_t size, engine::Request request)
+void ViewBase::OnTransferState(bool begin, int index, const char* localName, const char* remoteName,
+                               std::int64_t size, engine::Request request)
 {
     RequestContext* record = FindRequest(request);
     CFtpDoc* doc = GetDocument();
-    if (record != nullptr && record->kind == RequestContext::transfer && record->dialog != nullptr) {
+    if (record != nullptr && record->kind == RequestContext::transfer &&
+        record->dialog != nullptr) {
         TransferDlg* dialog = record->dialog;
         if (begin) {
             if (index == 0)
@@ -408,10 +412,11 @@ void ViewBase::OnTransferState(bool begin, int index, const char* localName,
             }
             // The dialog shortens the text in place: it gets a copy, never the engine's names.
             std::string name = localName != nullptr && *localName != '\0' ? localName
-                               : remoteName != nullptr                     ? remoteName
-                                                                           : "";
+                               : remoteName != nullptr                    ? remoteName
+                                                                          : "";
             if (doc != nullptr)
-                doc->ShowActivity("Transferring " + name.substr(name.find_last_of('/') + 1) + "...");
+                doc->ShowActivity("Transferring " + name.substr(name.find_last_of('/') + 1) +
+                                  "...");
             dialog->SetFileName(name);
         } else {
             if (doc != nullptr)
@@ -432,7 +437,8 @@ bool ViewBase::OnProgress(std::int64_t total, std::int64_t done, engine::Request
                           const char*, const char*)
 {
     RequestContext* record = FindRequest(request);
-    if (record != nullptr && record->kind == RequestContext::transfer && record->dialog != nullptr) {
+    if (record != nullptr && record->kind == RequestContext::transfer &&
+        record->dialog != nullptr) {
         record->dialog->SetProgress(done, total);
         if (CFtpDoc* doc = GetDocument())
             doc->SetStatusValue(record->dialog->ScalePos(done));
@@ -484,12 +490,12 @@ void ViewBase::ShowFolder(TreeItem item, bool followSelection)
         const FolderNode* node = store.NodeOf(child);
         const ListItemKind kind = KindOfImage(store.Image(child));
         if (node != nullptr) {
-            list->AddItem(kind, store.Text(child), std::optional<std::string_view>(node->sizeText),
-                          node->size,
-                          node->dateText ? std::optional<std::string_view>(*node->dateText)
-                                         : std::nullopt,
-                          node->rawLine.empty() ? std::nullopt
-                                                : std::optional<std::string_view>(node->rawLine));
+            list->AddItem(
+                kind, store.Text(child), std::optional<std::string_view>(node->sizeText),
+                node->size,
+                node->dateText ? std::optional<std::string_view>(*node->dateText) : std::nullopt,
+                node->rawLine.empty() ? std::nullopt
+                                      : std::optional<std::string_view>(node->rawLine));
         } else {
             list->AddItem(kind, store.Text(child), std::nullopt, 0, std::nullopt, std::nullopt);
         }
@@ -539,17 +545,10 @@ bool ViewBase::OnTreeNotify(ui::NMHDR& header, std::intptr_t* result)
             *result = 1;
         break;
     }
-    case TVN_SELCHANGED:
-        OnSelectionChanged(static_cast<NMTREEVIEW&>(header));
-        break;
-    case TVN_KEYDOWN:
-        OnTreeKey(header, result);
-        break;
-    case PANE_DROPFILES:
-        OnTreeDrop(header, result);
-        break;
-    default:
-        break;
+    case TVN_SELCHANGED: OnSelectionChanged(static_cast<NMTREEVIEW&>(header)); break;
+    case TVN_KEYDOWN: OnTreeKey(header, result); break;
+    case PANE_DROPFILES: OnTreeDrop(header, result); break;
+    default: break;
     }
     return true;
 }
@@ -573,18 +572,19 @@ void ViewBase::OnSelectionChanged(const NMTREEVIEW& change)
     if (!tree->GetPath(item, path, kMaxSelectionPath))
         return;
     const engine::SiteSettings* settings = GetSettings();
-    const std::uint32_t delay =
-        action == TVC_BYKEYBOARD
-            ? static_cast<std::uint32_t>(settings != nullptr ? settings->keyboardSelectDelay
-                                                             : kDefaultKeyboardDelay)
-            : 0;
+    const std::uint32_t delay = action == TVC_BYKEYBOARD
+                                    ? static_cast<std::uint32_t>(settings != nullptr
+                                                                     ? settings->keyboardSelectDelay
+                                                                     : kDefaultKeyboardDelay)
+                                    : 0;
     FolderNode* node = tree->Store().NodeOf(item);
-    const bool list = node != nullptr && (node->kind == FolderNodeKind::NotListed ||
-                                          (node->kind == FolderNodeKind::Restored && WantsAutoRefresh()));
+    const bool list = node != nullptr &&
+                      (node->kind == FolderNodeKind::NotListed ||
+                       (node->kind == FolderNodeKind::Restored && WantsAutoRefresh()));
     if (list) {
         RequestContext* record = node->linkTarget ? MakeFolderRequest(node) : nullptr;
-        const engine::CommBase::Queued queued =
-            doc->Session().List(&path, delay, record != nullptr ? record->AsRequest() : engine::kNoRequest);
+        const engine::CommBase::Queued queued = doc->Session().List(
+            &path, delay, record != nullptr ? record->AsRequest() : engine::kNoRequest);
         if (record != nullptr) {
             if (queued)
                 record->groupId = queued.groupId;

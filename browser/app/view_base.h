@@ -11,8 +11,8 @@
 #include "browser/tree/folder_tree.h"
 #include "engine/comm_notify.h"
 #include "engine/commbase.h"
-#include "framework/olebase/margin_splitter_wnd.h"
-#include "platform/ui/window.h"
+#include "framework/frames/margin_splitter_wnd.h"
+#include "platform/ui/controls/window.h"
 
 #include <cstdint>
 #include <map>

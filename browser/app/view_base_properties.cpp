@@ -48,8 +48,7 @@ std::unique_ptr<engine::ItemList> TreeFolderItem(const FolderTree& tree, TreeIte
 
 bool ViewBase::SelectedForProperties(PropertiesOf source,
                                      std::unique_ptr<engine::ItemList>& folders,
-                                     std::unique_ptr<engine::ItemList>& files,
-                                     std::string& folder)
+                                     std::unique_ptr<engine::ItemList>& files, std::string& folder)
 {
     DList* tree = GetTree();
     FList* list = GetFileList();
@@ -89,8 +88,7 @@ void ViewBase::ShowProperties(PropertiesOf source)
     parser->ShowProperties(*this, folders.get(), files.get());
 }
 
-RequestContext* ViewBase::MakeModeChangeRequest(const std::string& folder,
-                                                const ModeChange& change)
+RequestContext* ViewBase::MakeModeChangeRequest(const std::string& folder, const ModeChange& change)
 {
     auto record = std::make_unique<RequestContext>(RequestContext{RequestContext::modeChange});
     record->entryFolder = folder;
@@ -115,8 +113,8 @@ bool ViewBase::QueueModeChanges(const std::string& folder, const std::vector<Mod
         requests.push_back(record->AsRequest());
         texts.push_back({"CHMOD " + OctalMode(change.mode) + " " + change.name, requests.back()});
     }
-    const engine::CommBase::Queued queued =
-        session.SiteEach(std::move(texts), folder.empty() ? nullptr : &folder);
+    const engine::CommBase::Queued queued = session.SiteEach(std::move(texts),
+                                                             folder.empty() ? nullptr : &folder);
     if (!queued) {
         // A command that started at once may have reported already.
         for (engine::Request request : requests) {

@@ -4,8 +4,7 @@
 
 namespace zl::browser {
 
-std::uint64_t MatchMaskAtEnd(std::string_view text, std::size_t base, char a, char b,
-                             bool pastEnd)
+std::uint64_t MatchMaskAtEnd(std::string_view text, std::size_t base, char a, char b, bool pastEnd)
 {
     std::uint64_t mask = 0;
     for (std::size_t i = 0; i < kMaskBytes / 16; ++i) {

@@ -35,8 +35,8 @@ inline constexpr std::size_t kMaskBytes = 64;
 }
 
 // The same for the few bytes at the end of a text; the bits past its end are `pastEnd`.
-[[nodiscard]] std::uint64_t MatchMaskAtEnd(std::string_view text, std::size_t base, char a,
-                                           char b, bool pastEnd);
+[[nodiscard]] std::uint64_t MatchMaskAtEnd(std::string_view text, std::size_t base, char a, char b,
+                                           bool pastEnd);
 
 // One bit per byte of the 64 from `base` on, in text order: set where the byte is `a` or `b`;
 // the bits of the bytes past the end of the text are all `pastEnd`.

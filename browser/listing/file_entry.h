@@ -11,8 +11,7 @@
 
 namespace zl::browser {
 
-class FileEntry
-{
+class FileEntry {
 public:
     FileEntry(const FileEntry&) = delete;
     FileEntry& operator=(const FileEntry&) = delete;
@@ -34,8 +33,7 @@ private:
     friend class FileEntryList;
 
     // Entries are many: 16-bit places keep an entry at 24 bytes. Listing lines are far shorter.
-    struct Span
-    {
+    struct Span {
         std::uint16_t begin;
         std::uint16_t length;
     };

@@ -10,9 +10,9 @@ void FileEntryList::NewBlock(std::size_t record)
     if (!m_blocks.empty())
         m_blocks.back().used = m_free;
     // Each block twice the last, up to the largest; an entry longer than that gets its own.
-    const std::size_t grown =
-        m_blocks.empty() ? kFirstBlock
-                         : std::min(2 * m_blocks.back().memory.size(), kLargestBlock);
+    const std::size_t grown = m_blocks.empty()
+                                  ? kFirstBlock
+                                  : std::min(2 * m_blocks.back().memory.size(), kLargestBlock);
     LargeBlock memory(std::max(grown, record));
     m_free = memory.data();
     m_end = memory.data() + memory.size();
@@ -48,8 +48,7 @@ const FileEntry* FileEntryList::Find(std::string_view name) const
     return nullptr;
 }
 
-bool FileEntryList::OverwriteLine(const FileEntry& entry, std::size_t offset,
-                                  std::string_view text)
+bool FileEntryList::OverwriteLine(const FileEntry& entry, std::size_t offset, std::string_view text)
 {
     const std::optional<std::string_view> line = entry.RawLine();
     if (!line || offset > line->size() || text.size() > line->size() - offset)

@@ -21,17 +21,14 @@
 
 namespace zl::browser {
 
-class FileEntryList
-{
-    struct Block
-    {
+class FileEntryList {
+    struct Block {
         LargeBlock memory;
         const char* used;  // the end of its entries, once a later block is begun
     };
 
 public:
-    class const_iterator
-    {
+    class const_iterator {
     public:
         using iterator_category = std::forward_iterator_tag;
         using value_type = FileEntry;
@@ -104,8 +101,8 @@ public:
         m_free = reinterpret_cast<char*>(&entry) + FileEntry::RecordSize(raw.size() + sizeLength);
         // A part of the line, held to what was kept of it.
         auto span = [&](std::string_view part) {
-            const std::size_t begin =
-                std::min(std::size_t(part.data() - rawLine.data()), raw.size());
+            const std::size_t begin = std::min(std::size_t(part.data() - rawLine.data()),
+                                               raw.size());
             return FileEntry::Span{std::uint16_t(begin),
                                    std::uint16_t(std::min(part.size(), raw.size() - begin))};
         };

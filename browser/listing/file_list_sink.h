@@ -17,8 +17,7 @@ enum class ListItemKind {
     RefusedFolder = 5,
 };
 
-class FileListSink
-{
+class FileListSink {
 public:
     virtual ~FileListSink() = default;
 
@@ -27,8 +26,8 @@ public:
     // size text is an unknown size (a folder without a node); an empty one is a size the
     // listing did not give.
     virtual void AddItem(ListItemKind kind, std::string_view name,
-                         const std::optional<std::string_view>& sizeText,
-                         std::int64_t size, const std::optional<std::string_view>& dateText,
+                         const std::optional<std::string_view>& sizeText, std::int64_t size,
+                         const std::optional<std::string_view>& dateText,
                          const std::optional<std::string_view>& rawLine) = 0;
 };
 

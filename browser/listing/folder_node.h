@@ -17,8 +17,7 @@ enum class FolderNodeKind : std::uint16_t {
     Restored = 2,  // listing restored from the site file
 };
 
-struct FolderNode
-{
+struct FolderNode {
     std::string sizeText;  // shown size; empty when the size is -1
     std::int64_t size = 0;
     std::optional<std::string> dateText;

@@ -13,11 +13,9 @@ namespace zl::browser {
 // A tree item handle; 0 is no item.
 using TreeItem = std::uintptr_t;
 
-class FolderTreeSink
-{
+class FolderTreeSink {
 public:
-    struct Insertion
-    {
+    struct Insertion {
         FolderNode* node = nullptr;  // the node the tree keeps (the new one, or the existing one)
         bool existed = false;        // a child of that name was already there
         std::string_view name;       // the child's name as the tree keeps it

@@ -150,9 +150,8 @@ void ListingParser::AddFolder(std::string_view name, std::int64_t size,
     // The list is given the texts the tree keeps, which outlive this listing's chunks.
     const std::optional<std::string_view> keptDate =
         kept.dateText ? std::optional<std::string_view>(*kept.dateText) : std::nullopt;
-    m_list->AddItem(kind, inserted.name, std::optional<std::string_view>(kept.sizeText),
-                    kept.size, keptDate,
-                    std::optional<std::string_view>(kept.rawLine));
+    m_list->AddItem(kind, inserted.name, std::optional<std::string_view>(kept.sizeText), kept.size,
+                    keptDate, std::optional<std::string_view>(kept.rawLine));
 }
 
 void ListingParser::RememberMet(const FolderNode& node)
@@ -182,11 +181,17 @@ void ListingParser::ForgetMet()
     m_metIndexed = false;
 }
 
-void ListingParser::RevertFolderName(std::string&) const {}
+void ListingParser::RevertFolderName(std::string&) const
+{
+}
 
-void ListingParser::ToHostFolderName(std::string&) const {}
+void ListingParser::ToHostFolderName(std::string&) const
+{
+}
 
-void ListingParser::FromHostPath(std::string&) const {}
+void ListingParser::FromHostPath(std::string&) const
+{
+}
 
 void ListingParser::ShowProperties(ModeChangeQueue&, const engine::ItemList*,
                                    const engine::ItemList*) const

@@ -31,8 +31,7 @@ namespace zl::browser {
 
 class ModeChangeQueue;
 
-class ListingParser : public engine::RemotePathConversion
-{
+class ListingParser : public engine::RemotePathConversion {
 public:
     // Longer lines are cut to this many characters.
     static constexpr std::size_t kLineLimit = 511;
@@ -78,9 +77,8 @@ public:
     [[nodiscard]] static std::string_view TrimLine(std::string_view line)
     {
         // The four characters as bits of one number: one test per character.
-        constexpr std::uint64_t kTrimmed =
-            std::uint64_t(1) << '\r' | std::uint64_t(1) << '\n' | std::uint64_t(1) << ' ' |
-            std::uint64_t(1) << '\t';
+        constexpr std::uint64_t kTrimmed = std::uint64_t(1) << '\r' | std::uint64_t(1) << '\n' |
+                                           std::uint64_t(1) << ' ' | std::uint64_t(1) << '\t';
         std::size_t length = line.size();
         while (length > 0) {
             const auto c = static_cast<unsigned char>(line[length - 1]);
@@ -145,9 +143,8 @@ inline std::string_view ListingParser::ShownSize(std::int64_t size, SizeRoom roo
     if (size == -1)
         return {};
     // Whole kilobytes, rounded up; in unsigned arithmetic the largest sizes do not overflow.
-    const std::int64_t kilobytes = size >= 0
-                                       ? std::int64_t((std::uint64_t(size) + 1023) / 1024)
-                                       : (size + 1023) / 1024;
+    const std::int64_t kilobytes = size >= 0 ? std::int64_t((std::uint64_t(size) + 1023) / 1024)
+                                             : (size + 1023) / 1024;
     std::size_t length = m_locale.FormatNumber(kilobytes, room);
     // The number never fills the room: at most 20 digits and 19 separators of 4 bytes.
     length = std::min(length, room.size() - 2);
@@ -167,9 +164,8 @@ inline void ListingParser::AddFile(std::string_view name, std::int64_t size,
         return;
     }
     // The shown size is written straight into the entry.
-    const FileEntry& entry = m_entries.Append(rawLine, name, dateText, size, [&](SizeRoom room) {
-        return ShownSize(size, room).size();
-    });
+    const FileEntry& entry = m_entries.Append(
+        rawLine, name, dateText, size, [&](SizeRoom room) { return ShownSize(size, room).size(); });
     m_list->AddItem(ListItemKind::File, entry.Name(), std::optional(entry.SizeText()), size,
                     entry.DateText(), entry.RawLine());
 }

@@ -10,14 +10,10 @@ namespace zl::browser {
 std::unique_ptr<ListingParser> MakeListingParser(engine::HostType hostType)
 {
     switch (hostType) {
-    case engine::HostType::WindowsNT:
-        return std::make_unique<NtListingParser>();
-    case engine::HostType::UnixDetailed:
-        return std::make_unique<UnixDetailListingParser>();
-    case engine::HostType::Vms:
-        return std::make_unique<VmsListingParser>();
-    default:
-        return std::make_unique<UnixListingParser>();
+    case engine::HostType::WindowsNT: return std::make_unique<NtListingParser>();
+    case engine::HostType::UnixDetailed: return std::make_unique<UnixDetailListingParser>();
+    case engine::HostType::Vms: return std::make_unique<VmsListingParser>();
+    default: return std::make_unique<UnixListingParser>();
     }
 }
 

@@ -25,8 +25,7 @@ constexpr std::size_t NameBegin(std::string_view text, std::size_t dateEnd)
     return dateEnd < text.size() ? dateEnd + 1 : text.size();
 }
 
-struct Word
-{
+struct Word {
     const char* begin;
     const char* end;
 
@@ -120,8 +119,7 @@ bool IsDay(std::string_view word)
 [[gnu::always_inline]] inline bool IsClock(std::string_view word)
 {
     switch (word.size()) {
-    case 4:
-        return IsDigit(word[0]) && word[1] == ':' && IsDigit(word[2]) && IsDigit(word[3]);
+    case 4: return IsDigit(word[0]) && word[1] == ':' && IsDigit(word[2]) && IsDigit(word[3]);
     case 5:
         return IsDigit(word[0]) && IsDigit(word[1]) && word[2] == ':' && IsDigit(word[3]) &&
                IsDigit(word[4]);
@@ -131,8 +129,7 @@ bool IsDay(std::string_view word)
     case 8:
         return IsDigit(word[0]) && IsDigit(word[1]) && word[2] == ':' && IsDigit(word[3]) &&
                IsDigit(word[4]) && word[5] == ':' && IsDigit(word[6]) && IsDigit(word[7]);
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -147,9 +144,8 @@ bool IsDay(std::string_view word)
 // "2024-01-05"
 bool IsIsoDate(std::string_view word)
 {
-    return word.size() == 10 && word[4] == '-' && word[7] == '-' &&
-           AllDigits(word.substr(0, 4)) && AllDigits(word.substr(5, 2)) &&
-           AllDigits(word.substr(8, 2));
+    return word.size() == 10 && word[4] == '-' && word[7] == '-' && AllDigits(word.substr(0, 4)) &&
+           AllDigits(word.substr(5, 2)) && AllDigits(word.substr(8, 2));
 }
 
 // Where the run of digits that ends at `end` begins; eight bytes at a time.
@@ -158,8 +154,8 @@ std::size_t DigitRunBegin(std::string_view text, std::size_t end)
     assert(end <= text.size());
     std::size_t begin = end;
     for (; begin >= 8; begin -= 8) {
-        const std::uint64_t others =
-            ~DigitBits(LoadEight(text.data() + begin - 8)) & 0x8080808080808080u;
+        const std::uint64_t others = ~DigitBits(LoadEight(text.data() + begin - 8)) &
+                                     0x8080808080808080u;
         if (others != 0)
             return begin - std::size_t(std::countl_zero(others)) / 8;
     }
@@ -210,8 +206,7 @@ LsDateField FieldAt(std::string_view text, std::size_t dateBegin, std::size_t da
 
 // 64 bytes of a text with their blank mask: a search that starts among them reads the mask,
 // one that runs past them goes on byte by byte.
-struct BlankWindow
-{
+struct BlankWindow {
     std::string_view text;
     std::size_t base;
     std::uint64_t blanks;  // bytes past the end of the text count as blanks
@@ -247,8 +242,7 @@ struct BlankWindow
     }
 };
 
-struct DateWords
-{
+struct DateWords {
     std::size_t dayBegin;
     std::size_t dayEnd;
     std::size_t timeBegin;
@@ -364,8 +358,8 @@ std::optional<LsDateField> FindEnglishDate(std::string_view text)
                 wordsBefore + std::size_t(std::popcount(before)) > lastMonthWord)
                 return std::nullopt;
             const std::uint64_t ends = blanks & (inWord << 1 | lastInWord);
-            if (auto field =
-                    EnglishDateAt({text, base, blanks, starts, ends}, base + std::size_t(bit)))
+            if (auto field = EnglishDateAt({text, base, blanks, starts, ends},
+                                           base + std::size_t(bit)))
                 return field;
         }
         wordsBefore += std::size_t(std::popcount(starts));

@@ -6,8 +6,7 @@
 
 namespace zl::browser {
 
-class NtListingParser : public UnixListingParser
-{
+class NtListingParser : public UnixListingParser {
 public:
     [[nodiscard]] char GetSeparator() const override { return '\\'; }
     // Every '/' of a PWD path becomes '\'.

@@ -41,7 +41,8 @@ bool UnixDetailListingParser::ParseLine(std::string_view line)
     return true;
 }
 
-void UnixDetailListingParser::ShowProperties(ModeChangeQueue& changes, const engine::ItemList* folders,
+void UnixDetailListingParser::ShowProperties(ModeChangeQueue& changes,
+                                             const engine::ItemList* folders,
                                              const engine::ItemList* files) const
 {
     RunPropertiesSheet(PropertyPages::General, changes, folders, files);

@@ -7,8 +7,7 @@
 
 namespace zl::browser {
 
-class UnixDetailListingParser : public UnixListingParser
-{
+class UnixDetailListingParser : public UnixListingParser {
 public:
     [[nodiscard]] std::unique_ptr<ListingParser> Clone() const override;
     // The General page only: its lines show no UNIX mode.

@@ -7,8 +7,7 @@
 
 namespace zl::browser {
 
-class UnixListingParser : public ListingParser
-{
+class UnixListingParser : public ListingParser {
 public:
     [[nodiscard]] char GetSeparator() const override { return '/'; }
     [[nodiscard]] std::unique_ptr<ListingParser> Clone() const override;

@@ -10,8 +10,7 @@
 
 namespace zl::browser {
 
-class VmsListingParser : public ListingParser
-{
+class VmsListingParser : public ListingParser {
 public:
     void Begin(FolderTreeSink& tree, FileListSink& list, TreeItem item) override;
 

@@ -1,6 +1,6 @@
 #include "browser/panes/browser_images.h"
 
-#include "platform/ui/bitmaps.h"
+#include "platform/ui/services/bitmaps.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -49,8 +49,7 @@ void DrawFolder(QPainter& painter, const QRect& cell, Mark mark, QStyle::Standar
         painter.drawRect(corner.left() + side / 5, corner.center().y() - side / 8,
                          side - 2 * (side / 5), std::max(2, side / 4));
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -4,7 +4,7 @@
 // tree's notifications on to the splitter pane that holds the view.
 
 #include "browser/panes/dlist.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/window.h"
 
 #include <QWidget>
 

@@ -2,8 +2,8 @@
 
 #include "browser/panes/browser_images.h"
 #include "platform/archive/archive.h"
-#include "platform/ui/bitmaps.h"
-#include "platform/ui/control_id.h"
+#include "platform/ui/controls/control_id.h"
+#include "platform/ui/services/bitmaps.h"
 
 #include <QItemSelectionModel>
 #include <QKeyEvent>

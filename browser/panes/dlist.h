@@ -9,7 +9,7 @@
 #include "browser/panes/folder_tree_model.h"
 #include "browser/panes/sink_drop_target.h"
 #include "browser/tree/folder_tree.h"
-#include "platform/ui/image_list.h"
+#include "platform/ui/controls/image_list.h"
 
 #include <QTreeView>
 
@@ -57,8 +57,8 @@ public:
     // The host's separator, from the pane's listing parser.
     void SetSeparator(char separator) { m_store.SetSeparator(separator); }
 
-    TreeItem InsertFolder(TreeItem parent, std::string_view name,
-                          std::unique_ptr<FolderNode> node, FolderNode** outNode = nullptr)
+    TreeItem InsertFolder(TreeItem parent, std::string_view name, std::unique_ptr<FolderNode> node,
+                          FolderNode** outNode = nullptr)
     {
         return m_store.InsertFolder(parent, name, std::move(node), outNode);
     }

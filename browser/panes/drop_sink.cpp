@@ -10,7 +10,9 @@ unsigned DropSink::DragEnter(QWidget*, const QMimeData*, unsigned, QPoint)
     return DROPEFFECT_NONE;
 }
 
-void DropSink::DragLeave(QWidget*) {}
+void DropSink::DragLeave(QWidget*)
+{
+}
 
 unsigned DropSink::DragOver(QWidget*, const QMimeData*, unsigned, QPoint)
 {

@@ -5,7 +5,7 @@
 // The defaults take nothing.
 
 #include "browser/listing/folder_tree_sink.h"
-#include "platform/ui/notify.h"
+#include "platform/ui/controls/notify.h"
 
 #include <QPoint>
 

@@ -2,7 +2,7 @@
 
 #include "browser/panes/browser_images.h"
 #include "platform/app/app_context.h"
-#include "platform/ui/bitmaps.h"
+#include "platform/ui/services/bitmaps.h"
 
 #include <QResizeEvent>
 

@@ -6,7 +6,7 @@
 
 #include "browser/panes/flist.h"
 #include "framework/odlist/file_type_cache.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/window.h"
 
 #include <QWidget>
 

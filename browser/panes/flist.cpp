@@ -24,7 +24,9 @@ int Order(std::string_view a, std::string_view b)
 
 }  // namespace
 
-FList::FList(fw::CFileTypeCache& typeCache) : m_typeCache(typeCache) {}
+FList::FList(fw::CFileTypeCache& typeCache) : m_typeCache(typeCache)
+{
+}
 
 FList::~FList() = default;
 
@@ -81,16 +83,11 @@ std::string_view FList::ItemText(int item, int subItem) const
     if (record == nullptr)
         return CODList::ItemText(item, subItem);
     switch (subItem) {
-    case kName:
-        return record->name;
-    case kSize:
-        return record->sizeText.value_or(kUnknownSize);
-    case kType:
-        return record->typeText;
-    case kInformation:
-        return record->dateText.value_or(kNoDate);
-    default:
-        return {};
+    case kName: return record->name;
+    case kSize: return record->sizeText.value_or(kUnknownSize);
+    case kType: return record->typeText;
+    case kInformation: return record->dateText.value_or(kNoDate);
+    default: return {};
     }
 }
 
@@ -105,17 +102,12 @@ int FList::CompareItems(std::uintptr_t data1, std::uintptr_t data2, std::intptr_
     // One strict order: the column, then the name. Sizes compare as numbers.
     int order = 0;
     switch (column) {
-    case kSize:
-        order = a->size < b->size ? -1 : a->size > b->size ? 1 : 0;
-        break;
-    case kType:
-        order = Order(a->typeText, b->typeText);
-        break;
+    case kSize: order = a->size < b->size ? -1 : a->size > b->size ? 1 : 0; break;
+    case kType: order = Order(a->typeText, b->typeText); break;
     case kInformation:
         order = Order(a->dateText.value_or(kNoDate), b->dateText.value_or(kNoDate));
         break;
-    default:
-        break;
+    default: break;
     }
     return order != 0 ? order : Order(a->name, b->name);
 }
@@ -246,8 +238,7 @@ void FList::DragLeave(QWidget*)
 
 unsigned FList::DragScroll(QWidget* window, unsigned keyState, QPoint point)
 {
-    return m_pFallbackSink ? m_pFallbackSink->DragScroll(window, keyState, point)
-                           : DROPEFFECT_NONE;
+    return m_pFallbackSink ? m_pFallbackSink->DragScroll(window, keyState, point) : DROPEFFECT_NONE;
 }
 
 bool FList::Drop(QWidget* window, const QMimeData* data, unsigned effect, QPoint point)
@@ -286,7 +277,8 @@ int FList::ListType() const
 
 bool FList::IsFileItem(int index) const
 {
-    const ItemRecord* record = index >= 0 && index < GetItemCount() ? RecordOf(GetItemData(index)) : nullptr;
+    const ItemRecord* record = index >= 0 && index < GetItemCount() ? RecordOf(GetItemData(index))
+                                                                    : nullptr;
     return record != nullptr && record->isFile;
 }
 

@@ -1,7 +1,7 @@
 #include "browser/panes/folder_tree_model.h"
 
-#include "platform/ui/image_list.h"
-#include "platform/ui/qt_text.h"
+#include "platform/ui/controls/image_list.h"
+#include "platform/ui/controls/qt_text.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -81,8 +81,7 @@ QVariant FolderTreeModel::data(const QModelIndex& index, int role) const
     if (item == 0)
         return {};
     switch (role) {
-    case Qt::DisplayRole:
-        return ui::ToQString(m_tree.Text(item));
+    case Qt::DisplayRole: return ui::ToQString(m_tree.Text(item));
     case Qt::DecorationRole:
         return m_images.Image(item == m_selected ? m_tree.SelectedImage(item) : m_tree.Image(item));
     case Qt::BackgroundRole:
@@ -90,8 +89,7 @@ QVariant FolderTreeModel::data(const QModelIndex& index, int role) const
     case Qt::ForegroundRole:
         return item == m_dropHighlight ? QVariant(QApplication::palette().highlightedText())
                                        : QVariant();
-    default:
-        return {};
+    default: return {};
     }
 }
 

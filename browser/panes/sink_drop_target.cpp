@@ -63,9 +63,7 @@ bool SinkDropTarget::eventFilter(QObject* watched, QEvent* event)
         }
         return true;
     }
-    case QEvent::DragLeave:
-        m_sink->DragLeave(window);
-        return true;
+    case QEvent::DragLeave: m_sink->DragLeave(window); return true;
     case QEvent::Drop: {
         auto* drop = static_cast<QDropEvent*>(event);
         // Whatever the source proposed, a drop taken is answered as a copy.
@@ -77,8 +75,7 @@ bool SinkDropTarget::eventFilter(QObject* watched, QEvent* event)
         }
         return true;
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 

@@ -81,7 +81,9 @@ struct FolderTree::Item {
     }
 };
 
-FolderTree::FolderTree() : m_top(std::make_unique<Item>()) {}
+FolderTree::FolderTree() : m_top(std::make_unique<Item>())
+{
+}
 
 FolderTree::~FolderTree() = default;
 
@@ -287,10 +289,9 @@ void FolderTree::SortChildren(TreeItem item)
     Item& parent = ParentItem(item);
     if (m_observer)
         m_observer->BeginReorder(item);
-    std::stable_sort(parent.children.begin(), parent.children.end(),
-                     [](const auto& a, const auto& b) {
-                         return LessIgnoringCase(a->name, b->name);
-                     });
+    std::stable_sort(
+        parent.children.begin(), parent.children.end(),
+        [](const auto& a, const auto& b) { return LessIgnoringCase(a->name, b->name); });
     parent.Renumber(0);
     if (m_observer)
         m_observer->EndReorder(item);
@@ -514,8 +515,9 @@ void FolderTree::StoreLevel(CArchive& archive, const Item& item, int depth) cons
 {
     // The counts are 16-bit: a level that holds more stores its first 65,535, and a level as
     // deep as loading reads stores no children, so that the file stays whole and readable.
-    const std::size_t children =
-        depth < kMaxLoadDepth ? std::min(item.children.size(), kMaxStoredCount) : 0;
+    const std::size_t children = depth < kMaxLoadDepth
+                                     ? std::min(item.children.size(), kMaxStoredCount)
+                                     : 0;
     archive << std::uint16_t(children);
     for (std::size_t i = 0; i < children; ++i) {
         const Item& child = *item.children[i];

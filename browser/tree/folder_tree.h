@@ -88,8 +88,8 @@ public:
 
     // A child `name` of `parent`, with `node`; when there is one already, `node` is dropped,
     // *outNode (when given) is the existing child's node, and the existing child is returned.
-    TreeItem InsertFolder(TreeItem parent, std::string_view name,
-                          std::unique_ptr<FolderNode> node, FolderNode** outNode);
+    TreeItem InsertFolder(TreeItem parent, std::string_view name, std::unique_ptr<FolderNode> node,
+                          FolderNode** outNode);
     // The child whose name, without one trailing separator, is `name`; case-sensitive.
     [[nodiscard]] TreeItem FindChild(TreeItem parent, std::string_view name) const;
     TreeItem InsertPath(TreeItem parent, std::string_view path);
@@ -111,7 +111,8 @@ public:
     // matched (for a file, its folder), 0 when none.
     [[nodiscard]] TreeItem Find(std::string_view text, TreeItem start, unsigned flags) const;
     // Whether `name` matches `text` as Find compares them (kFindWholeNames in `flags`).
-    [[nodiscard]] static bool NameMatches(std::string_view name, std::string_view text, unsigned flags);
+    [[nodiscard]] static bool NameMatches(std::string_view name, std::string_view text,
+                                          unsigned flags);
 
     // Writes `permissions` (nine characters) over the mode characters of the cached listing
     // line of the subfolder or file `name` of the folder at `folderPath`. Only a line that
@@ -142,7 +143,7 @@ private:
     // The part of a full remote path below the top folder `top` (empty for the top itself);
     // none when the path is not below it.
     [[nodiscard]] std::optional<std::string_view> BelowTop(TreeItem top,
-                                                         std::string_view path) const;
+                                                           std::string_view path) const;
     Item& Add(Item& parent, std::string_view name, std::unique_ptr<FolderNode> node);
     [[nodiscard]] bool MatchItem(const Item& item, std::string_view text, unsigned flags,
                                  const Item*& hit) const;

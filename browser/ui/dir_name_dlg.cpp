@@ -1,12 +1,13 @@
 #include "browser/ui/dir_name_dlg.h"
 
-#include "browser/ui/history.h"
+#include "browser/history/history.h"
+#include "browser/ui/history_box.h"
 #include "browser/ui/small_dialog_ids.h"
 #include "engine/prompts/line_text_check.h"
 #include "framework/resource/res_string.h"
 #include "platform/module/module_table.h"
-#include "platform/ui/data_exchange.h"
-#include "platform/ui/static_text.h"
+#include "platform/ui/controls/static_text.h"
+#include "platform/ui/dialogs/data_exchange.h"
 
 namespace zl::browser {
 

@@ -3,7 +3,7 @@
 // The Directory Name dialog of Change Folder and New Folder: a folder name, with the last five
 // names given to the same command.
 
-#include "platform/ui/dialog.h"
+#include "platform/ui/dialogs/dialog.h"
 
 #include <string>
 

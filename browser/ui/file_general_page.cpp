@@ -4,8 +4,8 @@
 #include "browser/ui/file_properties_ids.h"
 #include "engine/item_list.h"
 #include "platform/module/module_table.h"
-#include "platform/ui/data_exchange.h"
-#include "platform/ui/window_text.h"
+#include "platform/ui/controls/window_text.h"
+#include "platform/ui/dialogs/data_exchange.h"
 
 #include <cstdint>
 #include <memory>

@@ -3,10 +3,10 @@
 #include "browser/ui/file_properties_ids.h"
 #include "engine/item_list.h"
 #include "platform/module/module_table.h"
-#include "platform/ui/data_exchange.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/win_codes.h"
-#include "platform/ui/window_text.h"
+#include "platform/ui/controls/win_codes.h"
+#include "platform/ui/controls/window_text.h"
+#include "platform/ui/dialogs/data_exchange.h"
+#include "platform/ui/services/message_box.h"
 
 #include <memory>
 
@@ -26,7 +26,8 @@ constexpr UnixMode BitOf(std::size_t box)
 
 bool Sendable(std::string_view name)
 {
-    return !name.empty() && name.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
+    return !name.empty() &&
+           name.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
 }
 
 std::string Plural(int count, std::string_view one, std::string_view many)
@@ -55,9 +56,9 @@ void FilePermPage::Take(const engine::ItemList* list, bool folders)
             continue;
         const auto* held = data ? std::get_if<std::shared_ptr<engine::ItemDetails>>(data) : nullptr;
         const engine::ItemDetails* details = held != nullptr ? held->get() : nullptr;
-        const std::optional<UnixMode> mode =
-            details != nullptr && details->listingLine ? ListingLineMode(*details->listingLine)
-                                                       : std::nullopt;
+        const std::optional<UnixMode> mode = details != nullptr && details->listingLine
+                                                 ? ListingLineMode(*details->listingLine)
+                                                 : std::nullopt;
         if (!mode)
             ++m_withoutMode;
         else if (!Sendable(*name))
@@ -100,8 +101,9 @@ std::string FilePermPage::Note() const
         if (!note.empty())
             note += ' ';
         note += m_unsendable == 1
-                    ? std::string("1 name holds a line break or NUL and cannot be sent; "
-                                  "that item stays as it is.")
+                    ? std::string(
+                          "1 name holds a line break or NUL and cannot be sent; "
+                          "that item stays as it is.")
                     : std::to_string(m_unsendable) +
                           " names hold a line break or NUL and cannot be sent; those items "
                           "stay as they are.";

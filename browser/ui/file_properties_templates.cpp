@@ -1,6 +1,6 @@
 #include "browser/ui/file_properties_ids.h"
 
-#include "platform/ui/dialog_builder.h"
+#include "platform/ui/dialogs/dialog_builder.h"
 
 #include <QFrame>
 
@@ -22,8 +22,8 @@ void file_properties_ids::BuildGeneralPage(QWidget* page)
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     b.Add(line);
-    constexpr std::array<std::string_view, 6> labels{"Type:",    "Location:", "Size:",
-                                                     "Created:", "Modified:", "Accessed:"};
+    constexpr std::array<std::string_view, 6> labels{
+        "Type:", "Location:", "Size:", "Created:", "Modified:", "Accessed:"};
     for (int i = 0; i < int(labels.size()); ++i) {
         DialogBuilder row = b.Row();
         row.Text(0, labels[std::size_t(i)])->setMinimumWidth(70);

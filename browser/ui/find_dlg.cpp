@@ -1,11 +1,12 @@
 #include "browser/ui/find_dlg.h"
 
-#include "browser/ui/history.h"
+#include "browser/history/history.h"
+#include "browser/ui/history_box.h"
 #include "browser/ui/small_dialog_ids.h"
 #include "platform/module/module_table.h"
-#include "platform/ui/buttons.h"
-#include "platform/ui/data_exchange.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/buttons.h"
+#include "platform/ui/controls/win_codes.h"
+#include "platform/ui/dialogs/data_exchange.h"
 
 namespace zl::browser {
 

@@ -3,7 +3,7 @@
 // The Find dialog that searches the cached folder tree: the text (with the last five looked
 // for), whether folder names, file names or both are searched, and whole strings only.
 
-#include "platform/ui/dialog.h"
+#include "platform/ui/dialogs/dialog.h"
 
 #include <cstdint>
 #include <string>

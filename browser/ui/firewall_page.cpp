@@ -4,9 +4,9 @@
 #include "browser/ui/site_ids.h"
 #include "engine/prompts/line_text_check.h"
 #include "platform/module/module_table.h"
-#include "platform/ui/buttons.h"
-#include "platform/ui/data_exchange.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/buttons.h"
+#include "platform/ui/controls/win_codes.h"
+#include "platform/ui/dialogs/data_exchange.h"
 
 #include <algorithm>
 
@@ -25,8 +25,7 @@ constexpr int kLogonFields[] = {kFirewallUser, kFirewallPassword, kFirewallRemem
 
 }  // namespace
 
-FirewallPage::FirewallPage(engine::SiteSettings* target)
-    : PrefPage(kFirewallPage, nullptr, target)
+FirewallPage::FirewallPage(engine::SiteSettings* target) : PrefPage(kFirewallPage, nullptr, target)
 {
 }
 
@@ -36,9 +35,9 @@ void FirewallPage::DoDataExchange(zl::ui::DataExchange* dx)
     // The program's own filling of the password field is no typing.
     ScopedFlag exchanging(m_exchanging);
 
-    engine::DDX_SingleLine(dx, kFirewallPassword, m_copy.firewallPassword);
+    engine::DDX_SingleLine(dx, kFirewallPassword, m_copy.firewallPassword.text);
     if (dx->Saving() && m_passwordEdited)
-        m_copy.firewallPasswordMissing = false;
+        m_copy.firewallPassword.missing = false;
     unsigned port = static_cast<unsigned>(std::max(m_copy.firewallPort, 0));
     zl::ui::DDX_Text(dx, kFirewallPort, port);
     zl::ui::DDV_MinMaxUInt(dx, port, 1, kMaxPort);
@@ -89,19 +88,15 @@ void FirewallPage::OnCommand(unsigned code, unsigned id)
         m_passwordEdited = true;
     if (code != zl::ui::BN_CLICKED)
         return;
-    const bool typeRadio =
-        std::find(std::begin(kTypeRadios), std::end(kTypeRadios), control) != std::end(kTypeRadios);
+    const bool typeRadio = std::find(std::begin(kTypeRadios), std::end(kTypeRadios), control) !=
+                           std::end(kTypeRadios);
     if (control == kUseFirewall || typeRadio)
         ApplyEnableRule();
 }
 
 void FirewallPage::CopyFields(const engine::SiteSettings& from, engine::SiteSettings& to)
 {
-    // A password still being looked up, and not typed, leaves the target's alone.
-    if (!from.firewallPasswordMissing) {
-        to.firewallPassword = from.firewallPassword;
-        to.firewallPasswordMissing = false;
-    }
+    to.firewallPassword.TakeUnlessPending(from.firewallPassword);
     to.firewallPort = from.firewallPort;
     to.firewallHost = from.firewallHost;
     to.firewallRememberPassword = from.firewallRememberPassword;

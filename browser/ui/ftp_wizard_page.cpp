@@ -2,8 +2,8 @@
 
 #include "browser/ui/small_dialog_ids.h"
 #include "platform/module/module_table.h"
-#include "platform/ui/bitmaps.h"
-#include "platform/ui/data_exchange.h"
+#include "platform/ui/dialogs/data_exchange.h"
+#include "platform/ui/services/bitmaps.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -45,7 +45,9 @@ unsigned wizardBitmap()
 
 }  // namespace
 
-CFtpWizardPage::CFtpWizardPage() : CWizardPage(wizardBitmap(), kPanelColour, kFtpWizardPage) {}
+CFtpWizardPage::CFtpWizardPage() : CWizardPage(wizardBitmap(), kPanelColour, kFtpWizardPage)
+{
+}
 
 void CFtpWizardPage::DoDataExchange(zl::ui::DataExchange* dx)
 {

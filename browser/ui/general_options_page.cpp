@@ -2,9 +2,9 @@
 
 #include "browser/ui/site_ids.h"
 #include "platform/module/module_table.h"
-#include "platform/ui/buttons.h"
-#include "platform/ui/data_exchange.h"
-#include "platform/ui/up_down.h"
+#include "platform/ui/controls/buttons.h"
+#include "platform/ui/controls/up_down.h"
+#include "platform/ui/dialogs/data_exchange.h"
 
 #include <algorithm>
 

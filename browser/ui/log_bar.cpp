@@ -1,8 +1,8 @@
 #include "browser/ui/log_bar.h"
 
 #include "platform/app/app_context.h"
-#include "platform/ui/command.h"
-#include "platform/ui/control_id.h"
+#include "platform/ui/controls/control_id.h"
+#include "platform/ui/docview/command.h"
 
 #include <QMainWindow>
 #include <QMouseEvent>
@@ -112,8 +112,7 @@ bool LogBar::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     }
-    default:
-        break;
+    default: break;
     }
     return false;
 }

@@ -7,12 +7,12 @@
 #include "engine/site_settings.h"
 #include "framework/resource/res_string.h"
 #include "platform/module/module_table.h"
-#include "platform/ui/buttons.h"
-#include "platform/ui/combo_box.h"
-#include "platform/ui/control_id.h"
-#include "platform/ui/data_exchange.h"
-#include "platform/ui/edit.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/buttons.h"
+#include "platform/ui/controls/combo_box.h"
+#include "platform/ui/controls/control_id.h"
+#include "platform/ui/controls/edit.h"
+#include "platform/ui/controls/win_codes.h"
+#include "platform/ui/dialogs/data_exchange.h"
 
 #include <algorithm>
 
@@ -59,9 +59,9 @@ void LoginFields::Exchange(zl::ui::DataExchange* dx, engine::SiteSettings& setti
     zl::ui::DDX_Check(dx, kAnonymous, settings.anonymous);
     if (!settings.anonymous) {
         engine::DDX_SingleLine(dx, kUserName, settings.userName);
-        engine::DDX_SingleLine(dx, kPassword, settings.password);
+        engine::DDX_SingleLine(dx, kPassword, settings.password.text);
         if (saving && m_passwordEdited)
-            settings.passwordMissing = false;
+            settings.password.missing = false;
     } else {
         engine::DDX_SingleLine(dx, kUserName, settings.anonymousUser);
         engine::DDX_SingleLine(dx, kPassword, settings.anonymousPassword);
@@ -69,7 +69,7 @@ void LoginFields::Exchange(zl::ui::DataExchange* dx, engine::SiteSettings& setti
     if (!saving) {
         // The record's own named login, also when it is shown anonymously.
         m_strSavedUser = settings.userName;
-        m_strSavedPassword = settings.password;
+        m_strSavedPassword = settings.password.text;
         m_passwordEdited = false;
     }
 
@@ -141,7 +141,7 @@ void LoginFields::OnAnonymous(bool restore)
                 setText(window, id, own);
         };
         restoreField(kUserName, m_strSavedUser, record.userName);
-        restoreField(kPassword, m_strSavedPassword, record.password);
+        restoreField(kPassword, m_strSavedPassword, record.password.text);
         return;
     }
     if (std::string user = text(window, kUserName); !user.empty())

@@ -1,6 +1,6 @@
 #include "browser/ui/new_site_dlg.h"
 
-#include "browser/ui/history.h"
+#include "browser/history/history.h"
 #include "browser/ui/recent_sites.h"
 #include "browser/ui/site_general_page.h"
 #include "browser/ui/site_ids.h"
@@ -8,9 +8,9 @@
 #include "framework/propsht/prop_sheet.h"
 #include "framework/resource/res_string.h"
 #include "platform/module/module_table.h"
-#include "platform/ui/combo_box.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/combo_box.h"
+#include "platform/ui/controls/win_codes.h"
+#include "platform/ui/services/message_box.h"
 
 namespace zl::browser {
 
@@ -98,8 +98,8 @@ void NewSiteDlg::OnSelectRecent()
         return;
     // The record drops this call if it goes first; the window may have gone already.
     m_settings.FetchPasswords([this] {
-        if (GetSafeHwnd() != nullptr && !m_settings.passwordMissing)
-            PasswordArrived(m_settings.password);
+        if (GetSafeHwnd() != nullptr && !m_settings.password.missing)
+            PasswordArrived(m_settings.password.text);
     });
 }
 

@@ -7,7 +7,7 @@
 
 #include "browser/ui/login_fields.h"
 #include "engine/site_settings.h"
-#include "platform/ui/dialog.h"
+#include "platform/ui/dialogs/dialog.h"
 
 #include <memory>
 

@@ -10,6 +10,7 @@
 namespace zl::browser {
 
 // `width` measures a text; the path is changed in place when it is wider than `maxWidth`.
-void ShortenPath(std::string& path, int maxWidth, const std::function<int(std::string_view)>& width);
+void ShortenPath(std::string& path, int maxWidth,
+                 const std::function<int(std::string_view)>& width);
 
 }  // namespace zl::browser

@@ -1,6 +1,6 @@
 #include "browser/ui/pref_page.h"
 
-#include "platform/ui/data_exchange.h"
+#include "platform/ui/dialogs/data_exchange.h"
 
 namespace zl::browser {
 
@@ -9,7 +9,9 @@ PrefPage::PrefPage(unsigned templateId, zl::HINSTANCE instance, engine::SiteSett
 {
 }
 
-void PrefPage::CopyFields(const engine::SiteSettings&, engine::SiteSettings&) {}
+void PrefPage::CopyFields(const engine::SiteSettings&, engine::SiteSettings&)
+{
+}
 
 void PrefPage::ApplyIfSaving(zl::ui::DataExchange* dx)
 {

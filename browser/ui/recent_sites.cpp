@@ -1,6 +1,6 @@
 #include "browser/ui/recent_sites.h"
 
-#include "browser/ui/history.h"
+#include "browser/history/history.h"
 #include "engine/site_settings.h"
 #include "platform/app/app_context.h"
 

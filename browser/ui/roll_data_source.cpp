@@ -1,6 +1,6 @@
 #include "browser/ui/roll_data_source.h"
 
-#include "platform/ui/qt_text.h"
+#include "platform/ui/controls/qt_text.h"
 
 namespace zl::browser {
 
@@ -10,7 +10,9 @@ constexpr QLatin1String kPlainText("text/plain");
 
 }  // namespace
 
-RollDataSource::RollDataSource(const char* text) : m_strText(text != nullptr ? text : "") {}
+RollDataSource::RollDataSource(const char* text) : m_strText(text != nullptr ? text : "")
+{
+}
 
 bool RollDataSource::hasFormat(const QString& mimeType) const
 {

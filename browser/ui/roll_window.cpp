@@ -129,7 +129,7 @@ RollWindow::Hit RollWindow::HitTest(QPoint client) const
             m_nTopLine + (client.y() - area.height()) / m_nLineHeight + m_nPageLines, lastLine);
     } else {
         hit.line = std::min(m_nTopLine + client.y() / m_nLineHeight, lastLine);
-        hit.code = client.x() < 0                ? HitCode::LeftOf
+        hit.code = client.x() < 0               ? HitCode::LeftOf
                    : client.x() >= area.width() ? HitCode::RightOf
                                                 : HitCode::Inside;
     }
@@ -156,8 +156,8 @@ void RollWindow::paintEvent(QPaintEvent*)
             const auto from = static_cast<std::size_t>(run.from);
             if (from >= shown.size())
                 continue;
-            const std::u32string_view part =
-                shown.substr(from, static_cast<std::size_t>(run.to - run.from));
+            const std::u32string_view part = shown.substr(
+                from, static_cast<std::size_t>(run.to - run.from));
             painter.setPen(run.selected ? colours.color(QPalette::HighlightedText)
                            : run.text   ? FromColorRef(*run.text)
                                         : colours.color(QPalette::Text));
@@ -189,26 +189,13 @@ void RollWindow::scrollContentsBy(int, int)
 void RollWindow::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
-    case Qt::Key_PageUp:
-        ScrollBy(-m_nPageLines);
-        break;
-    case Qt::Key_PageDown:
-        ScrollBy(m_nPageLines);
-        break;
-    case Qt::Key_End:
-        ScrollToBottom();
-        break;
-    case Qt::Key_Home:
-        ScrollToTop();
-        break;
-    case Qt::Key_Up:
-        ScrollBy(-1);
-        break;
-    case Qt::Key_Down:
-        ScrollBy(1);
-        break;
-    default:
-        QAbstractScrollArea::keyPressEvent(event);
+    case Qt::Key_PageUp: ScrollBy(-m_nPageLines); break;
+    case Qt::Key_PageDown: ScrollBy(m_nPageLines); break;
+    case Qt::Key_End: ScrollToBottom(); break;
+    case Qt::Key_Home: ScrollToTop(); break;
+    case Qt::Key_Up: ScrollBy(-1); break;
+    case Qt::Key_Down: ScrollBy(1); break;
+    default: QAbstractScrollArea::keyPressEvent(event);
     }
 }
 
@@ -267,8 +254,8 @@ void RollWindow::mouseMoveEvent(QMouseEvent* event)
         return;
     }
     const Hit hit = HitTest(point);
-    const bool inSelection =
-        hit.code == HitCode::Inside && m_buffer.IsInSelection(hit.line, hit.column);
+    const bool inSelection = hit.code == HitCode::Inside &&
+                             m_buffer.IsInSelection(hit.line, hit.column);
     viewport()->setCursor(inSelection ? Qt::ArrowCursor : Qt::IBeamCursor);
 }
 

@@ -7,7 +7,7 @@
 // a press inside the selection drags it out as text. The lines and the selection live in
 // RollBuffer; this class shows them and takes the input.
 
-#include "browser/ui/roll_buffer.h"
+#include "browser/roll/roll_buffer.h"
 
 #include <QAbstractScrollArea>
 #include <QBasicTimer>

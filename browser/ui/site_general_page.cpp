@@ -18,10 +18,7 @@ void CopySiteGeneralFields(const engine::SiteSettings& from, engine::SiteSetting
     to.initialFolder = from.initialFolder;
     to.userName = from.userName;
     to.rememberPassword = from.rememberPassword;
-    if (!from.passwordMissing) {
-        to.password = from.password;
-        to.passwordMissing = false;
-    }
+    to.password.TakeUnlessPending(from.password);
     to.anonymous = from.anonymous;
     to.anonymousUser = from.anonymousUser;
     to.anonymousPassword = from.anonymousPassword;

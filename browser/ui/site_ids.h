@@ -72,7 +72,7 @@ inline constexpr unsigned IDS_ADVANCED_OPTIONS = 1016;
 inline constexpr unsigned IDS_ASCII_OPTION = 1026;
 inline constexpr unsigned IDS_NO_OPTION = 1027;
 inline constexpr unsigned IDS_LOCAL_OPTION = 1028;
-inline constexpr unsigned IDS_HOST_TYPE_FIRST = 50001;  // to 50005
+inline constexpr unsigned IDS_HOST_TYPE_FIRST = 50001;     // to 50005
 inline constexpr unsigned IDS_ASCII_FORMAT_FIRST = 51001;  // to 51003
 
 // The templates' builders.

@@ -1,8 +1,8 @@
 #include "browser/ui/site_ids.h"
 
-#include "platform/ui/control_id.h"
-#include "platform/ui/dialog_builder.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/control_id.h"
+#include "platform/ui/controls/win_codes.h"
+#include "platform/ui/dialogs/dialog_builder.h"
 
 #include <QLabel>
 

@@ -4,12 +4,12 @@
 #include "engine/prompts/line_text_check.h"
 #include "framework/resource/res_string.h"
 #include "platform/module/module_table.h"
-#include "platform/ui/buttons.h"
-#include "platform/ui/combo_box.h"
-#include "platform/ui/data_exchange.h"
-#include "platform/ui/static_text.h"
-#include "platform/ui/up_down.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/buttons.h"
+#include "platform/ui/controls/combo_box.h"
+#include "platform/ui/controls/static_text.h"
+#include "platform/ui/controls/up_down.h"
+#include "platform/ui/controls/win_codes.h"
+#include "platform/ui/dialogs/data_exchange.h"
 
 #include <algorithm>
 

@@ -1,11 +1,12 @@
 #include "browser/ui/system_command_dlg.h"
 
-#include "browser/ui/history.h"
+#include "browser/history/history.h"
+#include "browser/ui/history_box.h"
 #include "browser/ui/small_dialog_ids.h"
 #include "engine/prompts/line_text_check.h"
 #include "platform/module/module_table.h"
-#include "platform/ui/data_exchange.h"
-#include "platform/ui/static_text.h"
+#include "platform/ui/controls/static_text.h"
+#include "platform/ui/dialogs/data_exchange.h"
 
 namespace zl::browser {
 

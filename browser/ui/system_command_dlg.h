@@ -2,7 +2,7 @@
 
 // The System Command dialog: a raw SITE command for the host, with the last five sent.
 
-#include "platform/ui/dialog.h"
+#include "platform/ui/dialogs/dialog.h"
 
 #include <string>
 

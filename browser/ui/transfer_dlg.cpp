@@ -4,10 +4,10 @@
 #include "browser/ui/transfer_dlg_template.h"
 #include "framework/resource/res_string.h"
 #include "platform/module/module_table.h"
-#include "platform/ui/animation.h"
-#include "platform/ui/progress_bar.h"
-#include "platform/ui/qt_text.h"
-#include "platform/ui/static_text.h"
+#include "platform/ui/controls/animation.h"
+#include "platform/ui/controls/progress_bar.h"
+#include "platform/ui/controls/qt_text.h"
+#include "platform/ui/controls/static_text.h"
 
 #include <QFontMetrics>
 
@@ -74,11 +74,11 @@ int TransferDlg::ScalePos(std::int64_t done) const
 {
     if (m_nTotal <= 0)
         return 0;
-    const std::int64_t position =
-        m_nTotal == m_nRange
-            ? done
-            : static_cast<std::int64_t>(static_cast<double>(m_nRange) * static_cast<double>(done) /
-                                        static_cast<double>(m_nTotal));
+    const std::int64_t position = m_nTotal == m_nRange
+                                      ? done
+                                      : static_cast<std::int64_t>(static_cast<double>(m_nRange) *
+                                                                  static_cast<double>(done) /
+                                                                  static_cast<double>(m_nTotal));
     return static_cast<int>(std::clamp<std::int64_t>(position, 0, m_nRange));
 }
 

@@ -7,7 +7,7 @@
 // Totals and counts are 64-bit; a total of 0 or less is unknown until a later report gives
 // one. The bar's range stays within 16 bits, so larger totals are scaled.
 
-#include "platform/ui/dialog.h"
+#include "platform/ui/dialogs/dialog.h"
 
 #include <cstdint>
 #include <string>

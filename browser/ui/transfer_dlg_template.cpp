@@ -1,7 +1,7 @@
 #include "browser/ui/transfer_dlg_template.h"
 
-#include "platform/ui/dialog_builder.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/win_codes.h"
+#include "platform/ui/dialogs/dialog_builder.h"
 
 namespace zl::browser {
 

@@ -132,13 +132,13 @@ FtpUrl ParseFtpUrl(std::string_view url)
         lastSegment = lastSegment.substr(0, sizeAt);
         path = path->substr(0, segmentBegin + sizeAt);
     }
-    const bool isFile =
-        (!typeLetter && lastSegment.find('.') != std::string_view::npos) ||
-        ((typeLetter == 'a' || typeLetter == 'i') && !lastSegment.empty());
+    const bool isFile = (!typeLetter && lastSegment.find('.') != std::string_view::npos) ||
+                        ((typeLetter == 'a' || typeLetter == 'i') && !lastSegment.empty());
 
-    const std::optional<std::string> folder = DecodedName(
-        !isFile ? *path
-                : lastSlash == std::string_view::npos ? std::string_view() : path->substr(0, lastSlash));
+    const std::optional<std::string> folder = DecodedName(!isFile ? *path
+                                                          : lastSlash == std::string_view::npos
+                                                              ? std::string_view()
+                                                              : path->substr(0, lastSlash));
     const std::optional<std::string> file = DecodedName(isFile ? lastSegment : std::string_view());
     if (!folder || !file)
         return result;

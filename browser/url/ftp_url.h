@@ -18,8 +18,7 @@ enum class FtpUrlKind {
 };
 
 // The parts the URL holds; a part it does not hold stays empty, so the caller's default holds.
-struct FtpUrl
-{
+struct FtpUrl {
     FtpUrlKind kind = FtpUrlKind::NotFtp;
     std::optional<std::string> host;
     std::optional<std::string> user;

@@ -18,9 +18,9 @@
 #include "dialing/pp_modset.h"
 #include "dialing/setup.h"
 #include "dialing/store/dial_functions.h"
-#include "platform/ui/dialog_builder.h"
-#include "platform/ui/vrel_property_page.h"
-#include "platform/ui/vrel_property_sheet.h"
+#include "platform/ui/dialogs/dialog_builder.h"
+#include "platform/ui/dialogs/vrel_property_page.h"
+#include "platform/ui/dialogs/vrel_property_sheet.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -69,11 +69,12 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const QStringList args = QApplication::arguments().mid(1);
-    const std::uint16_t type =
-        args.contains(QStringLiteral("--data")) ? zl::dialing::kDataApplication
-                                                : zl::dialing::kFaxApplication;
-    const std::uint32_t flags =
-        args.contains(QStringLiteral("--active")) ? zl::dialing::kUseTelephonyDialing : 0;
+    const std::uint16_t type = args.contains(QStringLiteral("--data"))
+                                   ? zl::dialing::kDataApplication
+                                   : zl::dialing::kFaxApplication;
+    const std::uint32_t flags = args.contains(QStringLiteral("--active"))
+                                    ? zl::dialing::kUseTelephonyDialing
+                                    : 0;
     if (args.contains(QStringLiteral("--insert")))
         ShowInHostSheet(type);
     else if (args.contains(QStringLiteral("--all")))

@@ -3,8 +3,8 @@
 #include <dlfcn.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cctype>
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -122,8 +122,14 @@ struct CModemDatabase::Contents {
             const auto vendor = ToNumber<std::uint16_t>(f[2]);
             if (!id || !vendor || *id == 0)
                 return;
-            Model model{*id, *vendor, f[3], f[4], {}, ToNumber<std::uint16_t>(f[6]),
-                        ToNumber<std::uint16_t>(f[7]), f[8] == "1"};
+            Model model{*id,
+                        *vendor,
+                        f[3],
+                        f[4],
+                        {},
+                        ToNumber<std::uint16_t>(f[6]),
+                        ToNumber<std::uint16_t>(f[7]),
+                        f[8] == "1"};
             if (!f[5].empty())
                 model.hardwareIds = Split(f[5], ';');
             models.push_back(std::move(model));

@@ -16,20 +16,20 @@ namespace zl::dialing {
 class CModemDatabase {
 public:
     // Modem properties.
-    static constexpr int kName = 0;          // string
-    static constexpr int kModelName = 4;     // string
-    static constexpr int kFaxRecord = 18;    // word
-    static constexpr int kDataRecord = 22;   // word
-    static constexpr int kVoice = 30;        // word
+    static constexpr int kName = 0;         // string
+    static constexpr int kModelName = 4;    // string
+    static constexpr int kFaxRecord = 18;   // word
+    static constexpr int kDataRecord = 22;  // word
+    static constexpr int kVoice = 30;       // word
     // Fax properties.
-    static constexpr int kFaxInit = 2;       // string
-    static constexpr int kFaxReset = 4;      // string
-    static constexpr int kFaxSpeedCount = 1; // byte
-    static constexpr int kFaxOptions = 3;    // byte
-    static constexpr int kFaxClass = 5;      // byte
+    static constexpr int kFaxInit = 2;        // string
+    static constexpr int kFaxReset = 4;       // string
+    static constexpr int kFaxSpeedCount = 1;  // byte
+    static constexpr int kFaxOptions = 3;     // byte
+    static constexpr int kFaxClass = 5;       // byte
     // Data properties: strings 2 to 5 are the initialization strings.
     static constexpr int kDataInitFirst = 2;
-    static constexpr int kDataOptions = 6;   // byte
+    static constexpr int kDataOptions = 6;  // byte
 
     // False when the file cannot be read.
     bool Open();

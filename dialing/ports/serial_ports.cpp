@@ -78,7 +78,8 @@ std::map<dev_t, std::string> StableNames(const std::string& devFolder)
 {
     std::error_code error;
     std::vector<std::string> links;
-    for (const auto& entry : std::filesystem::directory_iterator(devFolder + "/serial/by-id", error))
+    for (const auto& entry :
+         std::filesystem::directory_iterator(devFolder + "/serial/by-id", error))
         links.push_back(entry.path().string());
     std::sort(links.begin(), links.end());
     std::map<dev_t, std::string> names;
@@ -101,7 +102,8 @@ private:
         const std::vector<std::string> devices = SerialDevices();
         for (std::size_t i = 0; i < devices.size() && i < kMaxComPorts; ++i) {
             const PortState state = ProbeDevice(devices[i]);
-            if (needingPermission ? state == PortState::needsPermission : state != PortState::absent)
+            if (needingPermission ? state == PortState::needsPermission
+                                  : state != PortState::absent)
                 ports.push_back("COM" + std::to_string(i + 1));
         }
         return ports;
@@ -178,13 +180,10 @@ PortState PortStateOfError(int error)
     switch (error) {
     case EACCES:
     case EPERM:
-    case EROFS:
-        return PortState::needsPermission;
+    case EROFS: return PortState::needsPermission;
     case EBUSY:
-    case ETXTBSY:
-        return PortState::inUse;
-    default:
-        return PortState::absent;
+    case ETXTBSY: return PortState::inUse;
+    default: return PortState::absent;
     }
 }
 

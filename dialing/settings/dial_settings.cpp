@@ -1,6 +1,6 @@
 #include "dialing/settings/dial_settings.h"
 
-#include "platform/registry/registry.h"
+#include "platform/registry/scoped_key.h"
 
 #include <vector>
 
@@ -13,17 +13,17 @@ constexpr const char* kSettingsKey = "Software\\Quillon\\VRELDIALC";
 // The value's type and bytes; false when it cannot be read.
 bool ReadValue(std::string_view name, std::uint32_t* type, std::vector<std::uint8_t>* bytes)
 {
-    reg::HKEY key = nullptr;
-    if (reg::RegOpenKeyEx(reg::HKEY_CURRENT_USER, kSettingsKey, &key) != reg::ERROR_SUCCESS)
+    const reg::ScopedKey key = reg::ScopedKey::Open(reg::HKEY_CURRENT_USER, kSettingsKey);
+    if (!key)
         return false;
     std::uint32_t size = 0;
-    bool read = reg::RegQueryValueEx(key, name, type, nullptr, &size) == reg::ERROR_SUCCESS;
+    bool read = reg::RegQueryValueEx(key.Get(), name, type, nullptr, &size) == reg::ERROR_SUCCESS;
     if (read) {
         bytes->resize(size);
-        read = reg::RegQueryValueEx(key, name, type, bytes->data(), &size) == reg::ERROR_SUCCESS;
+        read = reg::RegQueryValueEx(key.Get(), name, type, bytes->data(), &size) ==
+               reg::ERROR_SUCCESS;
         bytes->resize(size);
     }
-    static_cast<void>(reg::RegCloseKey(key));
     return read;
 }
 
@@ -36,21 +36,20 @@ bool ReadDwordSetting(std::string_view name, std::uint32_t* value)
     if (!ReadValue(name, &type, &bytes) || type != reg::REG_DWORD || bytes.size() != 4)
         return false;
     *value = static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
-             static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
+             static_cast<std::uint32_t>(bytes[2]) << 16 |
+             static_cast<std::uint32_t>(bytes[3]) << 24;
     return true;
 }
 
 void WriteDwordSetting(std::string_view name, std::uint32_t value)
 {
-    reg::HKEY key = nullptr;
-    if (reg::RegCreateKeyEx(reg::HKEY_CURRENT_USER, kSettingsKey, &key) != reg::ERROR_SUCCESS)
+    const reg::ScopedKey key = reg::ScopedKey::Create(reg::HKEY_CURRENT_USER, kSettingsKey);
+    if (!key)
         return;
-    const std::uint8_t bytes[4] = {static_cast<std::uint8_t>(value),
-                                   static_cast<std::uint8_t>(value >> 8),
-                                   static_cast<std::uint8_t>(value >> 16),
-                                   static_cast<std::uint8_t>(value >> 24)};
-    static_cast<void>(reg::RegSetValueEx(key, name, reg::REG_DWORD, bytes, sizeof bytes));
-    static_cast<void>(reg::RegCloseKey(key));
+    const std::uint8_t bytes[4] = {
+        static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
+        static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)};
+    static_cast<void>(reg::RegSetValueEx(key.Get(), name, reg::REG_DWORD, bytes, sizeof bytes));
 }
 
 std::string ReadStringSetting(std::string_view name)
@@ -67,13 +66,12 @@ std::string ReadStringSetting(std::string_view name)
 
 void WriteStringSetting(std::string_view name, const std::string& value)
 {
-    reg::HKEY key = nullptr;
-    if (reg::RegCreateKeyEx(reg::HKEY_CURRENT_USER, kSettingsKey, &key) != reg::ERROR_SUCCESS)
+    const reg::ScopedKey key = reg::ScopedKey::Create(reg::HKEY_CURRENT_USER, kSettingsKey);
+    if (!key)
         return;
-    static_cast<void>(reg::RegSetValueEx(key, name, reg::REG_SZ,
+    static_cast<void>(reg::RegSetValueEx(key.Get(), name, reg::REG_SZ,
                                          reinterpret_cast<const std::uint8_t*>(value.c_str()),
                                          static_cast<std::uint32_t>(value.size() + 1)));
-    static_cast<void>(reg::RegCloseKey(key));
 }
 
 }  // namespace zl::dialing

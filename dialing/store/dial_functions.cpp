@@ -66,12 +66,30 @@ int TakeId(int& next)
     return id;
 }
 
-int GetLocationCount() { return Count(DialNumber::locationCount, DialList::locations); }
-void SetLocationCount(int count) { Set(DialNumber::locationCount, count); }
-int GetCurrentLocationId() { return Get(DialNumber::currentLocationId); }
-void SetCurrentLocationId(int id) { Set(DialNumber::currentLocationId, id); }
-int GetNextLocationId() { return Get(DialNumber::nextLocationId, kFirstId); }
-void SetNextLocationId(int id) { Set(DialNumber::nextLocationId, id); }
+int GetLocationCount()
+{
+    return Count(DialNumber::locationCount, DialList::locations);
+}
+void SetLocationCount(int count)
+{
+    Set(DialNumber::locationCount, count);
+}
+int GetCurrentLocationId()
+{
+    return Get(DialNumber::currentLocationId);
+}
+void SetCurrentLocationId(int id)
+{
+    Set(DialNumber::currentLocationId, id);
+}
+int GetNextLocationId()
+{
+    return Get(DialNumber::nextLocationId, kFirstId);
+}
+void SetNextLocationId(int id)
+{
+    Set(DialNumber::nextLocationId, id);
+}
 
 bool GetLocation(int index, CLocationData* record)
 {
@@ -104,21 +122,63 @@ bool DeleteLocation(int index)
     return CurrentDialStore().Erase(DialList::locations, index);
 }
 
-int GetCardCount() { return Count(DialNumber::cardCount, DialList::cards); }
-void SetCardCount(int count) { Set(DialNumber::cardCount, count); }
-int GetNextCardId() { return Get(DialNumber::nextCardId, kFirstId); }
-void SetNextCardId(int id) { Set(DialNumber::nextCardId, id); }
-bool GetCard(int index, CCardData* record) { return Read(DialList::cards, index, record); }
-void StoreCard(int index, const CCardData* record) { Write(DialList::cards, index, record); }
-bool DeleteCard(int index) { return CurrentDialStore().Erase(DialList::cards, index); }
+int GetCardCount()
+{
+    return Count(DialNumber::cardCount, DialList::cards);
+}
+void SetCardCount(int count)
+{
+    Set(DialNumber::cardCount, count);
+}
+int GetNextCardId()
+{
+    return Get(DialNumber::nextCardId, kFirstId);
+}
+void SetNextCardId(int id)
+{
+    Set(DialNumber::nextCardId, id);
+}
+bool GetCard(int index, CCardData* record)
+{
+    return Read(DialList::cards, index, record);
+}
+void StoreCard(int index, const CCardData* record)
+{
+    Write(DialList::cards, index, record);
+}
+bool DeleteCard(int index)
+{
+    return CurrentDialStore().Erase(DialList::cards, index);
+}
 
-int GetModemCount() { return Count(DialNumber::modemCount, DialList::modems); }
-void SetModemCount(int count) { Set(DialNumber::modemCount, count); }
-int GetNextModemId() { return Get(DialNumber::nextModemId, kFirstId); }
-void SetNextModemId(int id) { Set(DialNumber::nextModemId, id); }
-bool GetModem(int index, CModemData* record) { return Read(DialList::modems, index, record); }
-void StoreModem(int index, const CModemData* record) { Write(DialList::modems, index, record); }
-bool DeleteModem(int index) { return CurrentDialStore().Erase(DialList::modems, index); }
+int GetModemCount()
+{
+    return Count(DialNumber::modemCount, DialList::modems);
+}
+void SetModemCount(int count)
+{
+    Set(DialNumber::modemCount, count);
+}
+int GetNextModemId()
+{
+    return Get(DialNumber::nextModemId, kFirstId);
+}
+void SetNextModemId(int id)
+{
+    Set(DialNumber::nextModemId, id);
+}
+bool GetModem(int index, CModemData* record)
+{
+    return Read(DialList::modems, index, record);
+}
+void StoreModem(int index, const CModemData* record)
+{
+    Write(DialList::modems, index, record);
+}
+bool DeleteModem(int index)
+{
+    return CurrentDialStore().Erase(DialList::modems, index);
+}
 
 void PrepareDialStore()
 {

@@ -123,9 +123,18 @@ bool Unpack(const std::vector<std::uint8_t>& bytes, Record* record)
 
 }  // namespace
 
-std::vector<std::uint8_t> PackRecord(const CLocationData& record) { return Pack(record); }
-std::vector<std::uint8_t> PackRecord(const CCardData& record) { return Pack(record); }
-std::vector<std::uint8_t> PackRecord(const CModemData& record) { return Pack(record); }
+std::vector<std::uint8_t> PackRecord(const CLocationData& record)
+{
+    return Pack(record);
+}
+std::vector<std::uint8_t> PackRecord(const CCardData& record)
+{
+    return Pack(record);
+}
+std::vector<std::uint8_t> PackRecord(const CModemData& record)
+{
+    return Pack(record);
+}
 
 bool UnpackRecord(const std::vector<std::uint8_t>& bytes, CLocationData* record)
 {

@@ -12,8 +12,8 @@ DialStore* g_store = nullptr;
 
 DialStore& UserStore()
 {
-    static const std::unique_ptr<SqliteDialStore> store =
-        std::make_unique<SqliteDialStore>(DefaultDialStorePath());
+    static const std::unique_ptr<SqliteDialStore> store = std::make_unique<SqliteDialStore>(
+        DefaultDialStorePath());
     return *store;
 }
 

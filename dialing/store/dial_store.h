@@ -91,5 +91,4 @@ private:
     bool m_ended = false;
 };
 
-
 }  // namespace zl::dialing

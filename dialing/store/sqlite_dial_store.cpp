@@ -54,8 +54,8 @@ public:
     Statement& Bind(int index, const std::vector<std::uint8_t>& bytes)
     {
         static const std::uint8_t empty = 0;
-        sqlite3_bind_blob64(m_statement, index, bytes.empty() ? &empty : bytes.data(),
-                            bytes.size(), SQLITE_TRANSIENT);
+        sqlite3_bind_blob64(m_statement, index, bytes.empty() ? &empty : bytes.data(), bytes.size(),
+                            SQLITE_TRANSIENT);
         return *this;
     }
     // SQLITE_ROW, SQLITE_DONE or an error.
@@ -72,10 +72,11 @@ public:
     }
     std::vector<std::uint8_t> Blob(int column)
     {
-        const auto* bytes = static_cast<const std::uint8_t*>(sqlite3_column_blob(m_statement, column));
-        return bytes != nullptr
-            ? std::vector<std::uint8_t>(bytes, bytes + sqlite3_column_bytes(m_statement, column))
-            : std::vector<std::uint8_t>();
+        const auto* bytes = static_cast<const std::uint8_t*>(
+            sqlite3_column_blob(m_statement, column));
+        return bytes != nullptr ? std::vector<std::uint8_t>(
+                                      bytes, bytes + sqlite3_column_bytes(m_statement, column))
+                                : std::vector<std::uint8_t>();
     }
     [[nodiscard]] int Changes() const { return sqlite3_changes(m_db); }
 

@@ -1,8 +1,5 @@
 #include "dialing/tapi/modem_manager_telephony.h"
 
-#include "platform/ui/message_box.h"
-#include "platform/ui/win_codes.h"
-
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -56,10 +53,9 @@ ModemManagerTelephony::ModemManagerTelephony(const QDBusConnection& bus) : m_bus
 
 void ModemManagerTelephony::Refresh()
 {
-    const QDBusMessage call =
-        QDBusMessage::createMethodCall(kService, kPath, kObjectManager, "GetManagedObjects");
-    auto* watcher =
-        new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
+    const QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kObjectManager,
+                                                             "GetManagedObjects");
+    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this](QDBusPendingCallWatcher* finished) { OnObjects(finished); });
 }
@@ -91,10 +87,11 @@ void ModemManagerTelephony::OnObjects(QDBusPendingCallWatcher* watcher)
         Known known;
         const QString manufacturer = p.value("Manufacturer").toString();
         const QString model = p.value("Model").toString();
-        known.modem.name = (manufacturer.isEmpty() ? model : manufacturer + ' ' + model)
-                               .trimmed().toStdString();
+        known.modem.name =
+            (manufacturer.isEmpty() ? model : manufacturer + ' ' + model).trimmed().toStdString();
         known.modem.hardwareId = HardwareIdOf(p.value("Device").toString().toStdString());
-        known.modem.permanentLineId = LineIdOf(p.value("DeviceIdentifier").toString().toStdString());
+        known.modem.permanentLineId = LineIdOf(
+            p.value("DeviceIdentifier").toString().toStdString());
         known.port = p.value("PrimaryPort").toString().toStdString();
         m_modems[it.key().path().toStdString()] = std::move(known);
     }
@@ -161,15 +158,13 @@ long ModemManagerTelephony::DeviceOf(std::uint32_t permanentLineId)
     return -1;
 }
 
-void ModemManagerTelephony::ConfigDialog(long device, QWidget* owner)
+std::optional<std::string> ModemManagerTelephony::PropertiesText(long device) const
 {
     if (device < 0 || device >= static_cast<long>(m_modems.size()))
-        return;
+        return std::nullopt;
     const Known& known = std::next(m_modems.begin(), device)->second;
-    const std::string text = known.modem.name + "\n\nPort: " + known.port +
-                             "\nHardware id: " + known.modem.hardwareId +
-                             "\n\nThis modem is set up by ModemManager.";
-    ui::MessageBox(owner, text, "Modem Properties", ui::MB_OK | ui::MB_ICONINFORMATION);
+    return known.modem.name + "\n\nPort: " + known.port +
+           "\nHardware id: " + known.modem.hardwareId + "\n\nThis modem is set up by ModemManager.";
 }
 
 }  // namespace zl::dialing

@@ -11,6 +11,7 @@
 #include <QObject>
 
 #include <map>
+#include <optional>
 #include <string>
 
 class QDBusMessage;
@@ -29,7 +30,10 @@ public:
     bool ModemsEnabled() override;
     bool Modems(std::vector<TelephonyModem>* modems) override;
     long DeviceOf(std::uint32_t permanentLineId) override;
+    // Shows PropertiesText in a message box (modem_manager_config_dialog.cpp, with the windows).
     void ConfigDialog(long device, QWidget* owner) override;
+    // What the configuration dialog tells of the modem; nothing when there is no such device.
+    [[nodiscard]] std::optional<std::string> PropertiesText(long device) const;
 
     // A stable, non-zero line id for ModemManager's device identifier.
     [[nodiscard]] static std::uint32_t LineIdOf(const std::string& deviceIdentifier);

@@ -3,7 +3,7 @@
 #include "engine/prompts/login_dlg.h"
 #include "engine/prompts/password_dlg.h"
 
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/win_codes.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -28,7 +28,8 @@ bool DialogLoginPrompt::AskLogin(SiteSettings& settings, const std::string& prom
     return dialog.DoModal() == zl::ui::IDOK;
 }
 
-bool DialogLoginPrompt::AskPassword(SiteSettings& settings, bool firewall, const std::string& prompt)
+bool DialogLoginPrompt::AskPassword(SiteSettings& settings, bool firewall,
+                                    const std::string& prompt)
 {
     PasswordDlg dialog(focusWindow(), &settings, firewall);
     dialog.m_prompt = prompt;

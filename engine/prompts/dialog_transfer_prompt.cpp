@@ -1,8 +1,8 @@
 #include "engine/prompts/dialog_transfer_prompt.h"
 
-#include "framework/olebase/download_file_name.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/win_codes.h"
+#include "framework/filedialogs/download_file_name.h"
+#include "platform/ui/controls/win_codes.h"
+#include "platform/ui/services/message_box.h"
 
 namespace zl::engine {
 

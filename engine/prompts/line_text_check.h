@@ -2,7 +2,7 @@
 
 // Data-exchange checks for texts that go onto the control connection.
 
-#include "platform/ui/data_exchange.h"
+#include "platform/ui/dialogs/data_exchange.h"
 
 #include <string>
 

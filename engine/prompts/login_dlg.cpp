@@ -5,9 +5,9 @@
 #include "engine/site_settings.h"
 
 #include "platform/module/module_table.h"
-#include "platform/ui/buttons.h"
-#include "platform/ui/edit.h"
-#include "platform/ui/static_text.h"
+#include "platform/ui/controls/buttons.h"
+#include "platform/ui/controls/edit.h"
+#include "platform/ui/controls/static_text.h"
 
 namespace zl::engine {
 
@@ -28,13 +28,13 @@ void LoginDlg::DoDataExchange(zl::ui::DataExchange* dx)
     if (m_firewallMode) {
         zl::ui::DDX_Text(dx, kUserName, s.firewallUser);
         DDV_LineText(dx, s.firewallUser);
-        zl::ui::DDX_Text(dx, kPassword, s.firewallPassword);
-        DDV_LineText(dx, s.firewallPassword);
+        zl::ui::DDX_Text(dx, kPassword, s.firewallPassword.text);
+        DDV_LineText(dx, s.firewallPassword.text);
         zl::ui::DDX_Check(dx, kRemember, s.firewallRememberPassword);
     } else {
         zl::ui::DDX_Check(dx, kAnonymous, s.anonymous);
         std::string& user = s.anonymous ? s.anonymousUser : s.userName;
-        std::string& password = s.anonymous ? s.anonymousPassword : s.password;
+        std::string& password = s.anonymous ? s.anonymousPassword : s.password.text;
         zl::ui::DDX_Text(dx, kUserName, user);
         DDV_LineText(dx, user);
         zl::ui::DDX_Text(dx, kPassword, password);
@@ -77,9 +77,9 @@ void LoginDlg::OnAnonymous()
     const bool anonymous = check->GetCheck() != 0;
     // What was typed belongs to the mode being left.
     (anonymous ? s.userName : s.anonymousUser) = user->GetWindowText();
-    (anonymous ? s.password : s.anonymousPassword) = password->GetWindowText();
+    (anonymous ? s.password.text : s.anonymousPassword) = password->GetWindowText();
     user->SetWindowText(anonymous ? s.anonymousUser : s.userName);
-    password->SetWindowText(anonymous ? s.anonymousPassword : s.password);
+    password->SetWindowText(anonymous ? s.anonymousPassword : s.password.text);
     ShowMode(anonymous);
 }
 

@@ -4,7 +4,7 @@
 // the log-on's copy of the settings. Switching "Anonymous FTP" keeps what was typed in each
 // mode.
 
-#include "platform/ui/dialog.h"
+#include "platform/ui/dialogs/dialog.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 #include "engine/site_settings.h"
 
 #include "platform/module/module_table.h"
-#include "platform/ui/static_text.h"
+#include "platform/ui/controls/static_text.h"
 
 namespace zl::engine {
 
@@ -22,7 +22,7 @@ PasswordDlg::PasswordDlg(QWidget* parent, SiteSettings* settings, bool firewallM
 void PasswordDlg::DoDataExchange(zl::ui::DataExchange* dx)
 {
     SiteSettings& s = *m_settings;
-    std::string& password = m_firewallMode ? s.firewallPassword : s.password;
+    std::string& password = (m_firewallMode ? s.firewallPassword : s.password).text;
     bool& remember = m_firewallMode ? s.firewallRememberPassword : s.rememberPassword;
     zl::ui::DDX_Text(dx, kPassword, password);
     DDV_LineText(dx, password);

@@ -3,7 +3,7 @@
 // PasswordDlg (template 159): asks for the site's password, or in firewall mode for the
 // firewall's, with its "Remember Password" choice, on the log-on's copy of the settings.
 
-#include "platform/ui/dialog.h"
+#include "platform/ui/dialogs/dialog.h"
 
 #include <string>
 

@@ -3,9 +3,9 @@
 #include "framework/locale/locale_info.h"
 #include "framework/resource/resource_ids.h"
 #include "framework/resource/resource_library.h"
-#include "platform/ui/animation.h"
-#include "platform/ui/data_exchange.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/animation.h"
+#include "platform/ui/controls/win_codes.h"
+#include "platform/ui/dialogs/data_exchange.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -116,8 +116,8 @@ MemoryFigures ReadMemoryFigures()
 bool IsModifierState(bool shift, bool ctrl, bool alt)
 {
     const Qt::KeyboardModifiers held = QGuiApplication::queryKeyboardModifiers();
-    return held.testFlag(Qt::ShiftModifier) == shift && held.testFlag(Qt::ControlModifier) == ctrl &&
-           held.testFlag(Qt::AltModifier) == alt;
+    return held.testFlag(Qt::ShiftModifier) == shift &&
+           held.testFlag(Qt::ControlModifier) == ctrl && held.testFlag(Qt::AltModifier) == alt;
 }
 
 class CAboutDlg::DoubleClickFilter : public QObject {
@@ -134,12 +134,13 @@ private:
     CAboutDlg& m_dialog;
 };
 
-CAboutDlg::CAboutDlg(QIcon icon, unsigned animationId, const char* buildTime,
-                     const char* buildDate, std::string title)
+CAboutDlg::CAboutDlg(QIcon icon, unsigned animationId, const char* buildTime, const char* buildDate,
+                     std::string title)
     : Dialog(IDD_RES_ABOUT, nullptr, g_hResources),
       m_strTitle(std::move(title)),
-      m_strNotice("Copyright Quillon. All rights reserved. This program is protected by copyright "
-                  "law; copying or distributing it without permission is not allowed."),
+      m_strNotice(
+          "Copyright Quillon. All rights reserved. This program is protected by copyright "
+          "law; copying or distributing it without permission is not allowed."),
       m_strVersion("Version 1.0  (Beta-1 Release)"),
       m_hIcon(std::move(icon)),
       m_nAnimationId(animationId)

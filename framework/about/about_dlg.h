@@ -3,7 +3,7 @@
 // The About box: the program's icon, title, version, build number and notice, and the machine's
 // physical memory. Shift, Ctrl and Alt held during a double click play a hidden animation.
 
-#include "platform/ui/dialog.h"
+#include "platform/ui/dialogs/dialog.h"
 
 #include <QIcon>
 

@@ -3,7 +3,7 @@
 // CAccelTable: one accelerator-table handle. It does not own the table: Destroy frees it,
 // Detach hands it on, and the destructor leaves it alone.
 
-#include "platform/ui/accel_table.h"
+#include "platform/ui/docview/accel_table.h"
 
 namespace zl::fw {
 

@@ -4,8 +4,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -81,8 +81,9 @@ std::string EntryText(const DesktopRegistration& desktop)
 
 std::string MimePackageText(const DesktopRegistration& desktop)
 {
-    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                       "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n";
+    std::string text =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n";
     text += "  <mime-type type=\"" + XmlEscaped(DocumentMimeType(desktop.typeId)) + "\">\n";
     text += "    <comment>" + XmlEscaped(desktop.typeName) + "</comment>\n";
     if (!desktop.extension.empty())

@@ -1,26 +1,26 @@
 #include "framework/app/ole_base_app.h"
 
-#include "framework/app/startup_services.h"
-#include "framework/notify/sound_events.h"
-#include "framework/olebase/base_frame.h"
-#include "framework/olebase/ole_base_frame.h"
+#include "framework/frames/base_frame.h"
 #include "framework/notify/transfer_notify.h"
+#include "framework/olebase/ole_base_frame.h"
 #include "framework/registry/registry_key.h"
 #include "framework/registry/registry_names.h"
 #include "framework/resource/res_string.h"
 #include "framework/resource/resource_library.h"
+#include "framework/sound/sound_events.h"
+#include "framework/startup/startup_services.h"
 #include "platform/app/app_context.h"
-#include "platform/ui/command.h"
-#include "platform/ui/command_ids.h"
-#include "platform/ui/help_service.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/modal_run.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/win_codes.h"
+#include "platform/ui/dialogs/modal_run.h"
+#include "platform/ui/docview/command.h"
+#include "platform/ui/docview/command_ids.h"
+#include "platform/ui/services/help_service.h"
+#include "platform/ui/services/message_box.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QPageSetupDialog>
 #include <QPrinter>
-#include <QCursor>
 
 #include <array>
 #include <cctype>
@@ -133,9 +133,8 @@ void COleBaseApp::ParseCommandLine(std::string_view line)
         }
         if (first == '"' || first == '\'') {
             const std::size_t close = line.find(first, at + 1);
-            m_strArgument = std::string(line.substr(at + 1, close == std::string_view::npos
-                                                                ? std::string_view::npos
-                                                                : close - at - 1));
+            m_strArgument = std::string(line.substr(
+                at + 1, close == std::string_view::npos ? std::string_view::npos : close - at - 1));
         } else {
             m_strArgument = std::string(line.substr(at));
         }
@@ -145,7 +144,9 @@ void COleBaseApp::ParseCommandLine(std::string_view line)
     }
 }
 
-void COleBaseApp::OnUnknownSwitch(const std::string&) {}
+void COleBaseApp::OnUnknownSwitch(const std::string&)
+{
+}
 
 int COleBaseApp::Run()
 {
@@ -218,13 +219,15 @@ void COleBaseApp::SetFrameInfo(QWidget* frame, QWidget* containerFrame, CToolBar
     m_pStatusBar = statusBar;
 }
 
-int COleBaseApp::AddToolBar(const unsigned* ids, unsigned count, const char* name, unsigned dockBarId)
+int COleBaseApp::AddToolBar(const unsigned* ids, unsigned count, const char* name,
+                            unsigned dockBarId)
 {
     if (m_pContainerFrame) {
         auto* inPlace = dynamic_cast<COleBaseFrame*>(m_pFrame.data());
-        return inPlace != nullptr ? inPlace->AddToolBar(qobject_cast<QMainWindow*>(m_pContainerFrame.data()),
-                                                        ids, count, name, dockBarId)
-                                  : -1;
+        return inPlace != nullptr
+                   ? inPlace->AddToolBar(qobject_cast<QMainWindow*>(m_pContainerFrame.data()), ids,
+                                         count, name, dockBarId)
+                   : -1;
     }
     auto* frame = dynamic_cast<CBaseFrame*>(m_pFrame.data());
     return frame != nullptr ? frame->AddToolBar(ids, count, name, dockBarId) : -1;

@@ -19,8 +19,8 @@
 
 #include "framework/url/url_pattern_table.h"
 #include "platform/storage/clsid.h"
-#include "platform/ui/single_doc_template.h"
-#include "platform/ui/win_app.h"
+#include "platform/ui/docview/single_doc_template.h"
+#include "platform/ui/docview/win_app.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -81,12 +81,16 @@ public:
     [[nodiscard]] CComboBar* GetComboBar() const;
 
     // The URL table's description, as the program's constructor gives it.
-    void AddWildcard(char c, int minimum, int maximum, std::initializer_list<std::string_view> classes)
+    void AddWildcard(char c, int minimum, int maximum,
+                     std::initializer_list<std::string_view> classes)
     {
         m_urlPatterns.AddWildcard(c, minimum, maximum, classes);
     }
     void AddCommand(std::string_view caption) { m_urlPatterns.AddCommand(caption); }
-    void AddFilter(int priority, std::string_view pattern) { m_urlPatterns.AddFilter(priority, pattern); }
+    void AddFilter(int priority, std::string_view pattern)
+    {
+        m_urlPatterns.AddFilter(priority, pattern);
+    }
     void AddUrlType(std::string_view type) { m_urlPatterns.AddUrlType(type); }
 
     // Takes the program's document template: registers the program with the shell, the
@@ -125,15 +129,15 @@ public:
     QPointer<QWidget> m_pContainerFrame;
     CToolBarArray* m_pToolBars = nullptr;
     CWSStatusBar* m_pStatusBar = nullptr;
-    bool m_bOpenFile = false;       // the argument names a site file
-    bool m_bSwitch4 = false;        // switch word 4 was given; nothing reads it
-    bool m_bRegister = false;       // register and quit
-    bool m_bUnregister = false;     // unregister and quit
-    std::string m_strArgument;      // the first argument that is not a switch
+    bool m_bOpenFile = false;    // the argument names a site file
+    bool m_bSwitch4 = false;     // switch word 4 was given; nothing reads it
+    bool m_bRegister = false;    // register and quit
+    bool m_bUnregister = false;  // unregister and quit
+    std::string m_strArgument;   // the first argument that is not a switch
     bool m_bInsertable = true;
-    int m_nFirstTipId = -1;         // help context id of the first tip; -1: no tips
+    int m_nFirstTipId = -1;  // help context id of the first tip; -1: no tips
     int m_nTipCount = 0;
-    bool m_bNoUI = false;           // this run registers and ends, or has no window of its own
+    bool m_bNoUI = false;  // this run registers and ends, or has no window of its own
     // The URLs the program handles; the program fills it in its constructor.
     CUrlPatternTable m_urlPatterns;
     // The class id of the program's document (the program sets its own).

@@ -11,9 +11,9 @@
 #include "framework/resource/resource_ids.h"
 #include "framework/resource/resource_library.h"
 #include "framework/url/url_handlers.h"
-#include "platform/ui/command_ids.h"
-#include "platform/ui/menu.h"
-#include "platform/ui/single_doc_template.h"
+#include "platform/ui/docview/command_ids.h"
+#include "platform/ui/docview/single_doc_template.h"
+#include "platform/ui/services/menu.h"
 
 #include <QCoreApplication>
 
@@ -28,12 +28,13 @@ namespace zl::fw {
 
 namespace {
 
-using zl::ui::CSingleDocTemplate;
 using zl::reg::HKEY_CLASSES_ROOT;
 using zl::reg::HKEY_CURRENT_USER;
 using zl::reg::HKEY_LOCAL_MACHINE;
+using zl::ui::CSingleDocTemplate;
 
-std::string DocString(const CSingleDocTemplate* docTemplate, CSingleDocTemplate::DocStringIndex index)
+std::string DocString(const CSingleDocTemplate* docTemplate,
+                      CSingleDocTemplate::DocStringIndex index)
 {
     std::string text;
     if (docTemplate != nullptr)
@@ -54,7 +55,8 @@ bool EqualNoCase(std::string_view a, std::string_view b)
     if (a.size() != b.size())
         return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
             return false;
     }
     return true;
@@ -115,7 +117,8 @@ bool COleBaseApp::RunEmbedded() const
             ++end;
         const std::string_view token = std::string_view(line).substr(at, end - at);
         if (token.size() > 1 && (token[0] == '-' || token[0] == '/') &&
-            (EqualNoCase(token.substr(1), "Embedding") || EqualNoCase(token.substr(1), "Automation")))
+            (EqualNoCase(token.substr(1), "Embedding") ||
+             EqualNoCase(token.substr(1), "Automation")))
             return true;
         at = end;
     }
@@ -154,9 +157,9 @@ void COleBaseApp::PrepareServerMenus(CSingleDocTemplate& docTemplate)
     if (!docTemplate.m_menuEmbedding.empty()) {
         std::vector<zl::MenuItem>& file = docTemplate.m_menuEmbedding.front().popup;
         zl::ui::InsertMenuItemBefore(file, zl::ui::ID_FILE_NEW, {zl::ui::ID_FILE_UPDATE, ""});
-        zl::ui::InsertMenuItemBefore(file, zl::ui::ID_FILE_SAVE_AS,
-                                     {zl::ui::ID_FILE_SAVE_COPY_AS,
-                                      LoadResString(g_hResources, IDS_RES_SAVE_COPY_AS)});
+        zl::ui::InsertMenuItemBefore(
+            file, zl::ui::ID_FILE_SAVE_AS,
+            {zl::ui::ID_FILE_SAVE_COPY_AS, LoadResString(g_hResources, IDS_RES_SAVE_COPY_AS)});
         for (unsigned id : {zl::ui::ID_FILE_NEW, zl::ui::ID_FILE_OPEN, zl::ui::ID_FILE_SAVE,
                             zl::ui::ID_FILE_SAVE_AS, zl::ui::ID_FILE_CLOSE})
             zl::ui::RemoveMenuItem(file, id);
@@ -236,7 +239,8 @@ void COleBaseApp::RegisterServer(CSingleDocTemplate* docTemplate, std::string_vi
         return out;
     };
     const std::string verbEntry = std::string(verb) + ",0,2";
-    const std::string insertable = m_bInsertable ? "CLSID\\%1\\Insertable" : "CLSID\\%1\\NotInsertable";
+    const std::string insertable = m_bInsertable ? "CLSID\\%1\\Insertable"
+                                                 : "CLSID\\%1\\NotInsertable";
     const std::array<std::pair<std::string, std::string>, 16> entries = {{
         {"CLSID\\%1\\Verb\\0", verbEntry},
         {"%2\\protocol\\StdFileEditing\\verb\\0", std::string(verb)},

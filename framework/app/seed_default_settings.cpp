@@ -1,12 +1,12 @@
-#include "framework/app/local_paths.h"
-#include "framework/olebase/local_file_name.h"
 #include "framework/app/ole_base_app.h"
-#include "framework/app/startup_services.h"
 #include "framework/asyncdns/official_name_lookup.h"
-#include "framework/notify/sound_events.h"
+#include "framework/localfiles/local_file_name.h"
+#include "framework/localfiles/local_paths.h"
 #include "framework/registry/registry_key.h"
 #include "framework/resource/res_string.h"
 #include "framework/resource/resource_library.h"
+#include "framework/sound/sound_events.h"
+#include "framework/startup/startup_services.h"
 
 #include <QDir>
 
@@ -24,10 +24,11 @@ struct DwordDefault {
 };
 
 constexpr DwordDefault kDwordDefaults[] = {
-    {"ConfirmFileOverwrite", 1},   {"ViewIncrementalImages", 1}, {"AutoLaunchDownload", 0},
-    {"DisplayTransferHistory", 1}, {"MinimizeTransferDialog", 0}, {"NotifyFlashIcon", 1},
-    {"NotifyRestoreApp", 1},       {"NotifyPlaySound", 1},        {"NotifyAfterEach", 0},
-    {"TipOfTheDay", 0},
+    {"ConfirmFileOverwrite", 1},   {"ViewIncrementalImages", 1},
+    {"AutoLaunchDownload", 0},     {"DisplayTransferHistory", 1},
+    {"MinimizeTransferDialog", 0}, {"NotifyFlashIcon", 1},
+    {"NotifyRestoreApp", 1},       {"NotifyPlaySound", 1},
+    {"NotifyAfterEach", 0},        {"TipOfTheDay", 0},
 };
 
 // The log-on name in lower case, then "@" and the host's domain: its official name after the

@@ -139,8 +139,8 @@ void CAsyncDNSSocket::PostConnectResult(int error)
     withdraw(m_resultToken);
     m_resultToken = enlist(this);
     QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [token = m_resultToken, error] { ConnectResult(token, error); },
-        Qt::QueuedConnection);
+        QCoreApplication::instance(),
+        [token = m_resultToken, error] { ConnectResult(token, error); }, Qt::QueuedConnection);
 }
 
 void CAsyncDNSSocket::ConnectResult(std::uint64_t token, int error)

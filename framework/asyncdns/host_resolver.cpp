@@ -2,10 +2,10 @@
 
 #include "platform/net/winsock_errors.h"
 
-#include <cerrno>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <cerrno>
 
 namespace zl::fw {
 

@@ -10,8 +10,8 @@
 namespace zl::fw {
 
 struct HostLookup {
-    int error = 0;               // a Windows Sockets code (11001 host not found, ...), 0 on success
-    std::uint32_t address = 0;   // IPv4 address in network byte order, when error is 0
+    int error = 0;              // a Windows Sockets code (11001 host not found, ...), 0 on success
+    std::uint32_t address = 0;  // IPv4 address in network byte order, when error is 0
 };
 
 class HostResolver {

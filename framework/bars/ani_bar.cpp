@@ -1,10 +1,11 @@
 #include "framework/bars/ani_bar.h"
 
-#include "platform/ui/animation.h"
+#include "platform/ui/controls/animation.h"
 
 namespace zl::fw {
 
-CAniBar::CAniBar(const QString& name, QWidget* parent, zl::ui::CFrameWnd* owner, const ANIRESID& clip)
+CAniBar::CAniBar(const QString& name, QWidget* parent, zl::ui::CFrameWnd* owner,
+                 const ANIRESID& clip)
     : DCToolBar(name, parent, owner), m_clip(clip), m_animation(new zl::ui::Animation(this))
 {
     m_animation->Open(clip.clipId);

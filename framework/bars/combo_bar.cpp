@@ -1,6 +1,6 @@
 #include "framework/bars/combo_bar.h"
 
-#include "platform/ui/qt_text.h"
+#include "platform/ui/controls/qt_text.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "framework/bars/dc_tool_bar.h"
 
-#include "platform/ui/command.h"
-#include "platform/ui/frame_wnd.h"
-#include "platform/ui/qt_text.h"
+#include "platform/ui/controls/qt_text.h"
+#include "platform/ui/docview/command.h"
+#include "platform/ui/docview/frame_wnd.h"
 
 #include <QAction>
 #include <QHelpEvent>

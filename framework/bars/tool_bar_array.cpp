@@ -6,9 +6,9 @@
 #include "platform/app/app_context.h"
 #include "platform/archive/archive.h"
 #include "platform/module/module.h"
-#include "platform/ui/bitmaps.h"
-#include "platform/ui/frame_wnd.h"
-#include "platform/ui/qt_text.h"
+#include "platform/ui/controls/qt_text.h"
+#include "platform/ui/docview/frame_wnd.h"
+#include "platform/ui/services/bitmaps.h"
 
 #include <QMainWindow>
 
@@ -146,7 +146,9 @@ bool CToolBarArray::Save() const
     for (const QPointer<DCToolBar>& bar : m_bars) {
         const auto* ani = qobject_cast<const CAniBar*>(bar.data());
         const auto* combo = qobject_cast<const CComboBar*>(bar.data());
-        const BarKind kind = ani != nullptr ? BarKind::animated : combo != nullptr ? BarKind::combo : BarKind::buttons;
+        const BarKind kind = ani != nullptr     ? BarKind::animated
+                             : combo != nullptr ? BarKind::combo
+                                                : BarKind::buttons;
         ar << static_cast<std::uint8_t>(kind);
         ar << (bar ? bar->windowTitle().toStdString() : std::string());
         ar << static_cast<std::uint8_t>(bar && !bar->isHidden() ? 1 : 0);
@@ -227,7 +229,8 @@ bool CToolBarArray::Load()
         } else if (bar.kind == static_cast<std::uint8_t>(BarKind::combo)) {
             index = AddComboBar(bar.name.c_str(), bar.hint.c_str());
         } else {
-            index = AddToolBar(bar.name.c_str(), bar.ids.data(), static_cast<unsigned>(bar.ids.size()));
+            index = AddToolBar(bar.name.c_str(), bar.ids.data(),
+                               static_cast<unsigned>(bar.ids.size()));
         }
         if (index >= 0)
             GetToolBar(index)->setVisible(bar.visible);

@@ -2,9 +2,9 @@
 
 #include "framework/bars/dc_tool_bar.h"
 #include "framework/bars/tool_bar_array.h"
-#include "platform/ui/control_id.h"
-#include "platform/ui/data_exchange.h"
-#include "platform/ui/dialog_builder.h"
+#include "platform/ui/controls/control_id.h"
+#include "platform/ui/dialogs/data_exchange.h"
+#include "platform/ui/dialogs/dialog_builder.h"
 
 #include <QListWidget>
 #include <QSignalBlocker>

@@ -1,7 +1,7 @@
 #include "framework/bars/ws_status_bar.h"
 
-#include "platform/ui/animation.h"
-#include "platform/ui/qt_text.h"
+#include "platform/ui/controls/animation.h"
+#include "platform/ui/controls/qt_text.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -19,7 +19,9 @@ bool IsWorking(int state)
 
 }  // namespace
 
-CWSStatusBar::CWSStatusBar(QWidget* parent) : QStatusBar(parent) {}
+CWSStatusBar::CWSStatusBar(QWidget* parent) : QStatusBar(parent)
+{
+}
 
 CWSStatusBar::~CWSStatusBar() = default;
 

@@ -1,9 +1,9 @@
 #include "framework/helpdialog/context_help.h"
 
-#include "platform/ui/help_service.h"
-#include "platform/ui/menu.h"
-#include "platform/ui/window.h"
-#include "platform/ui/window_text.h"
+#include "platform/ui/controls/window.h"
+#include "platform/ui/controls/window_text.h"
+#include "platform/ui/services/help_service.h"
+#include "platform/ui/services/menu.h"
 
 #include <QApplication>
 #include <QGroupBox>

@@ -3,7 +3,7 @@
 // A dialog whose controls have context help (F1 and "What's This?").
 
 #include "framework/helpdialog/context_help.h"
-#include "platform/ui/dialog.h"
+#include "platform/ui/dialogs/dialog.h"
 
 namespace zl::fw {
 

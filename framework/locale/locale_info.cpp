@@ -128,8 +128,8 @@ std::size_t CLocaleInfo::FormatNumber(std::int64_t value,
             groups[count++] = std::uint16_t(magnitude % 1000);
             magnitude /= 1000;
         }
-        const std::size_t leading =
-            1 + std::size_t(magnitude >= 10) + std::size_t(magnitude >= 100);
+        const std::size_t leading = 1 + std::size_t(magnitude >= 10) +
+                                    std::size_t(magnitude >= 100);
         std::memcpy(out, kThreeDigits[magnitude].data() + 3 - leading, 4);
         out += leading;
         while (count > 0) {

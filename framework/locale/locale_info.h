@@ -14,8 +14,7 @@
 
 namespace zl::fw {
 
-class CLocaleInfo
-{
+class CLocaleInfo {
 public:
     CLocaleInfo();
     explicit CLocaleInfo(const QLocale& locale);

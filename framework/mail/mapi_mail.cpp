@@ -1,7 +1,7 @@
 #include "framework/mail/mapi_mail.h"
 
-#include "platform/ui/message_box.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/win_codes.h"
+#include "platform/ui/services/message_box.h"
 
 namespace zl::fw {
 
@@ -29,9 +29,7 @@ CMapiMail::CMapiMail(QWidget* parent) : m_hwndParent(parent)
     switch (mailProvider().LogOn()) {
     case MailResult::Success:
     case MailResult::UserAbort:
-    case MailResult::LoginFailure:
-        m_bError = false;
-        break;
+    case MailResult::LoginFailure: m_bError = false; break;
     case MailResult::Failure:
         zl::ui::MessageBox(m_hwndParent, kFailedLogon, {}, zl::ui::MB_OK);
         break;
@@ -82,14 +80,12 @@ bool CMapiMail::Send(std::string_view subject, std::string_view noteText, bool w
     message.withDialog = withDialog;
     switch (mailProvider().Send(message)) {
     case MailResult::Success:
-    case MailResult::UserAbort:
-        return true;
+    case MailResult::UserAbort: return true;
     case MailResult::LoginFailure:
         // Nothing was sent: saying so beats a silent success.
         zl::ui::MessageBox(m_hwndParent, kFailedLogon, {}, zl::ui::MB_OK);
         return false;
-    case MailResult::Failure:
-        break;
+    case MailResult::Failure: break;
     }
     zl::ui::MessageBox(m_hwndParent, kFailedSend, {}, zl::ui::MB_OK);
     return false;

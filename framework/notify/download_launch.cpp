@@ -1,9 +1,9 @@
 #include "framework/notify/download_launch.h"
 
 #include "framework/odlist/file_type_cache.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/qt_text.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/qt_text.h"
+#include "platform/ui/controls/win_codes.h"
+#include "platform/ui/services/message_box.h"
 
 #include <QFileInfo>
 #include <QMimeDatabase>

@@ -1,13 +1,13 @@
 #include "framework/notify/summary_wnd.h"
 
 #include "platform/app/app_context.h"
-#include "platform/ui/frame_wnd.h"
-#include "platform/ui/menu.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/qt_text.h"
-#include "platform/ui/view.h"
-#include "platform/ui/win_app.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/qt_text.h"
+#include "platform/ui/controls/win_codes.h"
+#include "platform/ui/docview/frame_wnd.h"
+#include "platform/ui/docview/view.h"
+#include "platform/ui/docview/win_app.h"
+#include "platform/ui/services/menu.h"
+#include "platform/ui/services/message_box.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -258,8 +258,8 @@ bool CSummaryWnd::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
-    const Qt::KeyboardModifiers held =
-        key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const Qt::KeyboardModifiers held = key->modifiers() &
+                                       (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     if (key->key() == Qt::Key_Delete && held == Qt::NoModifier) {
         OnDelete();
         return true;
@@ -323,17 +323,10 @@ void CSummaryWnd::OnRButtonUp(QPoint point)
 bool CSummaryWnd::OnCommand(unsigned code, unsigned id)
 {
     switch (id) {
-    case ID_SUMMARY_OPEN:
-        OnOpen();
-        return true;
-    case ID_SUMMARY_DELETE:
-        OnDelete();
-        return true;
-    case ID_SUMMARY_RENAME:
-        OnRename();
-        return true;
-    default:
-        return Window::OnCommand(code, id);
+    case ID_SUMMARY_OPEN: OnOpen(); return true;
+    case ID_SUMMARY_DELETE: OnDelete(); return true;
+    case ID_SUMMARY_RENAME: OnRename(); return true;
+    default: return Window::OnCommand(code, id);
     }
 }
 
@@ -366,9 +359,9 @@ void CSummaryWnd::OnDelete()
         QFile file(path);
         if (file.moveToTrash() || file.remove())
             continue;
-        ui::MessageBox(this, "Cannot delete " + path.toStdString() + ": " +
-                                 file.errorString().toStdString(),
-                       {}, ui::MB_ICONEXCLAMATION);
+        ui::MessageBox(
+            this, "Cannot delete " + path.toStdString() + ": " + file.errorString().toStdString(),
+            {}, ui::MB_ICONEXCLAMATION);
         return;
     }
     for (int row = m_list.GetNextSelected(-1); row >= 0; row = m_list.GetNextSelected(row - 1))
@@ -388,8 +381,8 @@ std::intptr_t CSummaryWnd::OnListEndLabelEdit(int item, const std::string& text)
     if (oldPath.empty() || !AcceptableName(text))
         return 0;
     const std::string_view oldExtension = NameExtension(oldPath);
-    const std::string newPath =
-        m_list.GetItemText(item, kFolder) + "/" + text + std::string(oldExtension);
+    const std::string newPath = m_list.GetItemText(item, kFolder) + "/" + text +
+                                std::string(oldExtension);
     // QFile::rename refuses a name that exists: a rename never replaces another file.
     if (!QFile::rename(ui::ToQString(oldPath), ui::ToQString(newPath)))
         return 0;

@@ -11,7 +11,7 @@
 #include "framework/locale/locale_info.h"
 #include "framework/odlist/file_type_cache.h"
 #include "framework/odlist/list_ctrl_ex.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/window.h"
 
 #include <QWidget>
 

@@ -1,14 +1,14 @@
 #include "framework/notify/transfer_notify.h"
 
 #include "framework/notify/download_launch.h"
-#include "framework/notify/sound_events.h"
 #include "framework/notify/summary_wnd.h"
 #include "framework/odlist/file_type_cache.h"
 #include "framework/olebase/ole_base_doc.h"
 #include "framework/registry/registry_key.h"
+#include "framework/sound/sound_events.h"
 #include "platform/event/timer.h"
-#include "platform/ui/frame_wnd.h"
-#include "platform/ui/win_app.h"
+#include "platform/ui/docview/frame_wnd.h"
+#include "platform/ui/docview/win_app.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #include "framework/odlist/file_type_cache.h"
 
 #include "framework/registry/registry_key.h"
-#include "platform/ui/qt_text.h"
+#include "platform/ui/controls/qt_text.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -38,8 +38,8 @@ QMimeType MimeTypeOf(std::string_view name, bool local)
     static const QMimeDatabase database;
     const QString file = ui::ToQString(name);
     // A remote file is known by its name only; a local one may also be read.
-    return database.mimeTypeForFile(file, local ? QMimeDatabase::MatchDefault
-                                                : QMimeDatabase::MatchExtension);
+    return database.mimeTypeForFile(
+        file, local ? QMimeDatabase::MatchDefault : QMimeDatabase::MatchExtension);
 }
 
 QIcon IconOf(const QMimeType& mime)
@@ -54,10 +54,12 @@ QIcon IconOf(const QMimeType& mime)
 
 }  // namespace
 
-CFileTypeCache::CFileTypeCache() : m_small(QSize(16, 16)), m_large(QSize(32, 32)) {}
+CFileTypeCache::CFileTypeCache() : m_small(QSize(16, 16)), m_large(QSize(32, 32))
+{
+}
 
-int CFileTypeCache::AddFixedImages(int count, const QPixmap& smallStrip,
-                                   const QPixmap& largeStrip, QColor mask)
+int CFileTypeCache::AddFixedImages(int count, const QPixmap& smallStrip, const QPixmap& largeStrip,
+                                   QColor mask)
 {
     const int first = static_cast<int>(m_typeNames.size());
     for (auto [list, strip] :
@@ -186,7 +188,7 @@ const std::string& CFileTypeCache::TypeName(int image) const
 {
     static const std::string none;
     return image >= 0 && std::size_t(image) < m_typeNames.size() ? m_typeNames[std::size_t(image)]
-                                                                  : none;
+                                                                 : none;
 }
 
 bool CFileTypeCache::HasAssociatedProgram(std::string_view name) const

@@ -9,7 +9,7 @@
 // The images begin with the fixed ones the owner adds at creation; ResetToFixed drops the type
 // images, so their indices are valid until the next reset.
 
-#include "platform/ui/image_list.h"
+#include "platform/ui/controls/image_list.h"
 
 #include <deque>
 #include <functional>

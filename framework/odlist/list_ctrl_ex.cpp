@@ -1,6 +1,6 @@
 #include "framework/odlist/list_ctrl_ex.h"
 
-#include "platform/ui/window.h"
+#include "platform/ui/controls/window.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -28,8 +28,7 @@ bool CListCtrlEx::Create(unsigned style, QRect rect, QWidget* parent, unsigned i
 }
 
 bool CListCtrlEx::CreateForDialog(unsigned id, unsigned style, QWidget* dialog,
-                                  ui::ImageList* small, ui::ImageList* large,
-                                  ui::ImageList* state)
+                                  ui::ImageList* small, ui::ImageList* large, ui::ImageList* state)
 {
     return CODList::CreateForDialog(id, ReportStyle(style), dialog, small, large, state);
 }

@@ -45,8 +45,8 @@ bool ListNotifier::eventFilter(QObject* watched, QEvent* event)
 {
     const QWidget* active = m_list.ActiveView();
     const bool isView = watched == active;
-    const bool isViewport =
-        active != nullptr && watched == static_cast<const QAbstractItemView*>(active)->viewport();
+    const bool isViewport = active != nullptr &&
+                            watched == static_cast<const QAbstractItemView*>(active)->viewport();
     if (!isView && !isViewport)
         return false;
     switch (event->type()) {
@@ -78,9 +78,7 @@ bool ListNotifier::eventFilter(QObject* watched, QEvent* event)
         m_pressedAt = mouse->position().toPoint();
         return false;
     }
-    case QEvent::MouseButtonRelease:
-        m_pressedItem = -1;
-        return false;
+    case QEvent::MouseButtonRelease: m_pressedItem = -1; return false;
     case QEvent::MouseMove: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (!isViewport || m_pressedItem < 0 || !(mouse->buttons() & Qt::LeftButton))
@@ -98,8 +96,7 @@ bool ListNotifier::eventFilter(QObject* watched, QEvent* event)
         (void)Send(drag);
         return true;
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 

@@ -4,7 +4,7 @@
 // a column header, a key pressed, and the start of a drag from an item. The list's owner gets
 // them as NMHDR records (ui::SendNotify).
 
-#include "platform/ui/notify.h"
+#include "platform/ui/controls/notify.h"
 
 #include <QObject>
 #include <QPoint>

@@ -2,10 +2,10 @@
 
 #include "framework/odlist/list_notifier.h"
 #include "framework/odlist/od_report_view.h"
-#include "platform/ui/control_id.h"
-#include "platform/ui/notify.h"
-#include "platform/ui/qt_text.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/control_id.h"
+#include "platform/ui/controls/notify.h"
+#include "platform/ui/controls/qt_text.h"
+#include "platform/ui/controls/window.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -94,9 +94,8 @@ CODList::CODList(QWidget* parent) : QWidget(parent), m_model(*this)
 
 CODList::~CODList() = default;
 
-bool CODList::Create(unsigned style, QRect rect, QWidget* parent, unsigned id,
-                     ui::ImageList* small, ui::ImageList* large, ui::ImageList* state,
-                     bool clientEdge)
+bool CODList::Create(unsigned style, QRect rect, QWidget* parent, unsigned id, ui::ImageList* small,
+                     ui::ImageList* large, ui::ImageList* state, bool clientEdge)
 {
     setParent(parent);
     setGeometry(rect);
@@ -110,8 +109,8 @@ bool CODList::Create(unsigned style, QRect rect, QWidget* parent, unsigned id,
     return true;
 }
 
-bool CODList::CreateForDialog(unsigned id, unsigned style, QWidget* dialog,
-                              ui::ImageList* small, ui::ImageList* large, ui::ImageList* state)
+bool CODList::CreateForDialog(unsigned id, unsigned style, QWidget* dialog, ui::ImageList* small,
+                              ui::ImageList* large, ui::ImageList* state)
 {
     QWidget* placeholder = dialog ? ui::findControl(dialog, int(id)) : nullptr;
     if (placeholder == nullptr) {
@@ -162,9 +161,7 @@ void CODList::SetView(unsigned mode)
         m_style |= LVS_OWNERDRAWFIXED | LVS_REPORT;
         m_nStandardView = 0;
         break;
-    default:
-        m_style |= mode;
-        break;
+    default: m_style |= mode; break;
     }
     ApplyViewMode();
 }
@@ -605,14 +602,9 @@ int CODList::HitTestEx(QPoint point, unsigned* flags) const
     const int extent = std::min(GetTextWidth(ItemText(item, column)), right - left);
     int begin = left;
     switch (m_colFormats[std::size_t(column)]) {
-    case LVCFMT_RIGHT:
-        begin = right - extent;
-        break;
-    case LVCFMT_CENTER:
-        begin = left + (right - left - extent) / 2;
-        break;
-    default:
-        break;
+    case LVCFMT_RIGHT: begin = right - extent; break;
+    case LVCFMT_CENTER: begin = left + (right - left - extent) / 2; break;
+    default: break;
     }
     if (x < begin + kTextLeftMargin || x >= begin + extent - kTextRightMargin) {
         *flags = LVHT_NOWHERE;
@@ -707,8 +699,8 @@ bool CODList::eventFilter(QObject* watched, QEvent* event)
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (isView || mouse->button() != Qt::RightButton)
             return false;
-        const QPoint point =
-            static_cast<QWidget*>(watched)->mapTo(this, mouse->position().toPoint());
+        const QPoint point = static_cast<QWidget*>(watched)->mapTo(this,
+                                                                   mouse->position().toPoint());
         unsigned flags = 0;
         const int item = HitTest(point, &flags);
         const bool onNothing = m_nStandardView == 0 && flags == LVHT_NOWHERE;
@@ -725,8 +717,7 @@ bool CODList::eventFilter(QObject* watched, QEvent* event)
         OnRightButton(mouse, onNothing);
         return true;
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -762,9 +753,10 @@ void CODList::OnKillFocus()
 void CODList::OnSetFocus()
 {
     if (ValidItem(m_nFocusItem)) {
-        const QItemSelectionModel::SelectionFlags select =
-            m_bFocusSelected ? QItemSelectionModel::Select | QItemSelectionModel::Rows
-                             : QItemSelectionModel::NoUpdate;
+        const QItemSelectionModel::SelectionFlags select = m_bFocusSelected
+                                                               ? QItemSelectionModel::Select |
+                                                                     QItemSelectionModel::Rows
+                                                               : QItemSelectionModel::NoUpdate;
         m_selection->setCurrentIndex(IndexOf(m_nFocusItem), select);
     }
     m_nFocusItem = -1;

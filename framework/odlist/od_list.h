@@ -12,8 +12,8 @@
 
 #include "framework/odlist/list_view_codes.h"
 #include "framework/odlist/od_list_model.h"
-#include "platform/ui/image_list.h"
-#include "platform/ui/notify.h"
+#include "platform/ui/controls/image_list.h"
+#include "platform/ui/controls/notify.h"
 
 #include <QFont>
 #include <QWidget>
@@ -59,8 +59,7 @@ public:
     // nothing at (0,0).
     bool CreateForDialog(unsigned id, unsigned style, QWidget* dialog, ui::ImageList* small,
                          ui::ImageList* large, ui::ImageList* state);
-    void InitList(unsigned style, ui::ImageList* small, ui::ImageList* large,
-                  ui::ImageList* state);
+    void InitList(unsigned style, ui::ImageList* small, ui::ImageList* large, ui::ImageList* state);
 
     // LVS_ICON, LVS_REPORT, LVS_SMALLICON, LVS_LIST or LVS_OWNERDRAWFIXED; any other value is
     // or-ed into the style as given.
@@ -141,10 +140,10 @@ protected:
 private:
     friend class ODReportView;
 
-struct NMLVENDLABELEDIT : ui::NMHDR {
-    int item = -1;
-    std::string text;
-};
+    struct NMLVENDLABELEDIT : ui::NMHDR {
+        int item = -1;
+        std::string text;
+    };
 
     [[nodiscard]] bool ValidItem(int item) const { return item >= 0 && item < GetItemCount(); }
     [[nodiscard]] QModelIndex IndexOf(int item, int column = 0) const;

@@ -1,7 +1,7 @@
 #include "framework/odlist/od_list_model.h"
 
 #include "framework/odlist/od_list.h"
-#include "platform/ui/qt_text.h"
+#include "platform/ui/controls/qt_text.h"
 
 #include <QListView>
 
@@ -26,8 +26,7 @@ QVariant ODListModel::data(const QModelIndex& index, int role) const
     const Row& row = At(index.row());
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::EditRole:
-        return ui::ToQString(m_list.ItemText(index.row(), index.column()));
+    case Qt::EditRole: return ui::ToQString(m_list.ItemText(index.row(), index.column()));
     case Qt::DecorationRole: {
         if (index.column() != 0)
             return {};
@@ -47,8 +46,7 @@ QVariant ODListModel::data(const QModelIndex& index, int role) const
     }
     case Qt::FontRole:
         return m_list.IsItemBold(index.row()) ? m_list.BoldFont() : m_list.NormalFont();
-    default:
-        return {};
+    default: return {};
     }
 }
 

@@ -2,22 +2,22 @@
 
 #include "framework/bars/tool_bar_array.h"
 #include "framework/bars/ws_status_bar.h"
+#include "framework/frames/base_frame.h"
+#include "framework/localfiles/local_file_name.h"
 #include "framework/notify/summary_wnd.h"
-#include "framework/olebase/base_frame.h"
-#include "framework/olebase/format_res_string.h"
-#include "framework/olebase/is_derived_from_class.h"
-#include "framework/olebase/local_file_name.h"
 #include "framework/olebase/ole_base_frame.h"
 #include "framework/olebase/ole_base_srvr_item.h"
+#include "framework/resource/format_res_string.h"
 #include "framework/resource/res_string.h"
 #include "framework/resource/resource_library.h"
+#include "framework/runtime/is_derived_from_class.h"
 #include "platform/archive/archive.h"
-#include "platform/ui/command_ids.h"
-#include "platform/ui/ole_container.h"
-#include "platform/ui/ole_exception.h"
-#include "platform/ui/splitter_wnd.h"
-#include "platform/ui/view.h"
-#include "platform/ui/win_app.h"
+#include "platform/ui/docview/command_ids.h"
+#include "platform/ui/docview/ole_container.h"
+#include "platform/ui/docview/ole_exception.h"
+#include "platform/ui/docview/splitter_wnd.h"
+#include "platform/ui/docview/view.h"
+#include "platform/ui/docview/win_app.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -141,8 +141,9 @@ void COleBaseDoc::SetTitle(std::string_view)
         GetItemName(title);
         if (m_bWayfileCopy && m_strWayfilePath != GetPathName())
             m_bWayfileCopy = false;
-        const std::string label = m_bWayfileCopy ? LoadResString(g_hResources, IDS_RES_WAYFILE_LABEL)
-                                                 : FolderLabel(GetPathName());
+        const std::string label = m_bWayfileCopy
+                                      ? LoadResString(g_hResources, IDS_RES_WAYFILE_LABEL)
+                                      : FolderLabel(GetPathName());
         if (!label.empty())
             title = FormatResString(g_hResources, IDS_RES_TITLE_FORMAT, {title, label});
     } else {
@@ -255,11 +256,8 @@ void COleBaseDoc::SetModified(int mode)
         m_bContentChanged = true;
         SetModifiedFlag(true);
         break;
-    case 2:
-        SetModifiedFlag(true);
-        break;
-    default:
-        break;
+    case 2: SetModifiedFlag(true); break;
+    default: break;
     }
 }
 
@@ -305,7 +303,8 @@ QWidget* COleBaseDoc::GetSplitterPane(int row, int column) const
         // The view's parent, then the windows that follow it among its siblings.
         QList<QWidget*> candidates{window};
         if (parent != nullptr) {
-            const QList<QWidget*> siblings = parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+            const QList<QWidget*> siblings = parent->findChildren<QWidget*>(
+                Qt::FindDirectChildrenOnly);
             const qsizetype at = siblings.indexOf(window);
             if (at >= 0)
                 candidates += siblings.mid(at + 1);
@@ -338,7 +337,9 @@ void COleBaseDoc::ShowStatus(int state, int flag, std::string_view text, int val
     if (IsInPlaceActive()) {
         std::string line = m_strStatusText;
         if (m_nStatusTotal != 0)
-            line += " " + std::to_string(static_cast<long long>(m_nStatusValue) * 100 / m_nStatusTotal) + "%";
+            line += " " +
+                    std::to_string(static_cast<long long>(m_nStatusValue) * 100 / m_nStatusTotal) +
+                    "%";
         if (auto* frame = qobject_cast<zl::ui::CFrameWnd*>(AfxGetMainWnd()))
             frame->SetMessageText(line);
         return;

@@ -12,7 +12,7 @@
 // incoming folder with a descriptor beside it and tells the suite's programs; Send mails the
 // site as a link-only site file through the desktop's mail program.
 
-#include "platform/ui/ole_server_doc.h"
+#include "platform/ui/docview/ole_server_doc.h"
 
 #include <QPointer>
 #include <QSize>

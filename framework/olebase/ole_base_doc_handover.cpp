@@ -1,18 +1,18 @@
 // The document base's hand-over of the site to other programs: Save To Wayfile and Send.
 
+#include "framework/handover/site_handover.h"
 #include "framework/mail/mapi_mail.h"
+#include "framework/notedialog/progress_note_dlg.h"
 #include "framework/olebase/ole_base_doc.h"
-#include "framework/olebase/progress_note_dlg.h"
-#include "framework/olebase/site_handover.h"
 #include "framework/resource/res_string.h"
 #include "framework/resource/resource_ids.h"
 #include "framework/resource/resource_library.h"
 #include "platform/app/temp_file_name.h"
 #include "platform/broadcast/window_broadcast.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/single_doc_template.h"
-#include "platform/ui/win_app.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/win_codes.h"
+#include "platform/ui/docview/single_doc_template.h"
+#include "platform/ui/docview/win_app.h"
+#include "platform/ui/services/message_box.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -77,7 +77,8 @@ public:
     // long after: the file stays until the program ends.
     void RemoveWhenProgramEnds() const
     {
-        QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [file = *this] { file.Remove(); });
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp,
+                         [file = *this] { file.Remove(); });
     }
 
 private:

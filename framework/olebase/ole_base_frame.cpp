@@ -2,13 +2,13 @@
 
 #include "framework/app/ole_base_app.h"
 #include "framework/bars/dc_tool_bar.h"
-#include "framework/olebase/application_bars.h"
-#include "framework/olebase/base_frame.h"
+#include "framework/frames/application_bars.h"
+#include "framework/frames/base_frame.h"
 #include "framework/olebase/ole_base_doc.h"
-#include "platform/ui/command_ids.h"
-#include "platform/ui/create_context.h"
-#include "platform/ui/view.h"
-#include "platform/ui/win_app.h"
+#include "platform/ui/docview/command_ids.h"
+#include "platform/ui/docview/create_context.h"
+#include "platform/ui/docview/view.h"
+#include "platform/ui/docview/win_app.h"
 
 #include <QMainWindow>
 #include <QSizeGrip>
@@ -23,12 +23,15 @@ COleBaseApp* App()
 }
 
 // File buttons make no sense inside a container.
-constexpr unsigned kFileCommands[] = {zl::ui::ID_FILE_NEW, zl::ui::ID_FILE_OPEN, zl::ui::ID_FILE_SAVE,
-                                      zl::ui::ID_FILE_SAVE_AS, zl::ui::ID_FILE_CLOSE};
+constexpr unsigned kFileCommands[] = {zl::ui::ID_FILE_NEW, zl::ui::ID_FILE_OPEN,
+                                      zl::ui::ID_FILE_SAVE, zl::ui::ID_FILE_SAVE_AS,
+                                      zl::ui::ID_FILE_CLOSE};
 
 }  // namespace
 
-COleBaseFrame::COleBaseFrame(QWidget* parent) : COleIPFrameWnd(parent) {}
+COleBaseFrame::COleBaseFrame(QWidget* parent) : COleIPFrameWnd(parent)
+{
+}
 
 COleBaseFrame::~COleBaseFrame()
 {

@@ -6,7 +6,7 @@
 // and the document is started and stopped with the frame.
 
 #include "framework/bars/tool_bar_array.h"
-#include "platform/ui/ole_ip_frame_wnd.h"
+#include "platform/ui/docview/ole_ip_frame_wnd.h"
 
 #include <QPointer>
 #include <QToolBar>

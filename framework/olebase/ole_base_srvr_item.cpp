@@ -8,7 +8,9 @@
 
 namespace zl::fw {
 
-COleBaseSrvrItem::COleBaseSrvrItem(COleBaseDoc* document) : COleServerItem(document, true) {}
+COleBaseSrvrItem::COleBaseSrvrItem(COleBaseDoc* document) : COleServerItem(document, true)
+{
+}
 
 COleBaseSrvrItem::~COleBaseSrvrItem() = default;
 

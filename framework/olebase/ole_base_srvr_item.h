@@ -3,7 +3,7 @@
 // The server item of the document base: it stands for the whole document in a container,
 // which shows it as a button-face rectangle with a white border filling the item's extent.
 
-#include "platform/ui/ole_server_item.h"
+#include "platform/ui/docview/ole_server_item.h"
 
 namespace zl::fw {
 

@@ -2,8 +2,8 @@
 
 #include "framework/propsht/prop_sheet_page.h"
 #include "framework/propsht/prop_sheet_page_lite.h"
-#include "platform/ui/property_sheet.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/win_codes.h"
+#include "platform/ui/dialogs/property_sheet.h"
 
 #include <QPushButton>
 
@@ -16,7 +16,8 @@ std::string Caption(const CPropSheet::Header& header)
     if (header.caption == 0)
         return {};
     char text[256] = {};
-    const zl::HINSTANCE module = header.hInstance != nullptr ? header.hInstance : zl::ProgramModule();
+    const zl::HINSTANCE module = header.hInstance != nullptr ? header.hInstance
+                                                             : zl::ProgramModule();
     if (zl::LoadString(module, header.caption, text, static_cast<int>(sizeof text)) <= 0)
         return {};
     return text;

@@ -4,7 +4,7 @@
 // sheet. `IsChanged` tells whether a page saved its data while the sheet ran.
 
 #include "platform/module/module.h"
-#include "platform/ui/sheet_page.h"
+#include "platform/ui/dialogs/sheet_page.h"
 
 #include <cstdint>
 #include <vector>

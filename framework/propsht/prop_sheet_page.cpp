@@ -1,7 +1,7 @@
 #include "framework/propsht/prop_sheet_page.h"
 
-#include "platform/ui/data_exchange.h"
-#include "platform/ui/property_sheet.h"
+#include "platform/ui/dialogs/data_exchange.h"
+#include "platform/ui/dialogs/property_sheet.h"
 
 namespace zl::fw {
 
@@ -52,20 +52,12 @@ long CPropSheetPage::OnNotify(zl::ui::PropertySheet& sheet, int code)
             return zl::ui::PSNRET_INVALID_NOCHANGEPAGE;
         OnOK();
         return zl::ui::PSNRET_NOERROR;
-    case zl::ui::PSN_RESET:
-        OnCancel();
-        return 0;
-    case zl::ui::PSN_HELP:
-        OnHelp();
-        return 0;
-    case zl::ui::PSN_KILLACTIVE:
-        return OnKillActive() == zl::fw::Leave::Allow ? 0 : 1;
-    case zl::ui::PSN_SETACTIVE:
-        return OnSetActive() ? 0 : -1;
-    case zl::ui::PSN_QUERYCANCEL:
-        return OnQueryCancel() == zl::fw::Leave::Allow ? 0 : 1;
-    default:
-        return 0;
+    case zl::ui::PSN_RESET: OnCancel(); return 0;
+    case zl::ui::PSN_HELP: OnHelp(); return 0;
+    case zl::ui::PSN_KILLACTIVE: return OnKillActive() == zl::fw::Leave::Allow ? 0 : 1;
+    case zl::ui::PSN_SETACTIVE: return OnSetActive() ? 0 : -1;
+    case zl::ui::PSN_QUERYCANCEL: return OnQueryCancel() == zl::fw::Leave::Allow ? 0 : 1;
+    default: return 0;
     }
 }
 

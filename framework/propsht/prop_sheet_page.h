@@ -8,7 +8,7 @@
 #include "framework/helpdialog/context_help.h"
 #include "framework/propsht/page_leave.h"
 #include "framework/propsht/prop_sheet.h"
-#include "platform/ui/page_window.h"
+#include "platform/ui/dialogs/page_window.h"
 
 namespace zl::fw {
 

@@ -1,11 +1,11 @@
 #include "framework/propsht/prop_sheet_page_lite.h"
 
-#include "platform/ui/buttons.h"
-#include "platform/ui/data_exchange.h"
-#include "platform/ui/property_sheet.h"
-#include "platform/ui/win_codes.h"
-#include "platform/ui/window.h"
-#include "platform/ui/window_text.h"
+#include "platform/ui/controls/buttons.h"
+#include "platform/ui/controls/win_codes.h"
+#include "platform/ui/controls/window.h"
+#include "platform/ui/controls/window_text.h"
+#include "platform/ui/dialogs/data_exchange.h"
+#include "platform/ui/dialogs/property_sheet.h"
 
 namespace zl::fw {
 
@@ -100,21 +100,12 @@ long CPropSheetPageLite::OnNotify(zl::ui::PropertySheet& sheet, int code)
         // A failed field has been reported; the sheet stays open on this page.
         return m_sink->UpdateData(true) ? zl::ui::PSNRET_NOERROR
                                         : zl::ui::PSNRET_INVALID_NOCHANGEPAGE;
-    case zl::ui::PSN_KILLACTIVE:
-        return OnKillActive() == zl::fw::Leave::Allow ? 0 : 1;
-    case zl::ui::PSN_QUERYCANCEL:
-        return OnQueryCancel() == zl::fw::Leave::Allow ? 0 : 1;
-    case zl::ui::PSN_HELP:
-        OnHelp();
-        return 0;
-    case zl::ui::PSN_RESET:
-        OnReset();
-        return 0;
-    case zl::ui::PSN_SETACTIVE:
-        OnSetActive();
-        return 0;
-    default:
-        return 0;
+    case zl::ui::PSN_KILLACTIVE: return OnKillActive() == zl::fw::Leave::Allow ? 0 : 1;
+    case zl::ui::PSN_QUERYCANCEL: return OnQueryCancel() == zl::fw::Leave::Allow ? 0 : 1;
+    case zl::ui::PSN_HELP: OnHelp(); return 0;
+    case zl::ui::PSN_RESET: OnReset(); return 0;
+    case zl::ui::PSN_SETACTIVE: OnSetActive(); return 0;
+    default: return 0;
     }
 }
 

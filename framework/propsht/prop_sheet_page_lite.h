@@ -7,8 +7,8 @@
 
 #include "framework/propsht/page_leave.h"
 #include "framework/propsht/prop_sheet.h"
-#include "platform/ui/dialog_template.h"
-#include "platform/ui/sheet_page.h"
+#include "platform/ui/dialogs/dialog_template.h"
+#include "platform/ui/dialogs/sheet_page.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -18,7 +18,7 @@
 namespace zl::ui {
 class DataExchange;
 class Window;
-}
+}  // namespace zl::ui
 
 namespace zl::fw {
 

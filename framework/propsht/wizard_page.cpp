@@ -1,10 +1,10 @@
 #include "framework/propsht/wizard_page.h"
 
-#include "platform/app/app_context.h"
 #include "framework/propsht/wizard_sheet.h"
-#include "platform/ui/bitmaps.h"
-#include "platform/ui/buttons.h"
-#include "platform/ui/property_sheet.h"
+#include "platform/app/app_context.h"
+#include "platform/ui/controls/buttons.h"
+#include "platform/ui/dialogs/property_sheet.h"
+#include "platform/ui/services/bitmaps.h"
 
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -190,8 +190,7 @@ long CWizardPage::OnNotify(zl::ui::PropertySheet& sheet, int code)
         if (!UpdateData(true))
             return 1;
         return OnWizardFinish() ? 0 : 1;
-    default:
-        return CPropSheetPage::OnNotify(sheet, code);
+    default: return CPropSheetPage::OnNotify(sheet, code);
     }
 }
 
@@ -202,7 +201,8 @@ bool CWizardPage::OnPaint(QPainter& painter)
     const int width = m_nPanelWidth;
     const int height = m_nPanelHeight;
     if (m_hBitmap.width() < width - 2 || m_hBitmap.height() < height - 2)
-        painter.fillRect(QRect(QPoint(1, 1), QPoint(width - 3, height - 3)), FromColorRef(m_crPanel));
+        painter.fillRect(QRect(QPoint(1, 1), QPoint(width - 3, height - 3)),
+                         FromColorRef(m_crPanel));
     painter.drawPixmap((width - m_hBitmap.width()) / 2, (height - m_hBitmap.height()) / 2,
                        m_hBitmap);
     const QPalette& palette = GetSafeHwnd()->palette();

@@ -1,7 +1,7 @@
 #include "framework/propsht/wizard_sheet.h"
 
 #include "framework/propsht/wizard_page.h"
-#include "platform/ui/property_sheet.h"
+#include "platform/ui/dialogs/property_sheet.h"
 
 namespace zl::fw {
 

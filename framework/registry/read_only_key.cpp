@@ -8,32 +8,21 @@ namespace zl::fw {
 
 std::optional<ReadOnlyKey> ReadOnlyKey::Open(HKEY parent, std::string_view path)
 {
-    HKEY key = nullptr;
-    if (RegOpenKeyEx(parent, path, &key) != ERROR_SUCCESS)
+    ScopedKey key = ScopedKey::Open(parent, path);
+    if (!key)
         return std::nullopt;
-    return ReadOnlyKey(key);
-}
-
-ReadOnlyKey::ReadOnlyKey(ReadOnlyKey&& other) noexcept : m_key(other.m_key)
-{
-    other.m_key = nullptr;
-}
-
-ReadOnlyKey::~ReadOnlyKey()
-{
-    if (m_key)
-        (void)RegCloseKey(m_key);
+    return ReadOnlyKey(std::move(key));
 }
 
 std::string ReadOnlyKey::String(std::string_view name) const
 {
     std::uint32_t type = 0;
     std::uint32_t size = 0;
-    if (RegQueryValueEx(m_key, name, &type, nullptr, &size) != ERROR_SUCCESS ||
+    if (RegQueryValueEx(m_key.Get(), name, &type, nullptr, &size) != ERROR_SUCCESS ||
         (type != REG_SZ && type != REG_EXPAND_SZ))
         return {};
     std::vector<std::uint8_t> data(size);
-    if (size == 0 || RegQueryValueEx(m_key, name, &type, data.data(), &size) != ERROR_SUCCESS)
+    if (size == 0 || RegQueryValueEx(m_key.Get(), name, &type, data.data(), &size) != ERROR_SUCCESS)
         return {};
     std::string text(data.begin(), data.begin() + size);
     return text.substr(0, text.find('\0'));
@@ -42,13 +31,13 @@ std::string ReadOnlyKey::String(std::string_view name) const
 bool ReadOnlyKey::EnumKey(int index, std::string& name) const
 {
     return index >= 0 &&
-           RegEnumKeyEx(m_key, static_cast<std::uint32_t>(index), &name) == ERROR_SUCCESS;
+           RegEnumKeyEx(m_key.Get(), static_cast<std::uint32_t>(index), &name) == ERROR_SUCCESS;
 }
 
 bool ReadOnlyKey::EnumValue(int index, std::string& name) const
 {
     return index >= 0 &&
-           RegEnumValue(m_key, static_cast<std::uint32_t>(index), &name) == ERROR_SUCCESS;
+           RegEnumValue(m_key.Get(), static_cast<std::uint32_t>(index), &name) == ERROR_SUCCESS;
 }
 
 }  // namespace zl::fw

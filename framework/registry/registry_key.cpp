@@ -57,8 +57,7 @@ CRegistryKey::CRegistryKey(HKEY root, int section, std::string_view name)
 {
 }
 
-CRegistryKey::CRegistryKey(HKEY root)
-    : CRegistryKey(root, SuiteKey() + zl::appContext().appName())
+CRegistryKey::CRegistryKey(HKEY root) : CRegistryKey(root, SuiteKey() + zl::appContext().appName())
 {
 }
 
@@ -84,74 +83,61 @@ bool CRegistryKey::CreateSubKey(std::string_view sub)
 {
     const std::string path = StartsWithBackslash(sub) ? m_strBaseKey + std::string(sub)
                                                       : m_strCurrentKey + "\\" + std::string(sub);
-    HKEY key = nullptr;
-    const long error = RegCreateKeyEx(m_hRootKey, SkipBackslashes(path), &key);
-    if (error == ERROR_SUCCESS)
-        CloseKey(key);
-    else
+    long error = ERROR_SUCCESS;
+    if (!ScopedKey::Create(m_hRootKey, SkipBackslashes(path), &error))
         TraceRegistryError("Error %lX creating \"%s\"", error, path.c_str());
     SetSubKey(sub);
     return error == ERROR_SUCCESS;
 }
 
-HKEY CRegistryKey::OpenKey()
+ScopedKey CRegistryKey::OpenKey()
 {
-    HKEY key = nullptr;
-    const long error = RegCreateKeyEx(m_hRootKey, SkipBackslashes(m_strCurrentKey), &key);
-    if (error != ERROR_SUCCESS) {
+    long error = ERROR_SUCCESS;
+    ScopedKey key = ScopedKey::Create(m_hRootKey, SkipBackslashes(m_strCurrentKey), &error);
+    if (!key)
         TraceRegistryError("Error %lX opening \"%s\"", error, m_strCurrentKey.c_str());
-        return nullptr;
-    }
     return key;
-}
-
-void CRegistryKey::CloseKey(HKEY key)
-{
-    const long error = RegCloseKey(key);
-    if (error != ERROR_SUCCESS)
-        TraceRegistryError("Error %lX closing \"%s\"", error, m_strCurrentKey.c_str());
 }
 
 CRegistryKey::RawValue CRegistryKey::QueryRaw(std::string_view name)
 {
     RawValue value;
-    HKEY key = OpenKey();
+    const ScopedKey key = OpenKey();
     if (!key)
         return value;
-    long error = RegQueryValueEx(key, name, &value.type, nullptr, &value.size);
+    long error = RegQueryValueEx(key.Get(), name, &value.type, nullptr, &value.size);
     if (error == ERROR_SUCCESS) {
         value.data = std::make_unique<std::uint8_t[]>(value.size);
-        error = RegQueryValueEx(key, name, &value.type, value.data.get(), &value.size);
+        error = RegQueryValueEx(key.Get(), name, &value.type, value.data.get(), &value.size);
     }
     if (error != ERROR_SUCCESS) {
         value = {};
         TraceRegistryError("Error %lX reading \"%s\" in \"%s\"", error, std::string(name).c_str(),
                            m_strCurrentKey.c_str());
     }
-    CloseKey(key);
     return value;
 }
 
 void CRegistryKey::SetRaw(std::optional<std::string_view> name, std::uint32_t type,
                           const void* data, std::uint32_t size)
 {
-    HKEY key = OpenKey();
+    const ScopedKey key = OpenKey();
     if (!key)
         return;
     const auto* bytes = static_cast<const std::uint8_t*>(data);
     long error;
     if (name)
-        error = RegSetValueEx(key, *name, type, bytes, size);
+        error = RegSetValueEx(key.Get(), *name, type, bytes, size);
     else if (type == REG_SZ)
-        error = RegSetValue(key, "", std::string_view(reinterpret_cast<const char*>(bytes),
-                                                      size > 0 ? size - 1 : 0));
+        error = RegSetValue(
+            key.Get(), "",
+            std::string_view(reinterpret_cast<const char*>(bytes), size > 0 ? size - 1 : 0));
     else
         // The default-value call takes text only; other types go to the unnamed value as they are.
-        error = RegSetValueEx(key, "", type, bytes, size);
+        error = RegSetValueEx(key.Get(), "", type, bytes, size);
     if (error != ERROR_SUCCESS)
         TraceRegistryError("Error %lX writing \"%s\" in \"%s\"", error,
                            std::string(name.value_or("")).c_str(), m_strCurrentKey.c_str());
-    CloseKey(key);
 }
 
 const std::string& CRegistryKey::GetString(std::string_view name)
@@ -265,14 +251,10 @@ void CRegistryKey::SetBinary(unsigned id, const void* data, std::uint32_t size, 
 
 bool CRegistryKey::ValueExists(std::string_view name)
 {
-    HKEY key = OpenKey();
-    if (!key)
-        return false;
+    const ScopedKey key = OpenKey();
     std::uint32_t type = 0;
     std::uint32_t size = 0;
-    const bool exists = RegQueryValueEx(key, name, &type, nullptr, &size) == ERROR_SUCCESS;
-    CloseKey(key);
-    return exists;
+    return key && RegQueryValueEx(key.Get(), name, &type, nullptr, &size) == ERROR_SUCCESS;
 }
 
 bool CRegistryKey::ValueExists(unsigned id, HINSTANCE module)
@@ -282,13 +264,12 @@ bool CRegistryKey::ValueExists(unsigned id, HINSTANCE module)
 
 bool CRegistryKey::DeleteValue(std::string_view name)
 {
-    HKEY key = OpenKey();
+    const ScopedKey key = OpenKey();
     if (!key)
         return false;
-    const long error = RegDeleteValue(key, name);
+    const long error = RegDeleteValue(key.Get(), name);
     if (error != ERROR_SUCCESS)
         TraceRegistryError("Error %lX deleting item \"%s\"", error, std::string(name).c_str());
-    CloseKey(key);
     return error == ERROR_SUCCESS;
 }
 
@@ -306,30 +287,22 @@ bool CRegistryKey::EnumAt(int index, std::string& name, EnumCall call, const cha
 {
     if (index < 0)
         return false;
-    HKEY key = OpenKey();
+    const ScopedKey key = OpenKey();
     if (!key)
         return false;
     std::string found;
-    const long error = call(key, static_cast<std::uint32_t>(index), &found);
+    const long error = call(key.Get(), static_cast<std::uint32_t>(index), &found);
     if (error == ERROR_SUCCESS)
         name = std::move(found);
     else if (error != ERROR_NO_MORE_ITEMS)
         TraceRegistryError(traceFormat, error, m_strCurrentKey.c_str());
-    CloseKey(key);
     return error == ERROR_SUCCESS;
 }
 
 bool CRegistryKey::KeyExists(std::string_view sub)
 {
-    HKEY key = OpenKey();
-    if (!key)
-        return false;
-    HKEY subKey = nullptr;
-    const bool exists = RegOpenKeyEx(key, SkipBackslashes(sub), &subKey) == ERROR_SUCCESS;
-    if (exists)
-        CloseKey(subKey);
-    CloseKey(key);
-    return exists;
+    const ScopedKey key = OpenKey();
+    return key && ScopedKey::Open(key.Get(), SkipBackslashes(sub));
 }
 
 bool CRegistryKey::KeyExists(unsigned id, HINSTANCE module)
@@ -339,14 +312,13 @@ bool CRegistryKey::KeyExists(unsigned id, HINSTANCE module)
 
 bool CRegistryKey::DeleteSubKey(std::string_view sub)
 {
-    HKEY key = OpenKey();
+    const ScopedKey key = OpenKey();
     if (!key)
         return false;
-    const long error = RegDeleteKey(key, sub);
-    const bool deleted = error == ERROR_SUCCESS || DeleteTree(key, sub);
+    const long error = RegDeleteKey(key.Get(), sub);
+    const bool deleted = error == ERROR_SUCCESS || DeleteTree(key.Get(), sub);
     if (!deleted)
         TraceRegistryError("Error %lX deleting subkey \"%s\"", error, std::string(sub).c_str());
-    CloseKey(key);
     return deleted;
 }
 
@@ -354,10 +326,8 @@ bool CRegistryKey::DeleteTree(HKEY parent, std::string_view sub)
 {
     // Walking a missing key would create it (every operation opens with create), and then
     // deleting it would report success for a key that never was.
-    HKEY existing = nullptr;
-    if (RegOpenKeyEx(parent, SkipBackslashes(sub), &existing) != ERROR_SUCCESS)
+    if (!ScopedKey::Open(parent, SkipBackslashes(sub)))
         return false;
-    CloseKey(existing);
 
     CRegistryKey tree(parent, std::string(sub));
     std::string name;

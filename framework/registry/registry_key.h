@@ -7,6 +7,7 @@
 
 #include "platform/module/module.h"
 #include "platform/registry/registry.h"
+#include "platform/registry/scoped_key.h"
 
 #include <cstdint>
 #include <memory>
@@ -88,8 +89,8 @@ private:
         std::uint32_t size = 0;
     };
 
-    [[nodiscard]] HKEY OpenKey();
-    void CloseKey(HKEY key);
+    // The current key, created when missing; empty (and traced) when it cannot be opened.
+    [[nodiscard]] zl::reg::ScopedKey OpenKey();
     // Reads any value; data is null when it cannot be read. "" is the unnamed value.
     [[nodiscard]] RawValue QueryRaw(std::string_view name);
     // No name: the unnamed value.

@@ -17,13 +17,13 @@ inline constexpr unsigned IDS_RES_NO_RECENT_MARKER = 7;   // lower case, four ch
 inline constexpr unsigned IDS_RES_DESCRIPTOR_SUFFIX = 8;  // appended to the copy's full path
 inline constexpr unsigned IDS_RES_WAYFILE_MESSAGE = 9;    // broadcast after Save To Wayfile
 inline constexpr unsigned IDS_RES_HOME_FOLDER = 20;
-inline constexpr unsigned IDS_RES_SHARED_FOLDER = 21;     // holds the incoming and sound folders
+inline constexpr unsigned IDS_RES_SHARED_FOLDER = 21;  // holds the incoming and sound folders
 inline constexpr unsigned IDS_RES_DOWNLOAD_FOLDER = 22;
 inline constexpr unsigned IDS_RES_INCOMING_FOLDER = 23;
 inline constexpr unsigned IDS_RES_WAYFILE_LABEL = 24;
-inline constexpr unsigned IDS_RES_TITLE_FORMAT = 25;      // inserts %1 item name, %2 folder
+inline constexpr unsigned IDS_RES_TITLE_FORMAT = 25;  // inserts %1 item name, %2 folder
 inline constexpr unsigned IDS_RES_UNTITLED = 26;
-inline constexpr unsigned IDS_RES_SAVE_COPY_AS = 27;      // a menu text
+inline constexpr unsigned IDS_RES_SAVE_COPY_AS = 27;  // a menu text
 inline constexpr unsigned IDS_RES_SOUND_FOLDER = 28;
 
 // Dialog templates

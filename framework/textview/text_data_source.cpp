@@ -1,6 +1,6 @@
 #include "framework/textview/text_data_source.h"
 
-#include "platform/ui/qt_text.h"
+#include "platform/ui/controls/qt_text.h"
 
 namespace zl::fw {
 

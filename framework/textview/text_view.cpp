@@ -1,9 +1,9 @@
 #include "framework/textview/text_view.h"
 
 #include "framework/textview/text_view_helpers.h"
-#include "platform/ui/command_ids.h"
-#include "platform/ui/find_dialog.h"
-#include "platform/ui/modal_run.h"
+#include "platform/ui/dialogs/find_dialog.h"
+#include "platform/ui/dialogs/modal_run.h"
+#include "platform/ui/docview/command_ids.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -26,10 +26,10 @@ constexpr int kFontPoints = 9;
 // The sixteen colours of the escape sequences: black, red, green, brown, blue, magenta, cyan
 // and light grey, then their bright forms.
 constexpr QRgb kBuiltInPalette[16] = {
-    qRgb(0, 0, 0),      qRgb(168, 0, 0),   qRgb(0, 168, 0),    qRgb(168, 84, 0),
-    qRgb(0, 0, 168),    qRgb(168, 0, 168), qRgb(0, 168, 168),  qRgb(168, 168, 168),
-    qRgb(84, 84, 84),   qRgb(255, 84, 84), qRgb(84, 255, 84),  qRgb(255, 255, 84),
-    qRgb(84, 84, 255),  qRgb(255, 84, 255), qRgb(84, 255, 255), qRgb(255, 255, 255),
+    qRgb(0, 0, 0),     qRgb(168, 0, 0),    qRgb(0, 168, 0),    qRgb(168, 84, 0),
+    qRgb(0, 0, 168),   qRgb(168, 0, 168),  qRgb(0, 168, 168),  qRgb(168, 168, 168),
+    qRgb(84, 84, 84),  qRgb(255, 84, 84),  qRgb(84, 255, 84),  qRgb(255, 255, 84),
+    qRgb(84, 84, 255), qRgb(255, 84, 255), qRgb(84, 255, 255), qRgb(255, 255, 255),
 };
 
 QString Text(std::u32string_view text)
@@ -311,12 +311,14 @@ void CTextView::DrawLine(QPainter& painter, int displayLine, bool focused)
     const DisplayLine& d = m_store.Display(displayLine);
     if (focused && m_wordSelection) {
         const int from = std::max(m_wordSelection->start, d.start);
-        const int to = std::min(m_wordSelection->start + m_wordSelection->length, d.start + d.length);
+        const int to = std::min(m_wordSelection->start + m_wordSelection->length,
+                                d.start + d.length);
         if (m_wordSelection->line == d.line && from < to) {
             highlightFrom = from - d.start + d.indent;
             highlightTo = to - d.start + d.indent;
         }
-    } else if (focused && displayLine >= m_rcSelection.top() && displayLine <= m_rcSelection.bottom() &&
+    } else if (focused && displayLine >= m_rcSelection.top() &&
+               displayLine <= m_rcSelection.bottom() &&
                m_rcSelection.left() < m_rcSelection.right()) {
         highlightFrom = m_rcSelection.left();
         highlightTo = std::min(m_rcSelection.right(), width);
@@ -332,15 +334,15 @@ void CTextView::DrawLine(QPainter& painter, int displayLine, bool focused)
         const QRect box(from * cw, y, (to - from) * cw, lh);
         painter.fillRect(box, back);
         painter.setPen(fore);
-        const std::u32string_view part =
-            std::u32string_view(text).substr(static_cast<std::size_t>(from),
-                                             static_cast<std::size_t>(to - from));
+        const std::u32string_view part = std::u32string_view(text).substr(
+            static_cast<std::size_t>(from), static_cast<std::size_t>(to - from));
         painter.drawText(box.left(), y + ascent, Text(part));
     };
     const QColor highlightText = palette().color(QPalette::HighlightedText);
     const QColor highlight = palette().color(QPalette::Highlight);
     for (const ColourSegment& s : m_store.Segments(displayLine, m_nDisplayLayer)) {
-        const QColor fore = focused ? PaletteColor(s.fore) : palette().color(QPalette::Disabled, QPalette::Text);
+        const QColor fore = focused ? PaletteColor(s.fore)
+                                    : palette().color(QPalette::Disabled, QPalette::Text);
         const QColor back = focused ? PaletteColor(s.back, true) : m_crBack;
         const int hFrom = std::clamp(highlightFrom, s.from, s.to);
         const int hTo = std::clamp(highlightTo, hFrom, s.to);
@@ -366,9 +368,7 @@ void CTextView::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Right: position.rx() += m_sizeChar.width(); break;
     case Qt::Key_Up: position.ry() -= m_sizeChar.height(); break;
     case Qt::Key_Down: position.ry() += m_sizeChar.height(); break;
-    default:
-        QWidget::keyPressEvent(event);
-        return;
+    default: QWidget::keyPressEvent(event); return;
     }
     const QPoint max = MaxScroll();
     ScrollTo({std::clamp(position.x(), 0, max.x()), std::clamp(position.y(), 0, max.y())});

@@ -9,9 +9,9 @@
 // under the mouse. The text, its wrapping and runs live in CTextStore; this class paints
 // them and takes the input.
 
-#include "framework/textview/text_store.h"
-#include "platform/ui/command.h"
-#include "platform/ui/find_dialog.h"
+#include "framework/textstore/text_store.h"
+#include "platform/ui/dialogs/find_dialog.h"
+#include "platform/ui/docview/command.h"
 
 #include <QAbstractScrollArea>
 #include <QBasicTimer>

@@ -1,7 +1,7 @@
 #include "framework/textview/text_view_helpers.h"
 
-#include "platform/ui/command.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/win_codes.h"
+#include "platform/ui/docview/command.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,8 +32,9 @@ QFont CourierNewFont(int pixels)
     // The view lays its text out in cells: a desktop monospace face that the font system does
     // not know as fixed-pitch gives way to one it does.
     if (!QFontInfo(font).fixedPitch()) {
-        const auto fixed = std::find_if(families.begin(), families.end(),
-                                        [](const QString& family) { return QFontDatabase::isFixedPitch(family); });
+        const auto fixed = std::find_if(
+            families.begin(), families.end(),
+            [](const QString& family) { return QFontDatabase::isFixedPitch(family); });
         if (fixed != families.end())
             font = QFont(*fixed);
     }

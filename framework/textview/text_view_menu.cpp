@@ -4,12 +4,12 @@
 #include "framework/textview/text_view.h"
 #include "framework/textview/text_view_helpers.h"
 #include "framework/url/url_handlers.h"
-#include "platform/ui/command.h"
-#include "platform/ui/command_ids.h"
-#include "platform/ui/menu.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/qt_text.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/qt_text.h"
+#include "platform/ui/controls/win_codes.h"
+#include "platform/ui/docview/command.h"
+#include "platform/ui/docview/command_ids.h"
+#include "platform/ui/services/menu.h"
+#include "platform/ui/services/message_box.h"
 
 #include <QContextMenuEvent>
 #include <QCursor>
@@ -19,7 +19,9 @@
 
 namespace zl::fw {
 
-void CTextView::PreparePopupMenu(QMenu*) {}
+void CTextView::PreparePopupMenu(QMenu*)
+{
+}
 
 // The entries are inserted on top one after the other, so the menu lists them from the last
 // (the best match) to the first.
@@ -62,8 +64,9 @@ void CTextView::OpenContextMenu(QPoint client)
             menu.insertSeparator(copy);
             InsertHandlerItems(menu, captions);
             if (singleBest)
-                SetMenuItemDefault(&menu, kFirstHandlerCommand + static_cast<unsigned>(captions.size()) - 1,
-                                   ui::MFS_ENABLED);
+                SetMenuItemDefault(
+                    &menu, kFirstHandlerCommand + static_cast<unsigned>(captions.size()) - 1,
+                    ui::MFS_ENABLED);
         }
     }
     PreparePopupMenu(&menu);
@@ -87,7 +90,8 @@ void CTextView::contextMenuEvent(QContextMenuEvent* event)
     if (event->reason() != QContextMenuEvent::Keyboard)
         return;
     const QRect visible = CellsToPixels(m_rcSelection).intersected(viewport()->rect());
-    OpenContextMenu(visible.isEmpty() ? viewport()->mapFromGlobal(QCursor::pos()) : visible.center());
+    OpenContextMenu(visible.isEmpty() ? viewport()->mapFromGlobal(QCursor::pos())
+                                      : visible.center());
 }
 
 void CTextView::mouseDoubleClickEvent(QMouseEvent* event)

@@ -1,13 +1,13 @@
 // The text view's selection: the mouse block with its drag auto-scroll, dragging the block
 // out, Copy, and Find with Find Next.
 
-#include "framework/textview/drag_scroll.h"
+#include "framework/textstore/drag_scroll.h"
 #include "framework/textview/text_data_source.h"
 #include "framework/textview/text_view.h"
 #include "framework/textview/text_view_helpers.h"
-#include "platform/ui/find_dialog.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/win_codes.h"
+#include "platform/ui/dialogs/find_dialog.h"
+#include "platform/ui/services/message_box.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -161,7 +161,8 @@ void CTextView::DragMove(QPoint client)
     const int line = (scroll.y() + client.y()) / m_sizeChar.height();
     SetSelection(std::min(column, m_ptAnchor.x()), std::min(line, m_ptAnchor.y()),
                  std::max(column, m_ptAnchor.x()), std::max(line, m_ptAnchor.y()));
-    const QPoint target = DragScrollTarget(scroll, client, viewport()->size(), m_sizeChar, MaxScroll());
+    const QPoint target = DragScrollTarget(scroll, client, viewport()->size(), m_sizeChar,
+                                           MaxScroll());
     if (target == scroll) {
         m_dragTimer.stop();
         return;

@@ -84,8 +84,8 @@ bool FindUrlHandlers(std::string_view word, std::vector<std::string>* entries,
     captions->clear();
     const std::string text = UpperAscii(UpToCr(word));
     std::vector<Handler> found;
-    if (const std::optional<ReadOnlyKey> schemes =
-            ReadOnlyKey::Open(HKEY_LOCAL_MACHINE, SectionPath(CRegistryKey::Schemes))) {
+    if (const std::optional<ReadOnlyKey> schemes = ReadOnlyKey::Open(
+            HKEY_LOCAL_MACHINE, SectionPath(CRegistryKey::Schemes))) {
         std::string name;
         for (int i = 0; schemes->EnumKey(i, name); ++i) {
             const std::optional<ReadOnlyKey> scheme = ReadOnlyKey::Open(schemes->Handle(), name);
@@ -131,8 +131,8 @@ void UnregisterUrlHandlers(std::string_view typeId, std::string_view classId)
 {
     CRegistryKey schemes(HKEY_LOCAL_MACHINE, CRegistryKey::Schemes);
     std::vector<std::string> ours;
-    if (const std::optional<ReadOnlyKey> list =
-            ReadOnlyKey::Open(HKEY_LOCAL_MACHINE, SectionPath(CRegistryKey::Schemes))) {
+    if (const std::optional<ReadOnlyKey> list = ReadOnlyKey::Open(
+            HKEY_LOCAL_MACHINE, SectionPath(CRegistryKey::Schemes))) {
         std::string name;
         for (int i = 0; list->EnumKey(i, name); ++i) {
             if (name.size() <= typeId.size() || !EqualNoCase(name.substr(0, typeId.size()), typeId))
@@ -150,8 +150,8 @@ void UnregisterUrlHandlers(std::string_view typeId, std::string_view classId)
 
     CRegistryKey urlTypes(HKEY_LOCAL_MACHINE, CRegistryKey::UrlTypes);
     std::vector<std::string> types;
-    if (const std::optional<ReadOnlyKey> list =
-            ReadOnlyKey::Open(HKEY_LOCAL_MACHINE, SectionPath(CRegistryKey::UrlTypes))) {
+    if (const std::optional<ReadOnlyKey> list = ReadOnlyKey::Open(
+            HKEY_LOCAL_MACHINE, SectionPath(CRegistryKey::UrlTypes))) {
         std::string name;
         for (int i = 0; list->EnumValue(i, name); ++i) {
             if (EqualNoCase(list->String(name), classId))

@@ -161,8 +161,8 @@ bool IsWellFormedPattern(std::string_view pattern)
     return open.empty();
 }
 
-bool MatchWholeText(std::string_view text, std::string_view pattern,
-                    std::string_view wildcardChars, const std::vector<std::string>& wildcardDefs)
+bool MatchWholeText(std::string_view text, std::string_view pattern, std::string_view wildcardChars,
+                    const std::vector<std::string>& wildcardDefs)
 {
     if (!IsWellFormedPattern(pattern))
         return false;

@@ -15,7 +15,8 @@ class CUrlPatternTable {
 public:
     // Each class is a range "a-z" (its first and third characters) or a set of characters, each
     // standing for itself. The entry is "c,minimum,maximum," followed by the range pairs.
-    void AddWildcard(char c, int minimum, int maximum, std::initializer_list<std::string_view> classes);
+    void AddWildcard(char c, int minimum, int maximum,
+                     std::initializer_list<std::string_view> classes);
     void AddCommand(std::string_view caption);
     // The filter belongs to the command added last; one added before any command has the index
     // -1 and is never registered. A smaller priority is the better match.

@@ -29,57 +29,45 @@ std::string AppContext::profileKeyPath() const
     return "Software\\" + m_registryKey + "\\" + m_appName;
 }
 
-reg::HKEY AppContext::GetAppRegistryKey() const
+reg::ScopedKey AppContext::GetAppRegistryKey() const
 {
-    std::string path = profileKeyPath();
+    const std::string path = profileKeyPath();
     if (path.empty())
-        return nullptr;
-    reg::HKEY key = nullptr;
-    if (reg::RegCreateKeyEx(reg::HKEY_CURRENT_USER, path, &key) != reg::ERROR_SUCCESS)
-        return nullptr;
-    return key;
+        return {};
+    return reg::ScopedKey::Create(reg::HKEY_CURRENT_USER, path);
 }
 
-reg::HKEY AppContext::GetSectionKey(std::string_view section) const
+reg::ScopedKey AppContext::GetSectionKey(std::string_view section) const
 {
-    reg::HKEY app = GetAppRegistryKey();
+    const reg::ScopedKey app = GetAppRegistryKey();
     if (!app)
-        return nullptr;
-    reg::HKEY key = nullptr;
-    if (reg::RegCreateKeyEx(app, section, &key) != reg::ERROR_SUCCESS)
-        key = nullptr;
-    (void)reg::RegCloseKey(app);
-    return key;
+        return {};
+    return reg::ScopedKey::Create(app.Get(), section);
 }
 
 bool AppContext::readValue(std::string_view section, std::string_view entry, std::uint32_t* type,
                            std::vector<std::uint8_t>* data) const
 {
-    reg::HKEY key = GetSectionKey(section);
+    const reg::ScopedKey key = GetSectionKey(section);
     if (!key)
         return false;
     std::uint32_t size = 0;
-    long error = reg::RegQueryValueEx(key, entry, type, nullptr, &size);
+    long error = reg::RegQueryValueEx(key.Get(), entry, type, nullptr, &size);
     if (error == reg::ERROR_SUCCESS) {
         // Another process may change the value in between: a longer one gives ERROR_MORE_DATA,
         // a shorter one its own size.
         data->resize(size);
-        error = reg::RegQueryValueEx(key, entry, type, data->data(), &size);
+        error = reg::RegQueryValueEx(key.Get(), entry, type, data->data(), &size);
         data->resize(size);
     }
-    (void)reg::RegCloseKey(key);
     return error == reg::ERROR_SUCCESS;
 }
 
 bool AppContext::writeValue(std::string_view section, std::string_view entry, std::uint32_t type,
                             const std::uint8_t* data, std::uint32_t size) const
 {
-    reg::HKEY key = GetSectionKey(section);
-    if (!key)
-        return false;
-    long error = reg::RegSetValueEx(key, entry, type, data, size);
-    (void)reg::RegCloseKey(key);
-    return error == reg::ERROR_SUCCESS;
+    const reg::ScopedKey key = GetSectionKey(section);
+    return key && reg::RegSetValueEx(key.Get(), entry, type, data, size) == reg::ERROR_SUCCESS;
 }
 
 std::uint32_t AppContext::GetProfileInt(std::string_view section, std::string_view entry,

@@ -3,7 +3,7 @@
 // What the application object knows of itself that lower layers need: its name, its profile in
 // the registry and the folder it was started from; and MFC's profile functions on that profile.
 
-#include "platform/registry/registry.h"
+#include "platform/registry/scoped_key.h"
 
 #include <cstdint>
 #include <string>
@@ -34,10 +34,10 @@ public:
     const std::string& programFolder() const { return m_programFolder; }
     void setProgramFolder(std::string folder) { m_programFolder = std::move(folder); }
 
-    // MFC's GetAppRegistryKey and GetSectionKey: the key opened, and created when missing, for
-    // the caller to close; nullptr without a registry key or when the store refuses.
-    [[nodiscard]] reg::HKEY GetAppRegistryKey() const;
-    [[nodiscard]] reg::HKEY GetSectionKey(std::string_view section) const;
+    // MFC's GetAppRegistryKey and GetSectionKey: the key opened, and created when missing; empty
+    // without a registry key or when the store refuses.
+    [[nodiscard]] reg::ScopedKey GetAppRegistryKey() const;
+    [[nodiscard]] reg::ScopedKey GetSectionKey(std::string_view section) const;
 
     // Integers are REG_DWORD values, texts REG_SZ values with their terminating zero. A value of
     // another type reads as missing, as does any value when there is no profile.

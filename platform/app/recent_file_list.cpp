@@ -6,7 +6,9 @@ namespace zl {
 
 RecentFileList::RecentFileList(const AppContext& app, int size, std::string section,
                                std::string entryPrefix)
-    : m_app(app), m_section(std::move(section)), m_prefix(std::move(entryPrefix)),
+    : m_app(app),
+      m_section(std::move(section)),
+      m_prefix(std::move(entryPrefix)),
       m_names(static_cast<std::size_t>(std::max(size, 0)))
 {
 }
@@ -49,17 +51,16 @@ void RecentFileList::ReadList()
 
 void RecentFileList::WriteList() const
 {
-    reg::HKEY key = m_app.GetSectionKey(m_section);
-    if (key == nullptr)
+    const reg::ScopedKey key = m_app.GetSectionKey(m_section);
+    if (!key)
         return;
     for (int i = 0; i < GetSize(); ++i) {
         const std::string& name = m_names[static_cast<std::size_t>(i)];
         if (name.empty())
-            (void)reg::RegDeleteValue(key, EntryName(i));
+            (void)reg::RegDeleteValue(key.Get(), EntryName(i));
         else
             m_app.WriteProfileString(m_section, EntryName(i), name);
     }
-    (void)reg::RegCloseKey(key);
 }
 
 }  // namespace zl

@@ -32,8 +32,8 @@ bool GetTempFileName(std::string_view folder, std::string_view prefix, std::stri
 {
     // Start where the clock points, as Windows does, so that successive calls rarely meet.
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    const unsigned start =
-        unsigned(std::chrono::duration_cast<std::chrono::microseconds>(now).count() % kNameCount);
+    const unsigned start = unsigned(
+        std::chrono::duration_cast<std::chrono::microseconds>(now).count() % kNameCount);
     int lastError = 0;
     for (unsigned step = 0; step < kNameCount; ++step) {
         const unsigned number = (start + step) % kNameCount + 1;

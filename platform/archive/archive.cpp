@@ -15,7 +15,8 @@ constexpr std::uint32_t kDwordEscape = 0xFFFFFFFF;
 
 }  // namespace
 
-CArchive::CArchive(Mode mode, std::vector<std::uint8_t> bytes) : m_mode(mode), m_bytes(std::move(bytes))
+CArchive::CArchive(Mode mode, std::vector<std::uint8_t> bytes)
+    : m_mode(mode), m_bytes(std::move(bytes))
 {
 }
 

@@ -17,7 +17,8 @@ bool Fail(std::string* error, const QString& path, const QString& reason)
 
 }  // namespace
 
-std::optional<std::vector<std::uint8_t>> ReadArchiveFile(const std::string& path, std::string* error)
+std::optional<std::vector<std::uint8_t>> ReadArchiveFile(const std::string& path,
+                                                         std::string* error)
 {
     const QString name = QString::fromStdString(path);
     // Opening a pipe or a device would wait for its other side.
@@ -38,7 +39,8 @@ std::optional<std::vector<std::uint8_t>> ReadArchiveFile(const std::string& path
     return std::vector<std::uint8_t>(data.begin(), data.end());
 }
 
-bool WriteArchiveFile(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string* error)
+bool WriteArchiveFile(const std::string& path, const std::vector<std::uint8_t>& bytes,
+                      std::string* error)
 {
     const QString name = QString::fromStdString(path);
     QSaveFile file(name);

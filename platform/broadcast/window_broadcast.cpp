@@ -28,9 +28,9 @@ public:
         QDBusConnection bus = QDBusConnection::sessionBus();
         if (!bus.isConnected())
             return;
-        QDBusMessage signal = QDBusMessage::createSignal(
-            QString::fromLatin1(kBroadcastPath), QString::fromLatin1(kBroadcastInterface),
-            QString::fromLatin1(kBroadcastMember));
+        QDBusMessage signal = QDBusMessage::createSignal(QString::fromLatin1(kBroadcastPath),
+                                                         QString::fromLatin1(kBroadcastInterface),
+                                                         QString::fromLatin1(kBroadcastMember));
         signal << QString::fromStdString(name);
         // A signal is queued on the connection and sent from its own thread: nothing waits.
         bus.send(signal);

@@ -82,7 +82,8 @@ int RunMessageLoop()
     } else if (QCoreApplication::instance() != nullptr) {
         // Qt keeps a quit asked for while no loop ran, and it would end every later loop (a
         // dialog's) at once: the main loop takes it, after what is queued.
-        QTimer::singleShot(0, QCoreApplication::instance(), [code] { QCoreApplication::exit(code); });
+        QTimer::singleShot(0, QCoreApplication::instance(),
+                           [code] { QCoreApplication::exit(code); });
         QCoreApplication::exec();
     }
     g_quitPending = false;

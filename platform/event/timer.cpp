@@ -88,7 +88,8 @@ TimerHost& host()
 
 }  // namespace
 
-std::uintptr_t SetTimer(const void* owner, std::uintptr_t id, std::uint32_t elapseMs, TimerProc proc)
+std::uintptr_t SetTimer(const void* owner, std::uintptr_t id, std::uint32_t elapseMs,
+                        TimerProc proc)
 {
     if (owner != nullptr && id == 0)
         return 0;

@@ -14,8 +14,8 @@ using TimerProc = std::function<void(std::uintptr_t id, std::uint32_t time)>;
 
 // Starts timer `id` of `owner`, or restarts it with the new period and procedure when it runs.
 // Without an owner `id` is ignored and a new id is given. Returns the timer's id, 0 on failure.
-[[nodiscard]] std::uintptr_t SetTimer(const void* owner, std::uintptr_t id,
-                                      std::uint32_t elapseMs, TimerProc proc);
+[[nodiscard]] std::uintptr_t SetTimer(const void* owner, std::uintptr_t id, std::uint32_t elapseMs,
+                                      TimerProc proc);
 // False when no such timer runs.
 bool KillTimer(const void* owner, std::uintptr_t id);
 // Kills every timer of `owner` (a window that is destroyed).

@@ -52,6 +52,7 @@ MailProvider* setMailProvider(MailProvider* provider);
 
 // The arguments xdg-email is started with for `message`: options first, each text its own
 // argument, then the "To" addresses. Nothing when an address would be read as an option.
-[[nodiscard]] bool XdgEmailArguments(const MailMessage& message, std::vector<std::string>& arguments);
+[[nodiscard]] bool XdgEmailArguments(const MailMessage& message,
+                                     std::vector<std::string>& arguments);
 
 }  // namespace zl

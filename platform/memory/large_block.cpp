@@ -20,8 +20,8 @@ char* MapAligned(std::size_t size)
     if (mapped == MAP_FAILED)
         throw std::bad_alloc();
     const auto begin = reinterpret_cast<std::uintptr_t>(mapped);
-    const std::uintptr_t aligned =
-        (begin + LargeBlock::kHugePage - 1) & ~std::uintptr_t(LargeBlock::kHugePage - 1);
+    const std::uintptr_t aligned = (begin + LargeBlock::kHugePage - 1) &
+                                   ~std::uintptr_t(LargeBlock::kHugePage - 1);
     if (aligned > begin)
         munmap(mapped, aligned - begin);
     const std::uintptr_t tail = aligned + size;

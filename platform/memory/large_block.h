@@ -9,8 +9,7 @@
 
 namespace zl {
 
-class LargeBlock
-{
+class LargeBlock {
 public:
     static constexpr std::size_t kHugePage = std::size_t(2) << 20;
 

@@ -44,9 +44,10 @@ namespace {
 bool endsWithDll(std::string_view name)
 {
     constexpr std::string_view dll = ".dll";
-    return name.size() > dll.size()
-           && std::equal(dll.begin(), dll.end(), name.end() - dll.size(),
-                         [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+    return name.size() > dll.size() &&
+           std::equal(dll.begin(), dll.end(), name.end() - dll.size(), [](char a, char b) {
+               return a == std::tolower(static_cast<unsigned char>(b));
+           });
 }
 
 // "Resources.dll" -> "libResources.so"; "" for a name that is not a plain file name.
@@ -85,7 +86,8 @@ HINSTANCE LoadLibrary(std::string_view name)
         qCDebug(lcModule, "LoadLibrary: %s", dlerror());
         return nullptr;
     }
-    const auto entry = reinterpret_cast<const ModuleTable* (*)()>(dlsym(handle, "zl_module_tables"));
+    const auto entry = reinterpret_cast<const ModuleTable* (*)()>(
+        dlsym(handle, "zl_module_tables"));
     const ModuleTable* table = entry ? entry() : nullptr;
     if (!table) {
         qCDebug(lcModule, "LoadLibrary: %s holds no module tables", path.c_str());

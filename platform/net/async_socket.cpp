@@ -5,14 +5,14 @@
 #include <QSocketNotifier>
 
 #include <arpa/inet.h>
-#include <cerrno>
-#include <cstring>
-#include <csignal>
 #include <netinet/in.h>
 #include <pthread.h>
 #include <sys/sendfile.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <unordered_map>
 
 namespace zl {
@@ -39,10 +39,8 @@ bool isConnectOutcome(int error)
     case EHOSTUNREACH:
     case ECONNRESET:
     case ECONNABORTED:
-    case ENETDOWN:
-        return true;
-    default:
-        return false;
+    case ENETDOWN: return true;
+    default: return false;
     }
 }
 
@@ -470,11 +468,23 @@ void CAsyncSocket::Dispatch(const Pending& pending)
     }
 }
 
-void CAsyncSocket::OnReceive(int) {}
-void CAsyncSocket::OnSend(int) {}
-void CAsyncSocket::OnOutOfBandData(int) {}
-void CAsyncSocket::OnAccept(int) {}
-void CAsyncSocket::OnConnect(int) {}
-void CAsyncSocket::OnClose(int) {}
+void CAsyncSocket::OnReceive(int)
+{
+}
+void CAsyncSocket::OnSend(int)
+{
+}
+void CAsyncSocket::OnOutOfBandData(int)
+{
+}
+void CAsyncSocket::OnAccept(int)
+{
+}
+void CAsyncSocket::OnConnect(int)
+{
+}
+void CAsyncSocket::OnClose(int)
+{
+}
 
 }  // namespace zl

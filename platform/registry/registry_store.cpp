@@ -1,8 +1,8 @@
 #include "platform/registry/registry_store.h"
 
 #include "platform/registry/key_path.h"
-#include "platform/storage/owner_only.h"
 #include "platform/registry/registry.h"
+#include "platform/storage/owner_only.h"
 
 #include <sqlite3.h>
 
@@ -86,11 +86,11 @@ public:
     }
     std::vector<std::uint8_t> blob(int column)
     {
-        const auto* bytes =
-            static_cast<const std::uint8_t*>(sqlite3_column_blob(m_statement, column));
-        return bytes
-            ? std::vector<std::uint8_t>(bytes, bytes + sqlite3_column_bytes(m_statement, column))
-            : std::vector<std::uint8_t>();
+        const auto* bytes = static_cast<const std::uint8_t*>(
+            sqlite3_column_blob(m_statement, column));
+        return bytes ? std::vector<std::uint8_t>(bytes,
+                                                 bytes + sqlite3_column_bytes(m_statement, column))
+                     : std::vector<std::uint8_t>();
     }
 
 private:
@@ -160,14 +160,11 @@ long errorOf(int sqliteResult)
 {
     switch (sqliteResult & 0xff) {
     case SQLITE_CORRUPT:
-    case SQLITE_NOTADB:
-        return ERROR_REGISTRY_CORRUPT;
+    case SQLITE_NOTADB: return ERROR_REGISTRY_CORRUPT;
     case SQLITE_READONLY:
     case SQLITE_PERM:
-    case SQLITE_AUTH:
-        return ERROR_ACCESS_DENIED;
-    default:
-        return ERROR_REGISTRY_IO_FAILED;
+    case SQLITE_AUTH: return ERROR_ACCESS_DENIED;
+    default: return ERROR_REGISTRY_IO_FAILED;
     }
 }
 

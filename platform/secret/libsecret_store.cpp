@@ -17,18 +17,24 @@ namespace {
 
 const SecretSchema* passwordSchema()
 {
-    static const SecretSchema schema = {
-        "org.zephline.Password",
-        SECRET_SCHEMA_NONE,
-        {
-            {"protocol", SECRET_SCHEMA_ATTRIBUTE_STRING},
-            {"server", SECRET_SCHEMA_ATTRIBUTE_STRING},
-            {"port", SECRET_SCHEMA_ATTRIBUTE_STRING},
-            {"user", SECRET_SCHEMA_ATTRIBUTE_STRING},
-            {"kind", SECRET_SCHEMA_ATTRIBUTE_STRING},
-            {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING},
-        },
-        0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+    static const SecretSchema schema = {"org.zephline.Password",
+                                        SECRET_SCHEMA_NONE,
+                                        {
+                                            {"protocol", SECRET_SCHEMA_ATTRIBUTE_STRING},
+                                            {"server", SECRET_SCHEMA_ATTRIBUTE_STRING},
+                                            {"port", SECRET_SCHEMA_ATTRIBUTE_STRING},
+                                            {"user", SECRET_SCHEMA_ATTRIBUTE_STRING},
+                                            {"kind", SECRET_SCHEMA_ATTRIBUTE_STRING},
+                                            {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING},
+                                        },
+                                        0,
+                                        nullptr,
+                                        nullptr,
+                                        nullptr,
+                                        nullptr,
+                                        nullptr,
+                                        nullptr,
+                                        nullptr};
     return &schema;
 }
 
@@ -71,7 +77,8 @@ bool sessionBusExists()
 void later(std::function<void()> call)
 {
     if (QCoreApplication::instance() != nullptr)
-        QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(call), Qt::QueuedConnection);
+        QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(call),
+                                  Qt::QueuedConnection);
 }
 
 // What the store and its calls in flight share; calls that come back after the store is gone
@@ -183,7 +190,8 @@ private:
 
     static void ServiceReady(GObject*, GAsyncResult* result, gpointer data)
     {
-        std::unique_ptr<std::shared_ptr<Shared>> shared(static_cast<std::shared_ptr<Shared>*>(data));
+        std::unique_ptr<std::shared_ptr<Shared>> shared(
+            static_cast<std::shared_ptr<Shared>*>(data));
         GError* error = nullptr;
         SecretService* service = secret_service_get_finish(result, &error);
         if (!g_cancellable_is_cancelled((*shared)->cancellable))

@@ -22,13 +22,13 @@ public:
     {
         if (!Context())
             return false;
-        const int result =
-            file.empty()
-                ? ca_context_play(m_context, kSoundId, CA_PROP_EVENT_ID,
-                                  fallback == ThemeSound::Complete ? "complete" : "dialog-error",
-                                  nullptr)
-                : ca_context_play(m_context, kSoundId, CA_PROP_MEDIA_FILENAME, file.c_str(),
-                                  nullptr);
+        const int result = file.empty()
+                               ? ca_context_play(
+                                     m_context, kSoundId, CA_PROP_EVENT_ID,
+                                     fallback == ThemeSound::Complete ? "complete" : "dialog-error",
+                                     nullptr)
+                               : ca_context_play(m_context, kSoundId, CA_PROP_MEDIA_FILENAME,
+                                                 file.c_str(), nullptr);
         return result == CA_SUCCESS;
     }
 

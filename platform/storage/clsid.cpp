@@ -11,7 +11,8 @@ namespace {
 using Bytes16 = std::array<std::uint8_t, 16>;
 
 // Where each of the sixteen bytes, in text order, starts in "{00112233-4455-6677-8899-AABBCCDDEEFF}".
-constexpr std::array<std::size_t, 16> kTextOffsets = {1, 3, 5, 7, 10, 12, 15, 17, 20, 22, 25, 27, 29, 31, 33, 35};
+constexpr std::array<std::size_t, 16> kTextOffsets = {1,  3,  5,  7,  10, 12, 15, 17,
+                                                      20, 22, 25, 27, 29, 31, 33, 35};
 constexpr std::size_t kTextLength = 38;
 
 // The bytes in the order the text shows them: Data1, Data2 and Data3 most significant first.

@@ -109,7 +109,8 @@ std::optional<CompoundFile> ReadCompoundFile(const std::string& path, std::strin
     if (size < 0)
         return damaged("stream size");
     file.contents.resize(static_cast<std::size_t>(size));
-    if (size > 0 && !gsf_input_read(stream.get(), static_cast<std::size_t>(size), file.contents.data()))
+    if (size > 0 &&
+        !gsf_input_read(stream.get(), static_cast<std::size_t>(size), file.contents.data()))
         return damaged("\"Contents\" is cut short");
     if (watch.Reported())
         return damaged(watch.FirstProblem());
@@ -133,15 +134,16 @@ GsfOutput* CreateOutput(const std::string& path, FilePermissions permissions, GE
 
 }  // namespace
 
-bool WriteCompoundFile(const std::string& path, const CompoundFile& file, FilePermissions permissions,
-                       std::string* error)
+bool WriteCompoundFile(const std::string& path, const CompoundFile& file,
+                       FilePermissions permissions, std::string* error)
 {
     gsf::Initialize();
     // libgsf gives the new file the mode of the file it replaces: a file that others can read
     // is narrowed first, so that the secret is never readable by them, not even for a moment.
     struct stat existing {};
     if (permissions == FilePermissions::ownerOnly && stat(path.c_str(), &existing) == 0 &&
-        (existing.st_mode & (S_IRWXG | S_IRWXO)) != 0 && chmod(path.c_str(), S_IRUSR | S_IWUSR) != 0)
+        (existing.st_mode & (S_IRWXG | S_IRWXO)) != 0 &&
+        chmod(path.c_str(), S_IRUSR | S_IWUSR) != 0)
         return Fail(error, path, std::string("cannot be made private: ") + std::strerror(errno));
     GError* gerror = nullptr;
     // The stdio output writes a temporary file beside `path`; its close renames it over `path`,
@@ -156,7 +158,8 @@ bool WriteCompoundFile(const std::string& path, const CompoundFile& file, FilePe
     gsf::Ptr<GsfOutput> stream(gsf_outfile_new_child(root.get(), kContents, FALSE));
     if (stream) {
         written = written &&
-                  (file.contents.empty() || gsf_output_write(stream.get(), file.contents.size(), file.contents.data()));
+                  (file.contents.empty() ||
+                   gsf_output_write(stream.get(), file.contents.size(), file.contents.data()));
         written = gsf_output_close(stream.get()) && written;
     } else {
         written = false;

@@ -6,7 +6,7 @@
 // installation in place of the home folder and the local file systems. Everything goes where
 // HOME and the XDG folders say, and the settings where ZEPHLINE_REGISTRY says.
 
-#include "platform/ui/vrel_wizard_sheet.h"
+#include "platform/ui/dialogs/vrel_wizard_sheet.h"
 #include "setup/reg_values.h"
 #include "setup/scan_roots.h"
 #include "setup/zeph_setup.h"
@@ -31,8 +31,9 @@ int main(int argc, char** argv)
         } else if (std::strcmp(argv[i], "--scan-root") == 0 && i + 1 < argc) {
             scanRoots.emplace_back(argv[++i]);
         } else {
-            std::fprintf(stderr,
-                         "usage: zephinst-setup [--mail-only] [--no-tcpip] [--scan-root FOLDER]...\n");
+            std::fprintf(
+                stderr,
+                "usage: zephinst-setup [--mail-only] [--no-tcpip] [--scan-root FOLDER]...\n");
             return 2;
         }
     }

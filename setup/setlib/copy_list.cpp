@@ -106,8 +106,7 @@ void CopyList::Add(std::string sourceFile, std::string destFolder, std::string n
     m_entries.push_back({std::move(sourceFile), std::move(destFolder), std::move(name)});
 }
 
-bool CopyList::CopyAll(const Progress& progress, std::vector<std::string>& failures,
-                       UndoLog& undo)
+bool CopyList::CopyAll(const Progress& progress, std::vector<std::string>& failures, UndoLog& undo)
 {
     const std::vector<Entry> entries = std::move(m_entries);
     m_entries.clear();

@@ -48,7 +48,9 @@ void DesktopSetupLibrary::AddSectionFilesToCopyList(std::string_view section,
 }
 
 // The progress window is placed by the window manager.
-void DesktopSetupLibrary::SetCopyGaugePosition(int, int) {}
+void DesktopSetupLibrary::SetCopyGaugePosition(int, int)
+{
+}
 
 bool DesktopSetupLibrary::CopyFilesInCopyList()
 {

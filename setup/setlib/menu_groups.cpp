@@ -78,9 +78,8 @@ std::string QuotedArgument(std::string_view argument)
 
 bool HasControlCharacter(std::string_view text)
 {
-    return std::any_of(text.begin(), text.end(), [](char c) {
-        return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
-    });
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
 }
 
 }  // namespace
@@ -139,8 +138,7 @@ bool MenuGroups::CreateGroup(std::string_view group)
     fs::create_directories(GroupFolder(group), error);
     if (error)
         return false;
-    const std::string entry =
-        "[Desktop Entry]\nType=Directory\nName=" + EntryValue(group) + "\n";
+    const std::string entry = "[Desktop Entry]\nType=Directory\nName=" + EntryValue(group) + "\n";
     return SaveTextFile(DirectoryFile(group), entry) && WriteMenuFile(group);
 }
 
@@ -155,8 +153,7 @@ bool MenuGroups::CreateItem(std::string_view group, std::string_view title,
                         "\nTryExec=" + EntryValue(program) + "\n";
     if (!iconPath.empty())
         entry += "Icon=" + EntryValue(iconPath) + "\n";
-    return SaveTextFile(EntryFile(group, title), entry) &&
-           WriteMenuFile(group);
+    return SaveTextFile(EntryFile(group, title), entry) && WriteMenuFile(group);
 }
 
 bool MenuGroups::WriteMenuFile(std::string_view group) const

@@ -34,7 +34,8 @@ public:
     [[nodiscard]] bool GroupExists(std::string_view group) const;
     // The entry's file is named after its title; an entry of that title is replaced.
     [[nodiscard]] bool CreateItem(std::string_view group, std::string_view title,
-                                  std::string_view program, const std::vector<std::string>& arguments,
+                                  std::string_view program,
+                                  const std::vector<std::string>& arguments,
                                   std::string_view iconPath);
     [[nodiscard]] std::vector<std::string> AllGroups() const;
 

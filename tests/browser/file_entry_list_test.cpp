@@ -28,11 +28,11 @@ TEST(FileEntryList, EntriesKeepTheirTextsAndOrderAcrossBlocks)
         const std::string_view view = line;
         const std::size_t nameBegin = view.rfind(' ') + 1;
         const std::string sizeText = std::to_string(i) + "KB";
-        const FileEntry& entry =
-            list.Append(view, view.substr(nameBegin), view.substr(nameBegin - 13, 12),
-                        std::int64_t(i), [&](std::span<char, FileEntryList::kSizeTextRoom> room) {
-                            return sizeText.copy(room.data(), room.size());
-                        });
+        const FileEntry& entry = list.Append(
+            view, view.substr(nameBegin), view.substr(nameBegin - 13, 12), std::int64_t(i),
+            [&](std::span<char, FileEntryList::kSizeTextRoom> room) {
+                return sizeText.copy(room.data(), room.size());
+            });
         ASSERT_EQ(entry.Size(), std::int64_t(i));
     }
     ASSERT_EQ(list.size(), kCount);

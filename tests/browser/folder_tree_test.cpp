@@ -99,18 +99,16 @@ TEST_F(Tree, FindWalksInPreOrderAfterTheStartAndSkipsTheStartsOwnFiles)
 // The tree piece of a site file: host "h"; "/" (listed, expanded) holding folder "d" (a link,
 // restored kind 2) and two files.
 const std::vector<std::uint8_t> kTreePiece = {
-    1, 'h',                              // root text
-    1, 0,                                // one child of the root
-    1, '/', 0, 0, 0, 1, 0, 0x20, 0, 0, 0,  // "/", no texts, kind 1, expanded
-    1, 0,                                // one child of "/"
-    1, 'd', 3, '4', 'K', 'B', 12, 'J', 'a', 'n', ' ', ' ', '1', ' ', '2', '0', '2', '4', ' ',
-    2, '/', 'x', 2, 0, 0, 0, 0, 0,       // "d": 4KB, a date, link "/x", kind 2, collapsed
-    0, 0,                                // no children of "d"
-    0, 0,                                // no files of "d"
-    2, 0,                                // two files of "/"
-    5, 'a', '.', 't', 'x', 't', 3, '1', 'K', 'B', 0,
-    1, 'b', 0, 0,
-    0, 0,                                // the root's files: none
+    1,   'h',                                             // root text
+    1,   0,                                               // one child of the root
+    1,   '/', 0,   0,   0,   1,   0,  0x20, 0,   0,   0,  // "/", no texts, kind 1, expanded
+    1,   0,                                               // one child of "/"
+    1,   'd', 3,   '4', 'K', 'B', 12, 'J',  'a', 'n', ' ', ' ', '1', ' ', '2', '0', '2', '4',
+    ' ', 2,   '/', 'x', 2,   0,   0,  0,    0,   0,  // "d": 4KB, a date, link "/x", kind 2, collapsed
+    0,   0,                                          // no children of "d"
+    0,   0,                                          // no files of "d"
+    2,   0,                                          // two files of "/"
+    5,   'a', '.', 't', 'x', 't', 3,  '1',  'K', 'B', 0,   1,   'b', 0,   0,   0,   0,  // the root's files: none
 };
 
 TEST_F(Tree, TheTreePieceRoundTripsByteForByte)
@@ -140,17 +138,14 @@ TEST_F(Tree, TheTreePieceRoundTripsByteForByte)
 TEST_F(Tree, ALoadedLevelThatRepeatsAChildNameReadsIntoTheExistingItem)
 {
     const std::vector<std::uint8_t> piece = {
-        1, 'h', 1, 0,
-        1, '/', 0, 0, 0, 1, 0, 0, 0, 0, 0,
-        2, 0,                                     // two children of "/", both "a"
-        1, 'a', 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0,  // "a", no children
-        1, 0, 1, 'f', 0, 0,                       // one file f
-        1, 'a', 0, 0, 0, 1, 0, 0, 0, 0, 0,
-        1, 0,                                     // one child of the second "a":
-        1, 's', 0, 0, 0, 0, 0, 0, 0, 0, 0,        // "s", not listed
-        0, 0, 0, 0,                               // no children, no files
-        1, 0, 1, 'g', 0, 0,                       // one file g
-        0, 0,                                     // no files of "/"
+        1, 'h', 1, 0,   1, '/', 0, 0, 0, 1, 0, 0, 0, 0, 0, 2, 0,  // two children of "/", both "a"
+        1, 'a', 0, 0,   0, 1,   0, 0, 0, 0, 0, 0, 0,              // "a", no children
+        1, 0,   1, 'f', 0, 0,                                     // one file f
+        1, 'a', 0, 0,   0, 1,   0, 0, 0, 0, 0, 1, 0,              // one child of the second "a":
+        1, 's', 0, 0,   0, 0,   0, 0, 0, 0, 0,                    // "s", not listed
+        0, 0,   0, 0,                                             // no children, no files
+        1, 0,   1, 'g', 0, 0,                                     // one file g
+        0, 0,                                                     // no files of "/"
         0, 0,
     };
     zl::CArchive load(zl::CArchive::load, piece);

@@ -9,8 +9,8 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <typeinfo>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace zl::browser {
@@ -20,8 +20,7 @@ using engine::HostType;
 using test::ListingHarness;
 using test::ListingRow;
 
-struct FormatCase
-{
+struct FormatCase {
     HostType hostType;
     std::string line;
     std::optional<ListingRow> expected;  // none: the line adds nothing
@@ -32,9 +31,7 @@ std::ostream& operator<<(std::ostream& os, const FormatCase& c)
     return os << "host type " << static_cast<int>(c.hostType) << ": " << c.line;
 }
 
-class ListingFormatTest : public testing::TestWithParam<FormatCase>
-{
-};
+class ListingFormatTest : public testing::TestWithParam<FormatCase> {};
 
 TEST_P(ListingFormatTest, LineBecomesOneEntryOrNone)
 {
@@ -58,28 +55,34 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FormatCase{HostType::Unix, "drwxr-xr-x   2 owner    staff         512 Jan  5 10:30 src",
                    ListingRow{'d', "src", "1KB", "Jan  5 10:30", none}},
-        FormatCase{HostType::Unix, "lrwxrwxrwx   1 owner    staff           9 Jan  5 10:30 docs -> /pub/docs",
+        FormatCase{HostType::Unix,
+                   "lrwxrwxrwx   1 owner    staff           9 Jan  5 10:30 docs -> /pub/docs",
                    ListingRow{'l', "docs", "1KB", "Jan  5 10:30", "/pub/docs"}},
         FormatCase{HostType::Unix, "lrwxrwxrwx 1 u g 11 Mar 10  2021 my link -> target file",
                    ListingRow{'l', "my link", "1KB", "Mar 10  2021", "target file"}},
-        FormatCase{HostType::Unix, "-rw-r--r--   1 owner    staff           0 Feb 29  2024 empty.txt",
+        FormatCase{HostType::Unix,
+                   "-rw-r--r--   1 owner    staff           0 Feb 29  2024 empty.txt",
                    ListingRow{'f', "empty.txt", "0KB", "Feb 29  2024", none}},
-        FormatCase{HostType::Unix, "-rw-r--r--   1 owner    staff        1025 Mar  1 09:05 my file.txt\r",
+        FormatCase{HostType::Unix,
+                   "-rw-r--r--   1 owner    staff        1025 Mar  1 09:05 my file.txt\r",
                    ListingRow{'f', "my file.txt", "2KB", "Mar  1 09:05", none}},
         // indented by blanks
-        FormatCase{HostType::Unix, "  -rw-r--r--   1 owner    staff        5 Jan  5 10:30 indented.txt",
+        FormatCase{HostType::Unix,
+                   "  -rw-r--r--   1 owner    staff        5 Jan  5 10:30 indented.txt",
                    ListingRow{'f', "indented.txt", "1KB", "Jan  5 10:30", none}},
         // a link count too wide for its column, glued to the mode or to the access list mark
         FormatCase{HostType::Unix, "drwxr-xr-x1732 owner staff 36864 Jan  5 10:30 many",
                    ListingRow{'d', "many", "36KB", "Jan  5 10:30", none}},
         FormatCase{HostType::Unix, "drwxr-x---+1464 owner staff 4096 Jan  5 10:30 acl",
                    ListingRow{'d', "acl", "4KB", "Jan  5 10:30", none}},
-        FormatCase{HostType::Unix, "drwxr-xr-x1x owner staff 4096 Jan  5 10:30 notacount", std::nullopt},
+        FormatCase{HostType::Unix, "drwxr-xr-x1x owner staff 4096 Jan  5 10:30 notacount",
+                   std::nullopt},
         // vsftpd: numeric owner and group, two-digit day
         FormatCase{HostType::Unix, "-rw-r--r--    1 1000     1000         1024 Jan 05 10:30 a.bin",
                    ListingRow{'f', "a.bin", "1KB", "Jan 05 10:30", none}},
         // pyftpdlib
-        FormatCase{HostType::Unix, "-rw-r--r--   1 user     user         2048 Dec 31  1999 report 2024.pdf",
+        FormatCase{HostType::Unix,
+                   "-rw-r--r--   1 user     user         2048 Dec 31  1999 report 2024.pdf",
                    ListingRow{'f', "report 2024.pdf", "2KB", "Dec 31  1999", none}},
         // no group column
         FormatCase{HostType::Unix, "-rw-r--r--   1 owner  3000 Jan  5 10:30 nogroup.c",
@@ -91,17 +94,20 @@ INSTANTIATE_TEST_SUITE_P(
         // a name that looks like a date keeps it
         FormatCase{HostType::Unix, "-rw-r--r-- 1 u g 7 Jan  5 10:30 Feb 1 2020 notes",
                    ListingRow{'f', "Feb 1 2020 notes", "1KB", "Jan  5 10:30", none}},
-        FormatCase{HostType::Unix, "drwxr-xr-x folder", ListingRow{'d', "folder", "0KB", none, none}},
+        FormatCase{HostType::Unix, "drwxr-xr-x folder",
+                   ListingRow{'d', "folder", "0KB", none, none}},
         FormatCase{HostType::Unix, "drwxr-xr-x+ 2 u g 512 Jan  5 10:30 with acl",
                    ListingRow{'d', "with acl", "1KB", "Jan  5 10:30", none}},
         // owners named like months, groups like days
-        FormatCase{HostType::Unix, "-rw-r--r--   1 jan      50           1234 Jan  5 10:30 readme.txt",
+        FormatCase{HostType::Unix,
+                   "-rw-r--r--   1 jan      50           1234 Jan  5 10:30 readme.txt",
                    ListingRow{'f', "readme.txt", "2KB", "Jan  5 10:30", none}},
         FormatCase{HostType::Unix, "-rw-r--r-- 1 jun 20 2048 Mar  1  2023 notes",
                    ListingRow{'f', "notes", "2KB", "Mar  1  2023", none}},
         FormatCase{HostType::Unix, "-rw-r--r-- 1 may 5 100 janv.  5 10:30 fr.txt",
                    ListingRow{'f', "fr.txt", "1KB", "janv.  5 10:30", none}},
-        FormatCase{HostType::Unix, "-rw-r--r-- 1 u g 7 Jan 32 10:30 x", ListingRow{'f', "x", "0KB", none, none}},
+        FormatCase{HostType::Unix, "-rw-r--r-- 1 u g 7 Jan 32 10:30 x",
+                   ListingRow{'f', "x", "0KB", none, none}},
         // the name begins one blank after the date: its own blanks stay
         FormatCase{HostType::Unix, "-rw-r--r-- 1 ftp ftp 5 Jan  5 10:30  leading blank.txt",
                    ListingRow{'f', " leading blank.txt", "1KB", "Jan  5 10:30", none}},
@@ -116,8 +122,10 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{HostType::Unix, "drwxr-xr-xx 2 ftp ftp 512 Mar  3 09:15 bad", std::nullopt},
         FormatCase{HostType::Unix, "total 42", std::nullopt},
         FormatCase{HostType::Unix, "TOTAL 42", std::nullopt},
-        FormatCase{HostType::Unix, "drwxr-xr-x   2 owner    staff         512 Jan  5 10:30 .", std::nullopt},
-        FormatCase{HostType::Unix, "drwxr-xr-x   2 owner    staff         512 Jan  5 10:30 ..", std::nullopt},
+        FormatCase{HostType::Unix, "drwxr-xr-x   2 owner    staff         512 Jan  5 10:30 .",
+                   std::nullopt},
+        FormatCase{HostType::Unix, "drwxr-xr-x   2 owner    staff         512 Jan  5 10:30 ..",
+                   std::nullopt},
         FormatCase{HostType::Unix, "garbage", std::nullopt},
         FormatCase{HostType::Unix, "", std::nullopt}));
 
@@ -132,7 +140,8 @@ INSTANTIATE_TEST_SUITE_P(
                    ListingRow{'f', "zero.txt", "0KB", "01-05-24  10:30AM", none}},
         FormatCase{HostType::WindowsNT, "2024-01-05  10:30       <DIR>          Projects",
                    ListingRow{'d', "Projects", "0KB", "2024-01-05  10:30", none}},
-        FormatCase{HostType::WindowsNT, "drwxr-xr-x   1 owner    group           0 Jan  5 10:30 unixstyle",
+        FormatCase{HostType::WindowsNT,
+                   "drwxr-xr-x   1 owner    group           0 Jan  5 10:30 unixstyle",
                    ListingRow{'d', "unixstyle", "0KB", "Jan  5 10:30", none}},
         FormatCase{HostType::WindowsNT, "11-30-21  10:05AM       524,288 archive.zip",
                    ListingRow{'f', "archive.zip", "512KB", "11-30-21  10:05AM", none}},
@@ -147,18 +156,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     UnixDetail, ListingFormatTest,
-    testing::Values(
-        FormatCase{HostType::UnixDetailed, "readme.txt  1234  Jan 5 10:30",
-                   ListingRow{'f', "readme.txt", "2KB", "Jan 5 10:30", none}},
-        FormatCase{HostType::UnixDetailed, "bin/  -----  Jan 5 10:30", ListingRow{'d', "bin", "0KB", "Jan 5 10:30", none}},
-        FormatCase{HostType::UnixDetailed, "etc/  =====", ListingRow{'d', "etc", "0KB", none, none}},
-        FormatCase{HostType::UnixDetailed, "data.bin 0", ListingRow{'f', "data.bin", "0KB", none, none}},
-        FormatCase{HostType::UnixDetailed, "  indented 12 Jan 5", std::nullopt}));
+    testing::Values(FormatCase{HostType::UnixDetailed, "readme.txt  1234  Jan 5 10:30",
+                               ListingRow{'f', "readme.txt", "2KB", "Jan 5 10:30", none}},
+                    FormatCase{HostType::UnixDetailed, "bin/  -----  Jan 5 10:30",
+                               ListingRow{'d', "bin", "0KB", "Jan 5 10:30", none}},
+                    FormatCase{HostType::UnixDetailed,
+                               "etc/  =====", ListingRow{'d', "etc", "0KB", none, none}},
+                    FormatCase{HostType::UnixDetailed, "data.bin 0",
+                               ListingRow{'f', "data.bin", "0KB", none, none}},
+                    FormatCase{HostType::UnixDetailed, "  indented 12 Jan 5", std::nullopt}));
 
 INSTANTIATE_TEST_SUITE_P(
     Vms, ListingFormatTest,
     testing::Values(
-        FormatCase{HostType::Vms, "SUBDIR.DIR;1          3  5-JAN-2024 10:30:00.00  [GROUP,OWNER]  (RWE,RWE,RE,E)",
+        FormatCase{HostType::Vms,
+                   "SUBDIR.DIR;1          3  5-JAN-2024 10:30:00.00  [GROUP,OWNER]  (RWE,RWE,RE,E)",
                    ListingRow{'d', "SUBDIR", "1KB",
                               "5-JAN-2024 10:30:00.00  [GROUP,OWNER]  (RWE,RWE,RE,E)", none}},
         FormatCase{HostType::Vms, "README.TXT;2      12/18  6-JAN-2024 09:00:00.00",
@@ -171,19 +183,20 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{HostType::Vms, "PICS.DIR;1 <%RMS-E-PRV, insufficient privilege>", std::nullopt},
         FormatCase{HostType::Vms, "Directory USER1:[PUB]", std::nullopt},
         FormatCase{HostType::Vms, "Total of 3 files, 30/36 blocks.", std::nullopt},
-        FormatCase{HostType::Vms, "Grand total of 1 directory, 3 files, 30/36 blocks.", std::nullopt}));
+        FormatCase{HostType::Vms, "Grand total of 1 directory, 3 files, 30/36 blocks.",
+                   std::nullopt}));
 
 TEST(ListingFormat, RawLineIsTheLineAsSent)
 {
-    struct Case
-    {
+    struct Case {
         HostType hostType;
         std::string line;
         std::string raw;
     };
-    for (const Case& c : {Case{HostType::Unix, "-rw-r--r-- 1 u g 5 Jan  5 10:30 a b.txt \r\n",
-                               "-rw-r--r-- 1 u g 5 Jan  5 10:30 a b.txt "},
-                          Case{HostType::Vms, "FOO.TXT;1 5 1-JAN-2024\r\n", "FOO.TXT;1 5 1-JAN-2024"}}) {
+    for (const Case& c :
+         {Case{HostType::Unix, "-rw-r--r-- 1 u g 5 Jan  5 10:30 a b.txt \r\n",
+               "-rw-r--r-- 1 u g 5 Jan  5 10:30 a b.txt "},
+          Case{HostType::Vms, "FOO.TXT;1 5 1-JAN-2024\r\n", "FOO.TXT;1 5 1-JAN-2024"}}) {
         auto parser = MakeListingParser(c.hostType);
         ListingHarness harness;
         harness.Feed(*parser, {c.line});
@@ -261,7 +274,8 @@ TEST(ListingFormat, VmsLineEndingWithItsSizeAddsNothingAndTheRestIsKept)
 {
     auto parser = MakeListingParser(engine::HostType::Vms);
     ListingHarness harness;
-    harness.Feed(*parser, {"FOO.TXT;1  5\nBAR.TXT;1  1  1-JAN-2024\n", "BAZ.TXT;1  1  1-JAN-2024\n"});
+    harness.Feed(*parser,
+                 {"FOO.TXT;1  5\nBAR.TXT;1  1  1-JAN-2024\n", "BAZ.TXT;1  1  1-JAN-2024\n"});
     std::vector<std::string> names;
     for (const ListingRow& row : harness.Rows())
         names.push_back(row.name);
@@ -270,8 +284,7 @@ TEST(ListingFormat, VmsLineEndingWithItsSizeAddsNothingAndTheRestIsKept)
     EXPECT_TRUE(harness.results[1]);
 }
 
-struct FixtureCase
-{
+struct FixtureCase {
     std::string file;
     HostType hostType;
     std::size_t entries;
@@ -283,8 +296,7 @@ std::string ReadFixture(const std::string& file)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-struct FedListing
-{
+struct FedListing {
     std::vector<ListingRow> rows;
     std::vector<std::optional<std::string>> rawLines;
 
@@ -336,8 +348,7 @@ TEST(ListingFormat, EntriesDoNotDependOnWhereTheChunksEnd)
     }
 }
 
-struct PathCase
-{
+struct PathCase {
     HostType hostType;
     char separator;
     std::string fromHost, fromHostResult;

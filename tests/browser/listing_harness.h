@@ -14,8 +14,7 @@
 namespace zl::test {
 
 // One list item as a row: kind 'd' folder, 'l' link to a folder, 'f' file.
-struct ListingRow
-{
+struct ListingRow {
     char kind = '?';
     std::string name;
     std::string sizeText;
@@ -32,11 +31,9 @@ inline std::ostream& operator<<(std::ostream& os, const ListingRow& row)
               << "]";
 }
 
-class RecordingList : public browser::FileListSink
-{
+class RecordingList : public browser::FileListSink {
 public:
-    struct Item
-    {
+    struct Item {
         browser::ListItemKind kind;
         std::string name;
         std::string sizeText;
@@ -46,7 +43,8 @@ public:
     };
 
     void AddItem(browser::ListItemKind kind, std::string_view name,
-                 const std::optional<std::string_view>& sizeText, std::int64_t size, const std::optional<std::string_view>& dateText,
+                 const std::optional<std::string_view>& sizeText, std::int64_t size,
+                 const std::optional<std::string_view>& dateText,
                  const std::optional<std::string_view>& rawLine) override
     {
         items.push_back({kind, std::string(name), std::string(sizeText.value_or("")), size,
@@ -58,8 +56,7 @@ public:
 };
 
 // A tree with a root and one listed folder below it, and a file list.
-struct ListingHarness
-{
+struct ListingHarness {
     ListingHarness()
     {
         root = tree.AddRoot("host");

@@ -136,8 +136,7 @@ TEST(ListingParser, SecondListingReplacesTheFirstAndKeepsOneItemPerFolder)
 
 TEST(ListingParser, ListKindOfAFolderFollowsItsExistingNode)
 {
-    struct Case
-    {
+    struct Case {
         FolderNodeKind kind;
         bool link;
         ListItemKind expected;
@@ -162,8 +161,7 @@ TEST(ListingParser, ListKindOfAFolderFollowsItsExistingNode)
 TEST(ListingParser, SizeTexts)
 {
     const fw::CLocaleInfo locale;
-    struct Case
-    {
+    struct Case {
         std::string size;
         std::string shown;
         std::int64_t value;
@@ -177,10 +175,8 @@ TEST(ListingParser, SizeTexts)
         {"12345678", locale.FormatNumber(12057) + "KB", 12345678},
         {"123456789012345678", locale.FormatNumber(120563270519869) + "KB", 123456789012345678},
         {"5000000000", locale.FormatNumber(4882813) + "KB", 5000000000},
-        {"9223372036854775807", locale.FormatNumber(9007199254740992) + "KB",
-         9223372036854775807},
-        {"99999999999999999999", locale.FormatNumber(9007199254740992) + "KB",
-         9223372036854775807},
+        {"9223372036854775807", locale.FormatNumber(9007199254740992) + "KB", 9223372036854775807},
+        {"99999999999999999999", locale.FormatNumber(9007199254740992) + "KB", 9223372036854775807},
     };
     for (const Case& c : cases) {
         auto parser = MakeListingParser(engine::HostType::UnixDetailed);
@@ -208,7 +204,8 @@ TEST(ListingParser, LargeSizesStayExact)
         harness.Feed(*parser, {line + "\r\n"});
         ASSERT_EQ(harness.list.items.size(), 1u) << line;
         EXPECT_EQ(harness.list.items[0].size, 9007199254740993) << line;
-        EXPECT_EQ(harness.list.items[0].sizeText, fw::CLocaleInfo().FormatNumber(8796093022209) + "KB")
+        EXPECT_EQ(harness.list.items[0].sizeText,
+                  fw::CLocaleInfo().FormatNumber(8796093022209) + "KB")
             << line;
     }
 }
@@ -233,10 +230,8 @@ TEST(ListingParser, VmsEntryOverTwoLines)
 }
 
 // A list that keeps the texts it is given as views, as the sink allows.
-struct ViewKeepingList : FileListSink
-{
-    struct Item
-    {
+struct ViewKeepingList : FileListSink {
+    struct Item {
         std::string_view name;
         std::string_view sizeText;
         std::optional<std::string_view> dateText;
@@ -271,8 +266,7 @@ TEST(ListingParser, ListTextsOutliveTheChunks)
     EXPECT_EQ(list.items[0].name, "src");
     EXPECT_EQ(list.items[0].sizeText, "1KB");
     EXPECT_EQ(list.items[0].dateText, "Jan  5 10:30");
-    EXPECT_EQ(list.items[0].rawLine,
-              "drwxr-xr-x   2 owner    staff         512 Jan  5 10:30 src");
+    EXPECT_EQ(list.items[0].rawLine, "drwxr-xr-x   2 owner    staff         512 Jan  5 10:30 src");
     EXPECT_EQ(list.items[1].name, "my file.txt");
     EXPECT_EQ(list.items[1].sizeText, "2KB");
     EXPECT_EQ(list.items[2].name, "docs");
@@ -313,15 +307,15 @@ TEST(ListingParser, FilesPassedThroughReachTheListAsWhenKept)
 TEST(ListingParser, FolderNamedTwiceKeepsTheTextsTheListShows)
 {
     // A VMS folder in two versions, and a UNIX folder on two lines.
-    struct Case
-    {
+    struct Case {
         engine::HostType hostType;
         std::string first;
         std::string second;
         std::string name;
     };
     for (const Case& c :
-         {Case{engine::HostType::Vms, "SUB.DIR;1           3  5-JAN-2024 10:30:00.00  [GROUP,OWNER]  (RWE,RWE,RE,E)",
+         {Case{engine::HostType::Vms,
+               "SUB.DIR;1           3  5-JAN-2024 10:30:00.00  [GROUP,OWNER]  (RWE,RWE,RE,E)",
                "SUB.DIR;2          12  6-FEB-2025 11:45:00.00  [GROUP,OWNER]  (RWE,RWE,RE,E)",
                "SUB"},
           Case{engine::HostType::Unix, "drwxr-xr-x   2 owner    staff         512 Jan  5 10:30 sub",

@@ -36,11 +36,16 @@ void ExpectSameAsPlain(std::string_view line)
 std::string RandomLine(std::mt19937_64& random)
 {
     static const std::vector<std::string> words = {
-        "-rw-r--r--", "drwxr-xr-x", "1", "12", "owner", "jan", "may", "50", "ftp",
-        "Jan", "FEB", "mar", "Dec", "janv.", "M\xc3\xa4r", "mai", "Okt.", "ab", "x",
-        "5", "05", "31", "32", "0", "00", "5.", ".", "10:30", "9:05", "23:59:59", "1:02:03",
-        "2023", "1999", "123", "12345", "2024-01-05", "2024-1-05", "12345678", "123456789",
-        "99999999999999999999", "a1234", "name.txt", "->", "", "Jan5", "10:3", "1030"};
+        "-rw-r--r--", "drwxr-xr-x", "1",        "12",        "owner",
+        "jan",        "may",        "50",       "ftp",       "Jan",
+        "FEB",        "mar",        "Dec",      "janv.",     "M\xc3\xa4r",
+        "mai",        "Okt.",       "ab",       "x",         "5",
+        "05",         "31",         "32",       "0",         "00",
+        "5.",         ".",          "10:30",    "9:05",      "23:59:59",
+        "1:02:03",    "2023",       "1999",     "123",       "12345",
+        "2024-01-05", "2024-1-05",  "12345678", "123456789", "99999999999999999999",
+        "a1234",      "name.txt",   "->",       "",          "Jan5",
+        "10:3",       "1030"};
     static const std::vector<std::string> gaps = {" ", " ", " ", "  ", "   ", "\t", " \t"};
     std::string line;
     if (random() % 8 == 0)

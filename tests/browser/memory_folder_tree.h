@@ -16,11 +16,9 @@
 
 namespace zl::test {
 
-class MemoryFolderTree : public browser::FolderTreeSink
-{
+class MemoryFolderTree : public browser::FolderTreeSink {
 public:
-    struct Item
-    {
+    struct Item {
         std::string name;
         std::unique_ptr<browser::FolderNode> node;
         int image = 2;

@@ -2,8 +2,8 @@
 #include "browser/panes/dl_view.h"
 #include "browser/panes/fl_view.h"
 #include "platform/app/app_context.h"
-#include "platform/ui/screenshot.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/window.h"
+#include "platform/ui/services/screenshot.h"
 #include "tests/support/qt_app.h"
 
 #include <gtest/gtest.h>
@@ -201,11 +201,11 @@ TEST_F(Panes, SortingPutsFoldersFirstAndComparesSizesAsNumbers)
     file("C.txt", 900);
     file("empty", -1);
     Show(top);
-    EXPECT_EQ(Names(), (std::vector<std::string>{"Alpha", "beta", "zeta", "C.txt", "a.txt",
-                                                 "b.txt", "empty"}));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Alpha", "beta", "zeta", "C.txt", "a.txt", "b.txt",
+                                                 "empty"}));
     list().SortByColumn(FList::kSize);
-    EXPECT_EQ(Names(), (std::vector<std::string>{"beta", "zeta", "Alpha", "empty", "C.txt",
-                                                 "a.txt", "b.txt"}));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"beta", "zeta", "Alpha", "empty", "C.txt", "a.txt",
+                                                 "b.txt"}));
 
     // An unknown size and an empty one show differently; no date shows "<none>".
     const int beta = 0;

@@ -16,8 +16,7 @@ namespace zl::test {
 
 namespace plain {
 
-struct Word
-{
+struct Word {
     std::size_t begin;
     std::size_t end;
 };
@@ -63,8 +62,8 @@ inline bool EnglishMonth(std::string_view word)
 {
     if (word.size() != 3)
         return false;
-    for (std::string_view month : {"jan", "feb", "mar", "apr", "may", "jun", "jul", "aug", "sep",
-                                   "oct", "nov", "dec"}) {
+    for (std::string_view month :
+         {"jan", "feb", "mar", "apr", "may", "jun", "jul", "aug", "sep", "oct", "nov", "dec"}) {
         bool same = true;
         for (std::size_t i = 0; i < 3; ++i) {
             char c = word[i];

@@ -1,7 +1,7 @@
 // The mode an `ls -l` line shows, and the cached line patched with a new one.
 
-#include "browser/listing/unix_listing_parser.h"
 #include "browser/listing/unix_mode.h"
+#include "browser/listing/unix_listing_parser.h"
 #include "browser/tree/folder_tree.h"
 
 #include <gtest/gtest.h>
@@ -72,10 +72,11 @@ TEST(UnixModeTest, ACachedLineGetsTheNewModeInPlaceOnlyWhileItsEntryExists)
     UnixListingParser parser;
     ViewList list;
     parser.Begin(tree, list, pub);
-    parser.ProcessData("drwxr-xr-x 2 o g 512 Jan  5 10:30 src\r\n"
-                       "-rw-r--r-- 1 o g 12 Jan  5 10:30 a.txt\r\n"
-                       "lrwxrwxrwx 1 o g 9 Jan  5 10:30 docs -> /pub/docs\r\n",
-                       true);
+    parser.ProcessData(
+        "drwxr-xr-x 2 o g 512 Jan  5 10:30 src\r\n"
+        "-rw-r--r-- 1 o g 12 Jan  5 10:30 a.txt\r\n"
+        "lrwxrwxrwx 1 o g 9 Jan  5 10:30 docs -> /pub/docs\r\n",
+        true);
     parser.End();
     ASSERT_EQ(list.names.size(), 3u);
 

@@ -2,12 +2,12 @@
 #include "dialing/dlg_dial_sequence.h"
 #include "dialing/pp_card.h"
 #include "dialing/store/dial_functions.h"
-#include "platform/ui/combo_box.h"
-#include "platform/ui/edit.h"
-#include "platform/ui/list_box.h"
-#include "platform/ui/screenshot.h"
-#include "platform/ui/vrel_property_sheet.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/combo_box.h"
+#include "platform/ui/controls/edit.h"
+#include "platform/ui/controls/list_box.h"
+#include "platform/ui/controls/win_codes.h"
+#include "platform/ui/dialogs/vrel_property_sheet.h"
+#include "platform/ui/services/screenshot.h"
 #include "tests/dialing/fake_dial_store.h"
 #include "tests/platform/ui/fakes/ui_fakes.h"
 #include "tests/support/qt_app.h"
@@ -165,16 +165,18 @@ TEST_F(CardPageTest, SavesPictures)
     visa.serviceAccessNumber = "18005550199";
     visa.dialSequence = {1, 104, 3, 0, 0, 0, 0};
     StoreCards({visa, Card("Amex", 2)}, 3);
-    Run([&](QDialog* window) {
-        List()->setFocus();
-        QTest::keyClick(List(), Qt::Key_Down);  // Visa, as a user chooses it
-        EXPECT_FALSE(zl::ui::SaveShot(window, "card-page").empty());
-        script.Then([](QDialog* dialog) {
-            EXPECT_FALSE(zl::ui::SaveShot(dialog, "dial-sequence").empty());
-            zl::test::Click(dialog, zl::ui::IDCANCEL);
-        });
-        zl::test::Click(window, IDC_CARD_ADVANCED);
-    }, zl::ui::IDCANCEL);
+    Run(
+        [&](QDialog* window) {
+            List()->setFocus();
+            QTest::keyClick(List(), Qt::Key_Down);  // Visa, as a user chooses it
+            EXPECT_FALSE(zl::ui::SaveShot(window, "card-page").empty());
+            script.Then([](QDialog* dialog) {
+                EXPECT_FALSE(zl::ui::SaveShot(dialog, "dial-sequence").empty());
+                zl::test::Click(dialog, zl::ui::IDCANCEL);
+            });
+            zl::test::Click(window, IDC_CARD_ADVANCED);
+        },
+        zl::ui::IDCANCEL);
 }
 
 class DialSequenceTest : public testing::Test {
@@ -194,13 +196,11 @@ struct SequenceCase {
 TEST_F(DialSequenceTest, StepsShownAndStored)
 {
     const SequenceCase cases[] = {
-        {8, nullptr, false, 0, ""},          // no token has code 8
-        {104, nullptr, false, 104, "4"},
-        {1099, nullptr, false, 1099, "999"},
-        {100, nullptr, false, 101, "0"},      // a wait of 0 seconds is raised to 1
-        {102, "5000", false, 1099, "2"},
-        {102, "", false, 101, "2"},
-        {3, nullptr, true, 104, ""},          // choosing Wait starts at 4 seconds
+        {8, nullptr, false, 0, ""},  // no token has code 8
+        {104, nullptr, false, 104, "4"}, {1099, nullptr, false, 1099, "999"},
+        {100, nullptr, false, 101, "0"},  // a wait of 0 seconds is raised to 1
+        {102, "5000", false, 1099, "2"}, {102, "", false, 101, "2"},
+        {3, nullptr, true, 104, ""},  // choosing Wait starts at 4 seconds
     };
     for (const SequenceCase& c : cases) {
         SCOPED_TRACE(c.given);

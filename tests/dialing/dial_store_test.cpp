@@ -33,7 +33,8 @@ protected:
     {
         if (GetParam()) {
             ASSERT_TRUE(m_folder.isValid());
-            m_sqlite = std::make_unique<SqliteDialStore>(m_folder.filePath("dialing.db").toStdString());
+            m_sqlite = std::make_unique<SqliteDialStore>(
+                m_folder.filePath("dialing.db").toStdString());
             ASSERT_TRUE(m_sqlite->IsOpen());
             m_previous = SetDialStore(m_sqlite.get());
         } else {
@@ -143,7 +144,8 @@ protected:
 TEST_F(SqliteDialStoreTest, EveryFieldSurvivesTheFileAndTheFileIsOwnerOnly)
 {
     CLocationData location{"Home", 2, "1", "206", "5550100", 1, "9", 1, "#", 1, 3, 1, "8", "00", 4};
-    CCardData card{"Visa", 3, "4111111111111111", "18005550199", "10", "011", {1, 2, 3, 104, 9, 0, 7}};
+    CCardData card{"Visa", 3,     "4111111111111111",     "18005550199",
+                   "10",   "011", {1, 2, 3, 104, 9, 0, 7}};
     CModemData modem;
     modem.name = "Modem";
     modem.id = 4;
@@ -324,28 +326,31 @@ TEST_P(StoreTroubleTest, IsToldAndLeavesTheFileAsItWas)
     EXPECT_EQ(FileBytes(Path()), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, StoreTroubleTest,
-    testing::Values(
-        Trouble{"DamagedHeader",
-                [](const std::string& file, const std::string&) {
-                    Overwrite(file, 0, "not a database!!");
-                },
-                "is damaged", false},
-        Trouble{"DamagedPage",
-                [](const std::string& file, const std::string&) {
-                    Overwrite(file, 4096, std::string(4096, '\xff'));
-                },
-                "is damaged", false},
-        Trouble{"ReadOnlyFile",
-                [](const std::string& file, const std::string&) { ::chmod(file.c_str(), 0400); },
-                "is read-only", true},
-        Trouble{"ReadOnlyFolder",
-                [](const std::string&, const std::string& folder) {
-                    ::chmod(folder.c_str(), 0500);
-                },
-                "as its folder", true}),
-    [](const testing::TestParamInfo<Trouble>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Files, StoreTroubleTest,
+                         testing::Values(Trouble{"DamagedHeader",
+                                                 [](const std::string& file, const std::string&) {
+                                                     Overwrite(file, 0, "not a database!!");
+                                                 },
+                                                 "is damaged", false},
+                                         Trouble{"DamagedPage",
+                                                 [](const std::string& file, const std::string&) {
+                                                     Overwrite(file, 4096,
+                                                               std::string(4096, '\xff'));
+                                                 },
+                                                 "is damaged", false},
+                                         Trouble{"ReadOnlyFile",
+                                                 [](const std::string& file, const std::string&) {
+                                                     ::chmod(file.c_str(), 0400);
+                                                 },
+                                                 "is read-only", true},
+                                         Trouble{"ReadOnlyFolder",
+                                                 [](const std::string&, const std::string& folder) {
+                                                     ::chmod(folder.c_str(), 0500);
+                                                 },
+                                                 "as its folder", true}),
+                         [](const testing::TestParamInfo<Trouble>& info) {
+                             return info.param.name;
+                         });
 
 TEST_F(SqliteDialStoreTest, AStatementThatFailsRollsTheWholeChangeBack)
 {
@@ -357,8 +362,9 @@ TEST_F(SqliteDialStoreTest, AStatementThatFailsRollsTheWholeChangeBack)
         SetLocationCount(1);
         SetDialStore(previous);
     }
-    RunSql(Path(), "CREATE TRIGGER refuse BEFORE INSERT ON records WHEN NEW.idx = 2 "
-                   "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    RunSql(Path(),
+           "CREATE TRIGGER refuse BEFORE INSERT ON records WHEN NEW.idx = 2 "
+           "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
     const std::string before = FileBytes(Path());
     SqliteDialStore store(Path());
     DialStore* previous = SetDialStore(&store);

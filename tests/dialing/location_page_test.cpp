@@ -4,12 +4,12 @@
 #include "dialing/pp_card.h"
 #include "dialing/pp_locate.h"
 #include "dialing/store/dial_functions.h"
-#include "platform/ui/buttons.h"
-#include "platform/ui/combo_box.h"
-#include "platform/ui/edit.h"
-#include "platform/ui/screenshot.h"
-#include "platform/ui/vrel_property_sheet.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/buttons.h"
+#include "platform/ui/controls/combo_box.h"
+#include "platform/ui/controls/edit.h"
+#include "platform/ui/controls/win_codes.h"
+#include "platform/ui/dialogs/vrel_property_sheet.h"
+#include "platform/ui/services/screenshot.h"
 #include "tests/dialing/fake_dial_store.h"
 #include "tests/dialing/fake_telephony.h"
 #include "tests/platform/ui/fakes/ui_fakes.h"
@@ -219,10 +219,12 @@ TEST_F(LocationPageTest, DataApplicationHidesTheModemComboAndKeepsModemIds)
     CLocationData home = Location("Home", 1);
     home.modemId = 4;
     StoreLocations({home}, 1, 2);
-    Run([&](QDialog*) {
-        EXPECT_FALSE(page.GetDlgItem(IDC_LOCATION_MODEM)->isVisible());
-        EXPECT_FALSE(page.GetDlgItem(IDC_LOCATION_MODEM_FRAME)->isVisible());
-    }, kDataApplication);
+    Run(
+        [&](QDialog*) {
+            EXPECT_FALSE(page.GetDlgItem(IDC_LOCATION_MODEM)->isVisible());
+            EXPECT_FALSE(page.GetDlgItem(IDC_LOCATION_MODEM_FRAME)->isVisible());
+        },
+        kDataApplication);
     EXPECT_EQ(Stored().at(0).modemId, 4);
 }
 

@@ -53,8 +53,9 @@ int main(int argc, char** argv)
                      {"DeviceIdentifier", parts[2]},
                      {"PrimaryPort", parts[3]},
                      {"Device", QString()}};
-        objects.insert(QDBusObjectPath(QStringLiteral("/org/freedesktop/ModemManager1/Modem/%1").arg(n++)),
-                       {{QStringLiteral("org.freedesktop.ModemManager1.Modem"), p}});
+        objects.insert(
+            QDBusObjectPath(QStringLiteral("/org/freedesktop/ModemManager1/Modem/%1").arg(n++)),
+            {{QStringLiteral("org.freedesktop.ModemManager1.Modem"), p}});
     }
     QDBusConnection bus = QDBusConnection::systemBus();
     StandIn standIn(objects);

@@ -68,6 +68,12 @@ TEST(ModemManagerTelephony, ServiceThatStartsLateIsHeardAndItsModemsListed)
         EXPECT_EQ(modems[0].name, "Acme Modem 56k");
         EXPECT_EQ(modems[0].permanentLineId, ModemManagerTelephony::LineIdOf("a1b2c3"));
         EXPECT_EQ(telephony.DeviceOf(modems[0].permanentLineId), 0);
+        const std::optional<std::string> properties = telephony.PropertiesText(0);
+        ASSERT_TRUE(properties);
+        EXPECT_NE(properties->find("Acme Modem 56k\n\nPort: ttyACM0\n"), std::string::npos)
+            << *properties;
+        EXPECT_FALSE(telephony.PropertiesText(1)) << "no such device";
+        EXPECT_FALSE(telephony.PropertiesText(-1));
 
         // The service goes: its modems go with it, and the listeners hear it.
         const int before = told;

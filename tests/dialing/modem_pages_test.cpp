@@ -6,13 +6,13 @@
 #include "dialing/pp_modem_kinds.h"
 #include "dialing/settings/dial_settings.h"
 #include "platform/registry/registry.h"
-#include "platform/ui/buttons.h"
-#include "platform/ui/combo_box.h"
-#include "platform/ui/edit.h"
-#include "platform/ui/screenshot.h"
-#include "platform/ui/track_bar.h"
-#include "platform/ui/vrel_property_sheet.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/buttons.h"
+#include "platform/ui/controls/combo_box.h"
+#include "platform/ui/controls/edit.h"
+#include "platform/ui/controls/track_bar.h"
+#include "platform/ui/controls/win_codes.h"
+#include "platform/ui/dialogs/vrel_property_sheet.h"
+#include "platform/ui/services/screenshot.h"
 #include "tests/dialing/fake_port_prober.h"
 #include "tests/platform/ui/fakes/ui_fakes.h"
 #include "tests/support/qt_app.h"
@@ -165,9 +165,8 @@ TEST_F(ModemPagesTest, FaxSpeedsUpToTheCountAndOnlyKnownTexts)
 
     fax.speedCount = 7;
     CPPModemFax seven(&fax);
-    Run(seven, [&](QDialog*) {
-        EXPECT_EQ(seven.GetDlgItem<ComboBox>(IDC_FAX_MAX_SPEED)->GetCount(), 6);
-    });
+    Run(seven,
+        [&](QDialog*) { EXPECT_EQ(seven.GetDlgItem<ComboBox>(IDC_FAX_MAX_SPEED)->GetCount(), 6); });
 }
 
 TEST_F(ModemPagesTest, SavesPictures)
@@ -224,7 +223,8 @@ TEST(ModemKindPages, MadeByNameWithTheirTitleAndText)
     script.Then([&](QDialog* window) {
         for (int i = 0; i < 3; ++i) {
             sheet.SetActivePage(i);
-            const QList<QLabel*> labels = pages[static_cast<std::size_t>(i)]->GetSafeHwnd()->findChildren<QLabel*>();
+            const QList<QLabel*> labels =
+                pages[static_cast<std::size_t>(i)]->GetSafeHwnd()->findChildren<QLabel*>();
             ASSERT_FALSE(labels.isEmpty());
             EXPECT_EQ(labels.front()->text().toStdString(), kinds[i].second);
             EXPECT_FALSE(zl::ui::SaveShot(window, kinds[i].first).empty());
@@ -249,10 +249,12 @@ TEST(SerialPorts, ProbeAsksAStatAndThePermissionsAndNeverBlocks)
     std::ofstream(locks + "/LCK..null") << "      4242\n";  // a dialer holds it
     EXPECT_EQ(ProbeDevice("/dev/null", locks), PortState::inUse);
 
-    const std::pair<int, PortState> errors[] = {
-        {EACCES, PortState::needsPermission}, {EPERM, PortState::needsPermission},
-        {EBUSY, PortState::inUse},            {ENOENT, PortState::absent},
-        {ENXIO, PortState::absent},           {EIO, PortState::absent}};
+    const std::pair<int, PortState> errors[] = {{EACCES, PortState::needsPermission},
+                                                {EPERM, PortState::needsPermission},
+                                                {EBUSY, PortState::inUse},
+                                                {ENOENT, PortState::absent},
+                                                {ENXIO, PortState::absent},
+                                                {EIO, PortState::absent}};
     for (const auto& [error, state] : errors)
         EXPECT_EQ(PortStateOfError(error), state) << error;
 }
@@ -285,7 +287,8 @@ TEST(SerialPorts, ComNumbersStayWithTheirDevicesAsOthersComeAndGo)
 
     link("ttyUSB0", "/dev/null");  // sorts first, numbered last
     link("serial/by-id/usb-Acme_Modem-if00", "/dev/null");
-    const std::vector<std::string> both{dir + "/ttyUSB1", dir + "/serial/by-id/usb-Acme_Modem-if00"};
+    const std::vector<std::string> both{dir + "/ttyUSB1",
+                                        dir + "/serial/by-id/usb-Acme_Modem-if00"};
     EXPECT_EQ(SerialDevices(dir), both);
     EXPECT_EQ(SerialDevices(dir), both);  // the same on the next run
 

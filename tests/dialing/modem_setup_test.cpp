@@ -4,12 +4,12 @@
 #include "dialing/settings/dial_settings.h"
 #include "dialing/setup.h"
 #include "dialing/store/dial_functions.h"
-#include "platform/ui/combo_box.h"
-#include "platform/ui/edit.h"
-#include "platform/ui/list_box.h"
-#include "platform/ui/screenshot.h"
-#include "platform/ui/vrel_property_sheet.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/combo_box.h"
+#include "platform/ui/controls/edit.h"
+#include "platform/ui/controls/list_box.h"
+#include "platform/ui/controls/win_codes.h"
+#include "platform/ui/dialogs/vrel_property_sheet.h"
+#include "platform/ui/services/screenshot.h"
 #include "tests/dialing/fake_dial_store.h"
 #include "tests/dialing/fake_port_prober.h"
 #include "tests/dialing/fake_telephony.h"
@@ -168,17 +168,19 @@ TEST_F(ModemSetupTest, ModemTelephonyNoLongerHasStaysListedAndCanBeRemoved)
 TEST_F(ModemSetupTest, DataApplicationOffersThreeKindsAndWinsockChangesNothing)
 {
     StoreModems({Modem("Serial", 1)}, 2);
-    Run([&](QDialog* window) {
-        script.Then([](QDialog* dialog) {
-            auto* kinds = zl::ui::findControl<zl::ui::ListBox>(dialog, IDC_ADD_DEVICE_LIST);
-            ASSERT_EQ(kinds->GetCount(), 3);
-            EXPECT_EQ(kinds->GetText(kinds->GetCurSel()), "Standard com port modem");
-            kinds->SetCurSel(kinds->FindStringExact(-1, "Winsock"));
-            zl::test::Click(dialog, zl::ui::IDOK);
-        });
-        zl::test::Click(window, IDC_MODEM_ADD);
-        EXPECT_EQ(Names(), std::vector<std::string>{"Serial"});
-    }, kDataApplication);
+    Run(
+        [&](QDialog* window) {
+            script.Then([](QDialog* dialog) {
+                auto* kinds = zl::ui::findControl<zl::ui::ListBox>(dialog, IDC_ADD_DEVICE_LIST);
+                ASSERT_EQ(kinds->GetCount(), 3);
+                EXPECT_EQ(kinds->GetText(kinds->GetCurSel()), "Standard com port modem");
+                kinds->SetCurSel(kinds->FindStringExact(-1, "Winsock"));
+                zl::test::Click(dialog, zl::ui::IDOK);
+            });
+            zl::test::Click(window, IDC_MODEM_ADD);
+            EXPECT_EQ(Names(), std::vector<std::string>{"Serial"});
+        },
+        kDataApplication);
     EXPECT_EQ(GetModemCount(), 1);
 }
 
@@ -217,10 +219,12 @@ TEST_F(ModemSetupTest, ActiveModemThatIsGoneWarnsOnSave)
     WriteDwordSetting("ActiveModem", 9);
     StoreModems({Modem("Serial", 1)}, 2);
     boxes.Expect("Warning: No active modem selected!", zl::ui::IDOK);
-    Run([&](QDialog*) {
-        EXPECT_TRUE(page.GetDlgItem(IDC_MODEM_SET_ACTIVE)->isVisible());
-        EXPECT_EQ(page.GetDlgItem<zl::ui::Edit>(IDC_MODEM_ACTIVE_NAME)->GetWindowText(), "");
-    }, kFaxApplication, kUseTelephonyDialing);
+    Run(
+        [&](QDialog*) {
+            EXPECT_TRUE(page.GetDlgItem(IDC_MODEM_SET_ACTIVE)->isVisible());
+            EXPECT_EQ(page.GetDlgItem<zl::ui::Edit>(IDC_MODEM_ACTIVE_NAME)->GetWindowText(), "");
+        },
+        kFaxApplication, kUseTelephonyDialing);
     EXPECT_TRUE(boxes.AllUsed());
     std::uint32_t active = 7;
     ASSERT_TRUE(ReadDwordSetting("ActiveModem", &active));
@@ -233,17 +237,22 @@ TEST_F(ModemSetupTest, RemovingTheActiveModemAsksAndNoKeepsIt)
     telephony.modems = {{"Fax line", "USB\\VID_0803&PID_3095", 41}};
     StoreModems({Modem("Fax line", 1, 41), Modem("Serial", 2)}, 3);
     WriteDwordSetting("ActiveModem", 2);
-    Run([&](QDialog* window) {
-        EXPECT_EQ(page.GetDlgItem<zl::ui::Edit>(IDC_MODEM_ACTIVE_NAME)->GetWindowText(), "Serial");
-        EXPECT_FALSE(page.GetDlgItem(IDC_MODEM_SET_ACTIVE)->isEnabled());  // not a telephony modem
-        boxes.Expect("You are removing the active modem", zl::ui::IDNO);
-        zl::test::Click(window, IDC_MODEM_REMOVE);
-        EXPECT_EQ(Names().size(), 2u);
-        List()->setCurrentItem(List()->topLevelItem(0));
-        EXPECT_FALSE(page.GetDlgItem(IDC_MODEM_REMOVE)->isEnabled());  // installed: telephony's
-        zl::test::Click(window, IDC_MODEM_SET_ACTIVE);
-        EXPECT_EQ(page.GetDlgItem<zl::ui::Edit>(IDC_MODEM_ACTIVE_NAME)->GetWindowText(), "Fax line");
-    }, kFaxApplication, kUseTelephonyDialing);
+    Run(
+        [&](QDialog* window) {
+            EXPECT_EQ(page.GetDlgItem<zl::ui::Edit>(IDC_MODEM_ACTIVE_NAME)->GetWindowText(),
+                      "Serial");
+            EXPECT_FALSE(
+                page.GetDlgItem(IDC_MODEM_SET_ACTIVE)->isEnabled());  // not a telephony modem
+            boxes.Expect("You are removing the active modem", zl::ui::IDNO);
+            zl::test::Click(window, IDC_MODEM_REMOVE);
+            EXPECT_EQ(Names().size(), 2u);
+            List()->setCurrentItem(List()->topLevelItem(0));
+            EXPECT_FALSE(page.GetDlgItem(IDC_MODEM_REMOVE)->isEnabled());  // installed: telephony's
+            zl::test::Click(window, IDC_MODEM_SET_ACTIVE);
+            EXPECT_EQ(page.GetDlgItem<zl::ui::Edit>(IDC_MODEM_ACTIVE_NAME)->GetWindowText(),
+                      "Fax line");
+        },
+        kFaxApplication, kUseTelephonyDialing);
     std::uint32_t active = 0;
     ASSERT_TRUE(ReadDwordSetting("ActiveModem", &active));
     EXPECT_EQ(active, 1u);

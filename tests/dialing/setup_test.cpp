@@ -1,12 +1,12 @@
+#include "dialing/setup.h"
 #include "dialing/dialing_ids.h"
 #include "dialing/pp_card.h"
 #include "dialing/pp_locate.h"
-#include "dialing/setup.h"
 #include "dialing/store/dial_functions.h"
 #include "dialing/tapi/modem_manager_telephony.h"
-#include "platform/ui/dialog_builder.h"
-#include "platform/ui/vrel_property_sheet.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/win_codes.h"
+#include "platform/ui/dialogs/dialog_builder.h"
+#include "platform/ui/dialogs/vrel_property_sheet.h"
 #include "tests/dialing/fake_dial_store.h"
 #include "tests/dialing/fake_telephony.h"
 #include "tests/platform/ui/fakes/ui_fakes.h"
@@ -129,8 +129,7 @@ TEST_F(SetupTest, InsertAtTwoAmongFourHostPagesAndPastTheEnd)
     for (HostPage* page : {&h0, &h1, &h2, &h3})
         sheet.AddPage(page);
     insertDialingSetup(&sheet, 2, kFaxApplication, 0);
-    EXPECT_EQ(Kinds(sheet),
-              (std::vector<std::string>{"h0", "h1", "location", "card", "h2", "h3"}));
+    EXPECT_EQ(Kinds(sheet), (std::vector<std::string>{"h0", "h1", "location", "card", "h2", "h3"}));
     insertDialingSetup(&sheet, 99, kFaxApplication, 0);
     EXPECT_EQ(Kinds(sheet), (std::vector<std::string>{"h0", "h1", "location", "card", "h2", "h3",
                                                       "location", "card"}));

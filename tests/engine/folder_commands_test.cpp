@@ -61,12 +61,14 @@ TEST_F(FolderCommandsTest, StepModeWalksFromTheRootOneComponentAtATime)
           Server::Send("250 ok\r\n")},
          true},
         {"/", {Server::Expect("CWD /"), Server::Send("250 ok\r\n")}, true},
-        {"a//b/", {Server::Expect("CWD a"), Server::Send("250 ok\r\n"), Server::Expect("CWD b"),
-                   Server::Send("250 ok\r\n")},
+        {"a//b/",
+         {Server::Expect("CWD a"), Server::Send("250 ok\r\n"), Server::Expect("CWD b"),
+          Server::Send("250 ok\r\n")},
          true},
         // A refused component ends the walk: going on would end in another folder.
-        {"/x/y", {Server::Expect("CWD /"), Server::Send("250 ok\r\n"), Server::Expect("CWD x"),
-                  Server::Send("550 no\r\n"), Server::Expect("PWD"), Server::Send("257 \"/\"\r\n")},
+        {"/x/y",
+         {Server::Expect("CWD /"), Server::Send("250 ok\r\n"), Server::Expect("CWD x"),
+          Server::Send("550 no\r\n"), Server::Expect("PWD"), Server::Send("257 \"/\"\r\n")},
          false},
         {"", {Server::Expect("PWD"), Server::Send("257 \"/\"\r\n")}, false},
     };
@@ -98,7 +100,8 @@ TEST_F(FolderCommandsTest, DelayedCwdReplacedBeforeItsTimeSendsNothing)
     SpinUntil([] { return false; }, 50);
     ASSERT_NE(session.GetCurrent(), nullptr);
     EXPECT_TRUE(session.GetCurrent()->IsRunning());
-    EXPECT_TRUE(session.AddGroup(GroupTag::Navigation, zl::engine::test::Group(Cwd("/b", false, 100))));
+    EXPECT_TRUE(
+        session.AddGroup(GroupTag::Navigation, zl::engine::test::Group(Cwd("/b", false, 100))));
     session.StartNext();
     ASSERT_TRUE(SpinUntil([&] { return Idle(); }));
     // Wait past the first one's delay: its CWD never goes out.
@@ -135,8 +138,9 @@ TEST_F(FolderCommandsTest, PwdReadsTheQuotedPathOfTheLastLine)
         EXPECT_EQ(Run(std::make_unique<PwdCommand>(session, true)), row.done);
         const std::string expected = row.folder != nullptr ? row.folder : "before";
         EXPECT_EQ(*session.GetCurrentFolder(), expected);
-        const std::vector<std::string> shown =
-            row.folder != nullptr ? std::vector<std::string>{expected} : std::vector<std::string>{};
+        const std::vector<std::string> shown = row.folder != nullptr
+                                                   ? std::vector<std::string>{expected}
+                                                   : std::vector<std::string>{};
         EXPECT_EQ(notify.shownFolders, shown);
         EXPECT_EQ(server.Finish(), std::vector<std::string>{});
         session.CloseControl();

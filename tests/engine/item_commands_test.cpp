@@ -25,9 +25,10 @@ TEST_F(ItemCommandsTest, DeleGoesThroughEveryNameAndFailsWhenOneFailed)
     LogOn(server);
     EXPECT_FALSE(Run(std::make_unique<DeleCommand>(session, ItemList{"a", "b", "c"})));
     EXPECT_EQ(server.Finish(), std::vector<std::string>{});
-    EXPECT_EQ(log.text, "[4]DELE a\r\n[3]250 [2]gone\r\n"
-                        "[4]DELE b\r\n[0]550 b: no such file\r\n"
-                        "[4]DELE c\r\n[3]250 [2]gone\r\n");
+    EXPECT_EQ(log.text,
+              "[4]DELE a\r\n[3]250 [2]gone\r\n"
+              "[4]DELE b\r\n[0]550 b: no such file\r\n"
+              "[4]DELE c\r\n[3]250 [2]gone\r\n");
     EXPECT_EQ(notify.statuses.back(), SessionStatus::Disconnected) << "status not restored";
 }
 
@@ -50,8 +51,9 @@ TEST_F(ItemCommandsTest, ANameWithALineBreakIsNeverSent)
     LogOn(server);
     EXPECT_FALSE(Run(std::make_unique<DeleCommand>(
         session, ItemList{"a", "b\r\nRMD /", std::string_view("x\0y", 3), "c"})));
-    EXPECT_TRUE(Logged("[0]Log: DELE not sent: its argument holds a line break or NUL\r\n"
-                       "[0]Log: DELE not sent"))
+    EXPECT_TRUE(
+        Logged("[0]Log: DELE not sent: its argument holds a line break or NUL\r\n"
+               "[0]Log: DELE not sent"))
         << log.text;
     // A MKD stops at the name; nothing of it reaches the server.
     EXPECT_FALSE(Run(std::make_unique<MkdCommand>(session, ItemList{"new\nfolder", "next"})));
@@ -94,22 +96,24 @@ TEST_F(ItemCommandsTest, SiteWithoutHoldEndsAtTheLastLineWhateverTheCode)
     LogOn(server);
     EXPECT_TRUE(Run(std::make_unique<SiteCommand>(session, "CHMOD 644 f", false, kNoRequest)));
     EXPECT_EQ(server.Finish(), std::vector<std::string>{});
-    EXPECT_EQ(log.text, "[4]SITE CHMOD 644 f\r\n[3]500 [2]odd\r\n[2] text\r\n"
-                        "[3]500 [2]refused\r\n");
+    EXPECT_EQ(log.text,
+              "[4]SITE CHMOD 644 f\r\n[3]500 [2]odd\r\n[2] text\r\n"
+              "[3]500 [2]refused\r\n");
 }
 
 // The permission changes: one group after a CWD; each judged by its own reply, a refused one
 // failing alone, in red, while the ones after it still go.
 TEST_F(ItemCommandsTest, JudgedSiteTextsGoOnPastARefusalAndReportEachItsOwnResult)
 {
-    Server server(LoggedOn({Server::Expect("CWD /pub"), Server::Send("250 ok\r\n"),
-                            Server::Expect("SITE CHMOD 755 a"), Server::Send("200 done\r\n"),
-                            Server::Expect("SITE CHMOD 644 b"), Server::Send("550 no such file\r\n"),
-                            Server::Expect("SITE CHMOD 600 c"), Server::Send("200 done\r\n")}));
+    Server server(
+        LoggedOn({Server::Expect("CWD /pub"), Server::Send("250 ok\r\n"),
+                  Server::Expect("SITE CHMOD 755 a"), Server::Send("200 done\r\n"),
+                  Server::Expect("SITE CHMOD 644 b"), Server::Send("550 no such file\r\n"),
+                  Server::Expect("SITE CHMOD 600 c"), Server::Send("200 done\r\n")}));
     LogOn(server);
     const std::string folder = "/pub";
-    const CommBase::Queued queued =
-        session.SiteEach({{"CHMOD 755 a", 1}, {"CHMOD 644 b", 2}, {"CHMOD 600 c", 3}}, &folder);
+    const CommBase::Queued queued = session.SiteEach(
+        {{"CHMOD 755 a", 1}, {"CHMOD 644 b", 2}, {"CHMOD 600 c", 3}}, &folder);
     ASSERT_TRUE(queued.queued);
     ASSERT_TRUE(SpinUntil([&] { return session.GetGroupCount() == 0; }));
     EXPECT_EQ(server.Finish(), std::vector<std::string>{});
@@ -173,8 +177,8 @@ TEST_F(ItemCommandsTest, SystSkippedWhenTheHostTypeIsKnown)
     Server server(LoggedOn({Server::Expect("PWD"), Server::Send("257 \"/\"\r\n")}));
     LogOn(server);
     session.SetHostTypeKnown(true);
-    EXPECT_TRUE(Run(std::make_unique<SystCommand>(session),
-                    std::make_unique<PwdCommand>(session, false)));
+    EXPECT_TRUE(
+        Run(std::make_unique<SystCommand>(session), std::make_unique<PwdCommand>(session, false)));
     EXPECT_EQ(server.Finish(), std::vector<std::string>{});
     EXPECT_TRUE(notify.systemNames.empty());
 }

@@ -5,13 +5,13 @@
 
 #include <QTemporaryDir>
 
-#include <filesystem>
-#include <gtest/gtest.h>
-#include <csignal>
 #include <fcntl.h>
-#include <sys/wait.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
+#include <filesystem>
 
 namespace zl::engine {
 namespace {
@@ -108,9 +108,8 @@ TEST(LocalFile, TargetsThatAreNotPlainFiles)
         const char* written;  // where the bytes arrive; null: refused
     };
     const Row rows[] = {
-        {"plain", "plain"},   {"real", "real"},       {"link", "real"},
-        {"dangling", "folder/new"}, {"pipe", nullptr}, {"unread", nullptr},
-        {"folder", nullptr},  {"missing/file", nullptr},
+        {"plain", "plain"}, {"real", "real"},    {"link", "real"},    {"dangling", "folder/new"},
+        {"pipe", nullptr},  {"unread", nullptr}, {"folder", nullptr}, {"missing/file", nullptr},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.target);

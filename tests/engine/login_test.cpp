@@ -91,7 +91,7 @@ protected:
     {
         notify.settings.anonymous = false;
         notify.settings.userName = user;
-        notify.settings.password = password;
+        notify.settings.password.text = password;
     }
 
     // Queues one log-on (and optionally a quit) and runs the queue empty; true when it
@@ -108,7 +108,10 @@ protected:
         return !notify.freed.empty() && !notify.freed.back().first;
     }
 
-    bool Logged(const std::string& piece) const { return log.text.find(piece) != std::string::npos; }
+    bool Logged(const std::string& piece) const
+    {
+        return log.text.find(piece) != std::string::npos;
+    }
 
     FakePrompt prompt;
 };
@@ -166,7 +169,8 @@ Steps refusedPass()
 
 TEST_F(LoginTest, RetriesAfterRefusedPasswordThenFails)
 {
-    Server server(Server::PerConnection{}, std::vector<Steps>{refusedPass(), refusedPass(), refusedPass()});
+    Server server(Server::PerConnection{},
+                  std::vector<Steps>{refusedPass(), refusedPass(), refusedPass()});
     notify.settings.port = static_cast<std::int32_t>(server.Port());
     notify.settings.loginRetries = 2;
     Named("u", "p");
@@ -203,7 +207,7 @@ TEST_P(FirewallLogin, SendsTheExactLines)
     s.firewallPort = static_cast<std::int32_t>(server.Port());
     s.firewallType = GetParam().type;
     s.firewallUser = "fu";
-    s.firewallPassword = "fp";
+    s.firewallPassword.text = "fp";
     Named("u", "p");
     EXPECT_TRUE(LogOn()) << log.text;
     EXPECT_EQ(server.Finish(), std::vector<std::string>{});
@@ -214,37 +218,44 @@ TEST_P(FirewallLogin, SendsTheExactLines)
 
 INSTANTIATE_TEST_SUITE_P(
     Types, FirewallLogin,
-    testing::Values(
-        FirewallRow{"SiteHostname", SiteSettings::firewallSiteHost,
-                    {Server::Send("220 fw\r\n"), Server::Expect("USER fu"), Server::Send("331 pw\r\n"),
-                     Server::Expect("PASS fp"), Server::Send("230 in\r\n"),
-                     Server::Expect("SITE site.example"), Server::Send("220 site\r\n"),
-                     Server::Expect("USER u"), Server::Send("331 pw\r\n"), Server::Expect("PASS p"),
-                     Server::Send("230 ok\r\n")},
-                    true},
-        FirewallRow{"UserAfterLogon", SiteSettings::firewallUserAfterLogon,
-                    {Server::Send("220 fw\r\n"), Server::Expect("USER fu"), Server::Send("331 pw\r\n"),
-                     Server::Expect("PASS fp"), Server::Send("230 in\r\n"),
-                     Server::Expect("USER u@site.example"), Server::Send("331 pw\r\n"),
-                     Server::Expect("PASS p"), Server::Send("230 ok\r\n")},
-                    true},
-        FirewallRow{"UserWithNoLogon", SiteSettings::firewallUserNoLogon,
-                    {Server::Send("220 fw\r\n"), Server::Expect("USER u@site.example"),
-                     Server::Send("331 pw\r\n"), Server::Expect("PASS p"), Server::Send("230 ok\r\n")},
-                    false},
-        FirewallRow{"ProxyOpen", SiteSettings::firewallProxyOpen,
-                    {Server::Send("220 fw\r\n"), Server::Expect("OPEN site.example"),
-                     Server::Send("220 site\r\n"), Server::Expect("USER u"), Server::Send("331 pw\r\n"),
-                     Server::Expect("PASS p"), Server::Send("230 ok\r\n")},
-                    false}),
+    testing::Values(FirewallRow{"SiteHostname",
+                                SiteSettings::firewallSiteHost,
+                                {Server::Send("220 fw\r\n"), Server::Expect("USER fu"),
+                                 Server::Send("331 pw\r\n"), Server::Expect("PASS fp"),
+                                 Server::Send("230 in\r\n"), Server::Expect("SITE site.example"),
+                                 Server::Send("220 site\r\n"), Server::Expect("USER u"),
+                                 Server::Send("331 pw\r\n"), Server::Expect("PASS p"),
+                                 Server::Send("230 ok\r\n")},
+                                true},
+                    FirewallRow{"UserAfterLogon",
+                                SiteSettings::firewallUserAfterLogon,
+                                {Server::Send("220 fw\r\n"), Server::Expect("USER fu"),
+                                 Server::Send("331 pw\r\n"), Server::Expect("PASS fp"),
+                                 Server::Send("230 in\r\n"), Server::Expect("USER u@site.example"),
+                                 Server::Send("331 pw\r\n"), Server::Expect("PASS p"),
+                                 Server::Send("230 ok\r\n")},
+                                true},
+                    FirewallRow{"UserWithNoLogon",
+                                SiteSettings::firewallUserNoLogon,
+                                {Server::Send("220 fw\r\n"), Server::Expect("USER u@site.example"),
+                                 Server::Send("331 pw\r\n"), Server::Expect("PASS p"),
+                                 Server::Send("230 ok\r\n")},
+                                false},
+                    FirewallRow{"ProxyOpen",
+                                SiteSettings::firewallProxyOpen,
+                                {Server::Send("220 fw\r\n"), Server::Expect("OPEN site.example"),
+                                 Server::Send("220 site\r\n"), Server::Expect("USER u"),
+                                 Server::Send("331 pw\r\n"), Server::Expect("PASS p"),
+                                 Server::Send("230 ok\r\n")},
+                                false}),
     [](const testing::TestParamInfo<FirewallRow>& info) { return std::string(info.param.name); });
 
 // A retry starts again with the firewall's own steps: the site's user never goes to the proxy.
 TEST_F(LoginTest, RetryThroughAFirewallBeginsAgainAtTheFirewall)
 {
-    const Steps attempt = {Server::Send("220 fw\r\n"), Server::Expect("OPEN h"),
+    const Steps attempt = {Server::Send("220 fw\r\n"),   Server::Expect("OPEN h"),
                            Server::Send("220 site\r\n"), Server::Expect("USER u"),
-                           Server::Send("331 pw\r\n"), Server::Expect("PASS p"),
+                           Server::Send("331 pw\r\n"),   Server::Expect("PASS p"),
                            Server::Send("530 no\r\n")};
     Server server(Server::PerConnection{}, std::vector<Steps>{attempt, attempt});
     SiteSettings& s = notify.settings;
@@ -269,7 +280,8 @@ TEST_F(LoginTest, HostTypeFromTheFirstGreetingLineOnce)
     EXPECT_TRUE(LogOn()) << log.text;
     EXPECT_EQ(notify.systemTypes, std::vector<HostType>{HostType::WindowsNT});
     EXPECT_TRUE(session.IsHostTypeKnown());
-    EXPECT_EQ(server.Received(), (std::vector<std::string>{"USER anonymous", "PASS me@example.org"}));
+    EXPECT_EQ(server.Received(),
+              (std::vector<std::string>{"USER anonymous", "PASS me@example.org"}));
 }
 
 TEST_F(LoginTest, EmptyUserNamePromptsAndCancelSendsNothing)
@@ -285,8 +297,9 @@ TEST_F(LoginTest, EmptyUserNamePromptsAndCancelSendsNothing)
 
 TEST_F(LoginTest, PromptChoicesReachTheSessionsRecord)
 {
-    Server server({Server::Send("220 ready\r\n"), Server::Expect("USER u"), Server::Send("331 pw\r\n"),
-                   Server::Expect("PASS p"), Server::Send("230 ok\r\n")});
+    Server server({Server::Send("220 ready\r\n"), Server::Expect("USER u"),
+                   Server::Send("331 pw\r\n"), Server::Expect("PASS p"),
+                   Server::Send("230 ok\r\n")});
     notify.settings.port = static_cast<std::int32_t>(server.Port());
     Named("", "");
     prompt.login = [](SiteSettings& s) {
@@ -295,36 +308,38 @@ TEST_F(LoginTest, PromptChoicesReachTheSessionsRecord)
     };
     // The user name came, the password did not: the password prompt follows.
     prompt.password = [](SiteSettings& s, bool firewall) {
-        s.password = firewall ? "wrong" : "p";
+        s.password.text = firewall ? "wrong" : "p";
         s.rememberPassword = true;
         return true;
     };
     EXPECT_TRUE(LogOn()) << log.text;
-    EXPECT_EQ(prompt.shown, (std::vector<std::string>{"Login for 127.0.0.1.",
-                                                      "Please enter a password for u on 127.0.0.1."}));
+    EXPECT_EQ(prompt.shown,
+              (std::vector<std::string>{"Login for 127.0.0.1.",
+                                        "Please enter a password for u on 127.0.0.1."}));
     EXPECT_EQ(notify.settings.userName, "u");
     EXPECT_TRUE(notify.settings.rememberPassword);
-    EXPECT_EQ(notify.settings.password, "p");
+    EXPECT_EQ(notify.settings.password.text, "p");
     EXPECT_EQ(server.Finish(), std::vector<std::string>{});
 }
 
 // A remembered password that the secret store did not have is asked for as an empty one.
 TEST_F(LoginTest, RememberedPasswordMissingFromTheStoreIsAskedFor)
 {
-    Server server({Server::Send("220 ready\r\n"), Server::Expect("USER u"), Server::Send("331 pw\r\n"),
-                   Server::Expect("PASS typed"), Server::Send("230 ok\r\n")});
+    Server server({Server::Send("220 ready\r\n"), Server::Expect("USER u"),
+                   Server::Send("331 pw\r\n"), Server::Expect("PASS typed"),
+                   Server::Send("230 ok\r\n")});
     notify.settings.port = static_cast<std::int32_t>(server.Port());
     Named("u", "");
     notify.settings.rememberPassword = true;
-    notify.settings.passwordMissing = true;
+    notify.settings.password.missing = true;
     prompt.password = [](SiteSettings& s, bool) {
-        s.password = "typed";
+        s.password.text = "typed";
         return true;
     };
     EXPECT_TRUE(LogOn()) << log.text;
     EXPECT_EQ(prompt.shown.size(), 1u);
-    EXPECT_EQ(notify.settings.password, "typed");
-    EXPECT_FALSE(notify.settings.passwordMissing);
+    EXPECT_EQ(notify.settings.password.text, "typed");
+    EXPECT_FALSE(notify.settings.password.missing);
 }
 
 TEST_F(LoginTest, LineBreakInAUserNameIsNeverSent)
@@ -333,7 +348,8 @@ TEST_F(LoginTest, LineBreakInAUserNameIsNeverSent)
     notify.settings.port = static_cast<std::int32_t>(server.Port());
     Named("u\r\nDELE x", "p");
     EXPECT_FALSE(LogOn());
-    EXPECT_TRUE(Logged("[0]Log: a user name, password or host name holds a line break")) << log.text;
+    EXPECT_TRUE(Logged("[0]Log: a user name, password or host name holds a line break"))
+        << log.text;
     EXPECT_FALSE(Logged("[4]USER"));
     zl::test::SpinQueued();
     EXPECT_TRUE(server.Received().empty());
@@ -405,10 +421,10 @@ Steps withSteps(Steps steps, std::initializer_list<Server::Step> more)
 
 TEST_F(LoginTest, QuitEndsOnTheFinal221OfAMultiLineReply)
 {
-    Server server(withSteps(anonymousLogon(),
-                            {Server::Expect("QUIT"),
-                             Server::Send("221-Goodbye.\r\n thanks for visiting\r\n221 bye\r\n"),
-                             Server::Close()}));
+    Server server(withSteps(
+        anonymousLogon(),
+        {Server::Expect("QUIT"),
+         Server::Send("221-Goodbye.\r\n thanks for visiting\r\n221 bye\r\n"), Server::Close()}));
     notify.settings.port = static_cast<std::int32_t>(server.Port());
     EXPECT_TRUE(LogOn(true)) << log.text;
     EXPECT_TRUE(Logged("[3]221 [2]Goodbye.\r\n[2] thanks for visiting\r\n[3]221 [2]bye\r\n"))
@@ -421,14 +437,16 @@ TEST_F(LoginTest, QuitEndsOnTheFinal221OfAMultiLineReply)
 // Continuation lines are reply text, whatever they begin with; the 230 reply is logged whole.
 TEST_F(LoginTest, MultiLineGreetingAndLogonRepliesAreLoggedWhole)
 {
-    Server server({Server::Send("220-Welcome\r\n530 is no refusal here\r\n421 nor this\r\n220 ready\r\n"),
-                   Server::Expect("USER anonymous"), Server::Send("331 pw\r\n"),
-                   Server::Expect("PASS me@example.org"),
-                   Server::Send("230-Hello\r\n230-Rules apply\r\n230 in\r\n")});
+    Server server(
+        {Server::Send("220-Welcome\r\n530 is no refusal here\r\n421 nor this\r\n220 ready\r\n"),
+         Server::Expect("USER anonymous"), Server::Send("331 pw\r\n"),
+         Server::Expect("PASS me@example.org"),
+         Server::Send("230-Hello\r\n230-Rules apply\r\n230 in\r\n")});
     notify.settings.port = static_cast<std::int32_t>(server.Port());
     EXPECT_TRUE(LogOn()) << log.text;
-    EXPECT_TRUE(Logged("[3]220 [2]Welcome\r\n[2]530 is no refusal here\r\n[2]421 nor this\r\n"
-                       "[3]220 [2]ready\r\n"))
+    EXPECT_TRUE(
+        Logged("[3]220 [2]Welcome\r\n[2]530 is no refusal here\r\n[2]421 nor this\r\n"
+               "[3]220 [2]ready\r\n"))
         << log.text;
     EXPECT_TRUE(Logged("[3]230 [2]Hello\r\n[3]230 [2]Rules apply\r\n[3]230 [2]in\r\n")) << log.text;
     EXPECT_FALSE(Logged("[0]")) << log.text;
@@ -441,14 +459,15 @@ TEST_F(LoginTest, CloseDuringLogonIsRetriedAndOnlyALaterCloseIsReported)
     const Steps dropped = {Server::Send("220 ready\r\n"), Server::Expect("USER anonymous"),
                            Server::Close()};
     Server server(Server::PerConnection{},
-                  std::vector<Steps>{dropped, withSteps(anonymousLogon(), {Server::Pause(100),
-                                                                           Server::Close()})});
+                  std::vector<Steps>{
+                      dropped, withSteps(anonymousLogon(), {Server::Pause(100), Server::Close()})});
     notify.settings.port = static_cast<std::int32_t>(server.Port());
     notify.settings.loginRetries = 1;
     EXPECT_TRUE(LogOn()) << log.text;
     EXPECT_EQ(server.Connections(), 2);
     EXPECT_EQ(notify.closedByServer, 0);
-    EXPECT_TRUE(Logged("[0]Log: connection closed during logon\r\n[1023]Attempting logon retry 1\n"))
+    EXPECT_TRUE(
+        Logged("[0]Log: connection closed during logon\r\n[1023]Attempting logon retry 1\n"))
         << log.text;
     ASSERT_TRUE(zl::test::SpinUntil([&] { return notify.closedByServer > 0; }));
     zl::test::SpinQueued();
@@ -465,7 +484,8 @@ TEST_F(LoginTest, DroppedAtEveryStepTheLogonRetries)
     const Steps logon = anonymousLogon();
     for (std::size_t steps = 0; steps < logon.size(); ++steps) {
         for (const bool reset : {false, true}) {
-            SCOPED_TRACE(testing::Message() << steps << " steps, then " << (reset ? "reset" : "close"));
+            SCOPED_TRACE(testing::Message()
+                         << steps << " steps, then " << (reset ? "reset" : "close"));
             Steps dropped(logon.begin(), logon.begin() + static_cast<std::ptrdiff_t>(steps));
             dropped.push_back(reset ? Server::Reset() : Server::Close());
             Server server(Server::PerConnection{}, std::vector<Steps>{dropped, logon});
@@ -506,8 +526,9 @@ TEST_F(LoginTest, SilentServerTimesTheLogonOut)
     const std::pair<const char*, Steps> cases[] = {
         {"never greets", {}},
         {"never ends its line", {Server::Send("220 ready but no line end")}},
-        {"never answers PASS", {Server::Send("220 ready\r\n"), Server::Expect("USER anonymous"),
-                                Server::Send("331 pw\r\n"), Server::Expect("PASS me@example.org")}},
+        {"never answers PASS",
+         {Server::Send("220 ready\r\n"), Server::Expect("USER anonymous"),
+          Server::Send("331 pw\r\n"), Server::Expect("PASS me@example.org")}},
     };
     for (const auto& [name, script] : cases) {
         SCOPED_TRACE(name);
@@ -518,7 +539,8 @@ TEST_F(LoginTest, SilentServerTimesTheLogonOut)
         log.text.clear();
         EXPECT_FALSE(LogOn());
         EXPECT_EQ(server.Connections(), 2);
-        EXPECT_TRUE(Logged("[0]Log: no answer from the server in 1 seconds\r\n[1023]Attempting logon retry 1\n"))
+        EXPECT_TRUE(Logged(
+            "[0]Log: no answer from the server in 1 seconds\r\n[1023]Attempting logon retry 1\n"))
             << log.text;
         EXPECT_EQ(session.GetControlSocket(), nullptr);
         EXPECT_EQ(notify.statuses.back(), S::Disconnected);
@@ -544,7 +566,8 @@ TEST_F(LoginTest, CommandWithoutReplyFailsAndTheNextGroupReconnects)
     session.StartNext();
     ASSERT_TRUE(zl::test::SpinUntil([&] { return session.GetCurrent() == nullptr; }));
     EXPECT_EQ(noopRaw->GetState(), CommandState::Failed);
-    EXPECT_TRUE(Logged("[4]NOOP\r\n[0]Log: no answer from the server in 1 seconds\r\n")) << log.text;
+    EXPECT_TRUE(Logged("[4]NOOP\r\n[0]Log: no answer from the server in 1 seconds\r\n"))
+        << log.text;
     EXPECT_EQ(session.GetControlSocket(), nullptr);
     EXPECT_FALSE(session.IsConnected());
     EXPECT_EQ(notify.statuses.back(), S::Disconnected);
@@ -597,8 +620,8 @@ void keepDebugLine(QtMsgType type, const QMessageLogContext&, const QString& mes
 TEST_F(LoginTest, StepsAreTracedWhenAskedFor)
 {
     EXPECT_FALSE(engineSteps().isDebugEnabled());
-    Server server(withSteps(anonymousLogon(), {Server::Expect("QUIT"), Server::Send("221 bye\r\n"),
-                                               Server::Close()}));
+    Server server(withSteps(
+        anonymousLogon(), {Server::Expect("QUIT"), Server::Send("221 bye\r\n"), Server::Close()}));
     notify.settings.port = static_cast<std::int32_t>(server.Port());
     QLoggingCategory::setFilterRules("zl.engine.steps.debug=true");
     g_debugLines.clear();
@@ -641,11 +664,13 @@ TEST_F(LoginTest, AnonymousPasswordDefaultsToTheLogonName)
 {
     zl::test::FakeStartup& startup = zl::test::FakeStartup::Install();
     notify.settings.anonymousPassword.clear();
-    for (const auto& [logon, sent] : {std::pair<std::optional<std::string>, const char*>{"JSmith", "PASS jsmith"},
-                                      {std::nullopt, "PASS anonymous@"}}) {
+    for (const auto& [logon, sent] :
+         {std::pair<std::optional<std::string>, const char*>{"JSmith", "PASS jsmith"},
+          {std::nullopt, "PASS anonymous@"}}) {
         startup.logon = logon;
         Server server({Server::Send("220 ready\r\n"), Server::Expect("USER anonymous"),
-                       Server::Send("331 pw\r\n"), Server::Expect(sent), Server::Send("230 ok\r\n")});
+                       Server::Send("331 pw\r\n"), Server::Expect(sent),
+                       Server::Send("230 ok\r\n")});
         notify.settings.port = static_cast<std::int32_t>(server.Port());
         EXPECT_TRUE(LogOn()) << log.text;
         EXPECT_EQ(server.Finish(), std::vector<std::string>{});
@@ -663,8 +688,9 @@ TEST_F(LoginTest, EndlessGreetingFailsTheLogon)
         const char* logged;
     };
     const Case cases[] = {
-        {"flood", 0, "[0]Log: the server's reply runs past 10000 lines or 1024 KiB without ending; "
-                     "connection closed\r\n"},
+        {"flood", 0,
+         "[0]Log: the server's reply runs past 10000 lines or 1024 KiB without ending; "
+         "connection closed\r\n"},
         {"trickle", 50, "[0]Log: no answer from the server in 1 seconds\r\n"},
     };
     for (const Case& c : cases) {
@@ -727,9 +753,10 @@ TEST_P(PromptOpen, AnswerGoesOnlyToItsConnection)
     }
     auto answer = [&](SiteSettings& s) {
         s.userName = "u";
-        s.password = "p";
+        s.password.text = "p";
         if (row.event == WhilePromptOpen::ServerCloses) {
-            EXPECT_TRUE(zl::test::SpinUntil([&] { return Logged("connection closed during logon"); }));
+            EXPECT_TRUE(
+                zl::test::SpinUntil([&] { return Logged("connection closed during logon"); }));
             zl::test::SpinQueued();
         }
         if (row.event == WhilePromptOpen::SessionDisposed)
@@ -743,13 +770,15 @@ TEST_P(PromptOpen, AnswerGoesOnlyToItsConnection)
                                  test::Group(std::make_unique<LoginCommand>(*target))));
     target->StartNext();
     ASSERT_TRUE(zl::test::SpinUntil([&] {
-        return row.event == WhilePromptOpen::SessionDisposed ? owned == nullptr && !prompt.shown.empty()
-                                                             : session.GetCurrent() == nullptr;
+        return row.event == WhilePromptOpen::SessionDisposed
+                   ? owned == nullptr && !prompt.shown.empty()
+                   : session.GetCurrent() == nullptr;
     }));
     zl::test::SpinQueued();
     EXPECT_EQ(prompt.shown.size(), 1u) << "the answer is kept for the next attempt";
-    const std::vector<std::string> firstLines =
-        row.passwordPrompt ? std::vector<std::string>{"USER u"} : std::vector<std::string>{};
+    const std::vector<std::string> firstLines = row.passwordPrompt
+                                                    ? std::vector<std::string>{"USER u"}
+                                                    : std::vector<std::string>{};
     if (row.event == WhilePromptOpen::ServerCloses) {
         EXPECT_EQ(server.Connections(), 2);
         EXPECT_EQ(server.Finish(), std::vector<std::string>{});
@@ -771,12 +800,13 @@ TEST_P(PromptOpen, AnswerGoesOnlyToItsConnection)
 
 INSTANTIATE_TEST_SUITE_P(
     Prompts, PromptOpen,
-    testing::Values(PromptRow{"LoginPromptServerCloses", false, WhilePromptOpen::ServerCloses},
-                    PromptRow{"LoginPromptCancelled", false, WhilePromptOpen::UserCancels},
-                    PromptRow{"LoginPromptSessionDisposed", false, WhilePromptOpen::SessionDisposed},
-                    PromptRow{"PasswordPromptServerCloses", true, WhilePromptOpen::ServerCloses},
-                    PromptRow{"PasswordPromptCancelled", true, WhilePromptOpen::UserCancels},
-                    PromptRow{"PasswordPromptSessionDisposed", true, WhilePromptOpen::SessionDisposed}),
+    testing::Values(
+        PromptRow{"LoginPromptServerCloses", false, WhilePromptOpen::ServerCloses},
+        PromptRow{"LoginPromptCancelled", false, WhilePromptOpen::UserCancels},
+        PromptRow{"LoginPromptSessionDisposed", false, WhilePromptOpen::SessionDisposed},
+        PromptRow{"PasswordPromptServerCloses", true, WhilePromptOpen::ServerCloses},
+        PromptRow{"PasswordPromptCancelled", true, WhilePromptOpen::UserCancels},
+        PromptRow{"PasswordPromptSessionDisposed", true, WhilePromptOpen::SessionDisposed}),
     [](const testing::TestParamInfo<PromptRow>& info) { return std::string(info.param.name); });
 
 // A remembered password whose look-up waits for the secret store is waited for: neither an
@@ -784,12 +814,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LoginTest, LogonWaitsForThePasswordFromTheStore)
 {
     zl::test::FakePasswordStore& store = zl::test::FakePasswordStore::Install(true, false);
-    Server server({Server::Send("220 ready\r\n"), Server::Expect("USER u"), Server::Send("331 pw\r\n"),
-                   Server::Expect("PASS kept"), Server::Send("230 ok\r\n")});
+    Server server({Server::Send("220 ready\r\n"), Server::Expect("USER u"),
+                   Server::Send("331 pw\r\n"), Server::Expect("PASS kept"),
+                   Server::Send("230 ok\r\n")});
     notify.settings.port = static_cast<std::int32_t>(server.Port());
     Named("u", "");
     notify.settings.rememberPassword = true;
-    notify.settings.passwordMissing = true;
+    notify.settings.password.missing = true;
     store.secrets[zl::test::FakePasswordStore::EntryOf(notify.settings.SiteSecretKey())] = "kept";
     notify.settings.FetchPasswords();
     ASSERT_TRUE(notify.settings.PasswordsPending());

@@ -70,16 +70,18 @@ TEST_F(QueueTest, FinishedCommandsReportTheirRequestAndSetTheHaltFlag)
         {kRequestHalt, CommandState::Done, false, false, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "request " << c.request << " result "
-                                        << static_cast<int>(c.result));
+        SCOPED_TRACE(testing::Message()
+                     << "request " << c.request << " result " << static_cast<int>(c.result));
         notify.freed.clear();
         session.SetConnected(c.connected, nullptr, false);
         session.SetHalted(c.request == kRequestClearHalt);
-        ASSERT_TRUE(session.AddGroup(GroupTag::Independent, Group(MakeFinishing("A", c.result, c.request))));
+        ASSERT_TRUE(session.AddGroup(GroupTag::Independent,
+                                     Group(MakeFinishing("A", c.result, c.request))));
         EXPECT_TRUE(session.StartNext());
         const std::vector<std::pair<bool, Request>> expected =
-            c.reported ? std::vector<std::pair<bool, Request>>{{c.result != CommandState::Done, c.request}}
-                       : std::vector<std::pair<bool, Request>>{};
+            c.reported
+                ? std::vector<std::pair<bool, Request>>{{c.result != CommandState::Done, c.request}}
+                : std::vector<std::pair<bool, Request>>{};
         EXPECT_EQ(notify.freed, expected);
         EXPECT_EQ(session.IsHalted(), c.halted);
         EXPECT_EQ(session.GetGroupCount(), 0);
@@ -104,7 +106,8 @@ TEST_F(QueueTest, NavigationGroupReplacesADelayedChangeOfFolder)
     auto delayed = Make("cwd", 11);
     TestCommand* cwd = delayed.get();
     delayed->onStart = [](TestCommand& self) { EXPECT_TRUE(Command::SetTimer(&self, 60000)); };
-    ASSERT_TRUE(session.AddGroup(GroupTag::Navigation, Group(std::move(delayed), Make("pwd"), Make("list"))));
+    ASSERT_TRUE(session.AddGroup(GroupTag::Navigation,
+                                 Group(std::move(delayed), Make("pwd"), Make("list"))));
     session.StartNext();
     ASSERT_TRUE(Command::HoldsTimer(cwd));
     ASSERT_TRUE(session.AddGroup(GroupTag::Navigation, Group(Make("list2", 12))));
@@ -167,7 +170,8 @@ TEST_F(QueueTest, GroupIdsWrapAfter256)
 
 TEST_F(QueueTest, RefusedGroupFreesItsCommandsAndTellsTheCaller)
 {
-    EXPECT_FALSE(session.AddGroup(GroupTag::Independent, Group(Make("a"), std::unique_ptr<TestCommand>())));
+    EXPECT_FALSE(
+        session.AddGroup(GroupTag::Independent, Group(Make("a"), std::unique_ptr<TestCommand>())));
     EXPECT_TRUE(has(journal, "destroy a"));
     auto broken = Make("broken");
     broken->BreakInConstructor();
@@ -242,8 +246,10 @@ TEST_F(QueueTest, TheCommandTimerHasOneHolder)
 TEST_F(QueueTest, YieldCommandLetsWaitingEventsRun)
 {
     bool ran = false;
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [&ran] { ran = true; }, Qt::QueuedConnection);
-    ASSERT_TRUE(session.AddGroup(GroupTag::Independent, Group(std::make_unique<YieldCommand>(session, 5))));
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [&ran] { ran = true; }, Qt::QueuedConnection);
+    ASSERT_TRUE(
+        session.AddGroup(GroupTag::Independent, Group(std::make_unique<YieldCommand>(session, 5))));
     session.StartNext();
     EXPECT_TRUE(ran);
     EXPECT_EQ(notify.freed, (std::vector<std::pair<bool, Request>>{{false, 5}}));
@@ -251,9 +257,10 @@ TEST_F(QueueTest, YieldCommandLetsWaitingEventsRun)
 
 TEST_F(QueueTest, CancelDuringThePumpIsAppliedWhenThePumpReturns)
 {
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [this] { session.CancelCurrent(); },
-                              Qt::QueuedConnection);
-    ASSERT_TRUE(session.AddGroup(GroupTag::Independent, Group(std::make_unique<YieldCommand>(session, 5))));
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [this] { session.CancelCurrent(); }, Qt::QueuedConnection);
+    ASSERT_TRUE(
+        session.AddGroup(GroupTag::Independent, Group(std::make_unique<YieldCommand>(session, 5))));
     session.StartNext();
     // The cancel's result wins over the done that the command gave after pumping.
     EXPECT_EQ(notify.freed, (std::vector<std::pair<bool, Request>>{{true, 5}}));

@@ -24,7 +24,8 @@ protected:
         test::SendsLine(*pwd, "PWD");
         auto syst = std::make_unique<TestCommand>(session, "syst", journal, 3);
         test::SendsLine(*syst, "SYST");
-        ASSERT_TRUE(session.AddGroup(GroupTag::Independent, Group(std::move(logon), std::move(pwd))));
+        ASSERT_TRUE(
+            session.AddGroup(GroupTag::Independent, Group(std::move(logon), std::move(pwd))));
         ASSERT_TRUE(session.AddGroup(GroupTag::Independent, Group(std::move(syst))));
         session.StartNext();
         ASSERT_TRUE(zl::test::SpinUntil([&] { return session.GetCurrent() == nullptr; }));

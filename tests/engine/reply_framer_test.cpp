@@ -17,7 +17,8 @@ struct Line {
 
 std::ostream& operator<<(std::ostream& out, const Line& line)
 {
-    return out << line.code << (line.last ? " last " : " more ") << testing::PrintToString(line.text);
+    return out << line.code << (line.last ? " last " : " more ")
+               << testing::PrintToString(line.text);
 }
 
 struct Case {
@@ -49,25 +50,43 @@ std::vector<Line> frame(const Case& c)
 TEST(ReplyFramer, SplitsRepliesIntoLinesAndFindsTheirEnd)
 {
     const Case cases[] = {
-        {"line without end, then the connection ends", {"220 Service ready"}, true,
+        {"line without end, then the connection ends",
+         {"220 Service ready"},
+         true,
          {{220, true, "220 Service ready\r\n"}}},
-        {"line split across reads", {"331 Password\r\n23", "0 Logged in\r\n"}, false,
+        {"line split across reads",
+         {"331 Password\r\n23", "0 Logged in\r\n"},
+         false,
          {{331, true, "331 Password\r\n"}, {230, true, "230 Logged in\r\n"}}},
         {"split line is held until its end", {"23"}, false, {}},
-        {"two-line greeting", {"220-Welcome\r\n220 Ready\r\n"}, false,
+        {"two-line greeting",
+         {"220-Welcome\r\n220 Ready\r\n"},
+         false,
          {{220, false, "220-Welcome\r\n"}, {220, true, "220 Ready\r\n"}}},
         {"other codes inside a multi-line reply do not end it",
-         {"230-Hello\r\n 200 users\r\n226 here\r\n230 Done\r\n"}, false,
-         {{230, false, "230-Hello\r\n"}, {0, false, " 200 users\r\n"}, {226, false, "226 here\r\n"},
+         {"230-Hello\r\n 200 users\r\n226 here\r\n230 Done\r\n"},
+         false,
+         {{230, false, "230-Hello\r\n"},
+          {0, false, " 200 users\r\n"},
+          {226, false, "226 here\r\n"},
           {230, true, "230 Done\r\n"}}},
-        {"099 and letters have no code", {"099 odd\r\nabc\r\n220 ok\r\n"}, false,
+        {"099 and letters have no code",
+         {"099 odd\r\nabc\r\n220 ok\r\n"},
+         false,
          {{0, false, "099 odd\r\n"}, {0, false, "abc\r\n"}, {220, true, "220 ok\r\n"}}},
         {"bare LF ends a line, a lone code ends a reply", {"200\n"}, false, {{200, true, "200\n"}}},
-        {"one byte at a time", {"2", "5", "0", " ", "o", "k", "\r", "\n"}, false,
+        {"one byte at a time",
+         {"2", "5", "0", " ", "o", "k", "\r", "\n"},
+         false,
          {{250, true, "250 ok\r\n"}}},
-        {"text after the last line at the end of the stream", {"221 Bye\r\n42"}, true,
+        {"text after the last line at the end of the stream",
+         {"221 Bye\r\n42"},
+         true,
          {{221, true, "221 Bye\r\n"}, {0, false, "42\r\n"}}},
-        {"nothing held at the end of the stream", {"221 Bye\r\n"}, true, {{221, true, "221 Bye\r\n"}}},
+        {"nothing held at the end of the stream",
+         {"221 Bye\r\n"},
+         true,
+         {{221, true, "221 Bye\r\n"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -12,8 +12,8 @@ namespace {
 
 using Server = zl::test::ScriptedFtpServer;
 using test::Group;
-using zl::test::SpinUntil;
 using test::TestCommand;
+using zl::test::SpinUntil;
 
 class ReplyRoutingTest : public test::SessionTest<> {
 protected:
@@ -41,7 +41,8 @@ struct Seen {
 
 std::ostream& operator<<(std::ostream& out, const Seen& seen)
 {
-    return out << seen.code << (seen.last ? " last " : " more ") << testing::PrintToString(seen.text);
+    return out << seen.code << (seen.last ? " last " : " more ")
+               << testing::PrintToString(seen.text);
 }
 
 std::vector<Seen> seen(const TestCommand& command)
@@ -64,11 +65,14 @@ TEST_F(ReplyRoutingTest, GreetingsAsServersSendThem)
          {Server::Send("22"), Server::Pause(50), Server::Send("0 Hel"), Server::Pause(50),
           Server::Send("lo\r\n")},
          {{220, true, "220 Hello\r\n"}}},
-        {"two lines", {Server::Send("220-first\r\n220 second\r\n")},
+        {"two lines",
+         {Server::Send("220-first\r\n220 second\r\n")},
          {{220, false, "220-first\r\n"}, {220, true, "220 second\r\n"}}},
-        {"099 first", {Server::Send("099 odd\r\n220 ok\r\n")},
+        {"099 first",
+         {Server::Send("099 odd\r\n220 ok\r\n")},
          {{0, false, "099 odd\r\n"}, {220, true, "220 ok\r\n"}}},
-        {"no line end before the server closes", {Server::Send("220 bye"), Server::Close()},
+        {"no line end before the server closes",
+         {Server::Send("220 bye"), Server::Close()},
          {{220, true, "220 bye\r\n"}}},
         {"no line end, and the close comes later on its own",
          {Server::Send("220 bye"), Server::Pause(100), Server::Close()},
@@ -115,8 +119,9 @@ TEST_F(ReplyRoutingTest, ReplyOwedToACancelledCommandGoesToNoOne)
 TEST_F(ReplyRoutingTest, ReplyAfterTheOneThatFinishedACommandIsKeptForTheNext)
 {
     // The greeting and a 421 come in one read; the 421 answers the next command's line.
-    Server server({Server::Send("220 hi\r\n421 Service not available, closing control connection.\r\n"),
-                   Server::Expect("NOOP"), Server::Close()});
+    Server server(
+        {Server::Send("220 hi\r\n421 Service not available, closing control connection.\r\n"),
+         Server::Expect("NOOP"), Server::Close()});
     auto noop = Line("noop", "NOOP");
     TestCommand* noopRaw = noop.get();
     ASSERT_TRUE(session.AddGroup(GroupTag::Independent, Group(Opener(server.Port()))));
@@ -264,7 +269,8 @@ TEST_F(ReplyRoutingTest, SendThatWouldBlockIsFinishedLater)
                    Server::Send("200 ok\r\n")});
     auto site = Line("site", big);
     TestCommand* siteRaw = site.get();
-    ASSERT_TRUE(session.AddGroup(GroupTag::Independent, Group(Opener(server.Port()), std::move(site))));
+    ASSERT_TRUE(
+        session.AddGroup(GroupTag::Independent, Group(Opener(server.Port()), std::move(site))));
     session.StartNext();
     ASSERT_TRUE(SpinUntil([&] { return Idle(); }, 30000));
     EXPECT_EQ(siteRaw->GetState(), CommandState::Done);

@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <functional>
 #include <gtest/gtest.h>
+#include <functional>
 
 namespace zl::engine {
 namespace {
@@ -39,8 +39,8 @@ protected:
         QString error;
         ASSERT_TRUE(m_server.Start(&error)) << error.toStdString();
         notify.settings.passiveMode = true;
-        ASSERT_TRUE(LogOn(m_server.Port(), zl::test::PyFtpServer::kUser,
-                          zl::test::PyFtpServer::kPassword));
+        ASSERT_TRUE(
+            LogOn(m_server.Port(), zl::test::PyFtpServer::kUser, zl::test::PyFtpServer::kPassword));
         for (const char* name : {"a.txt", "b.txt", "c.txt"})
             test::WriteFileBytes(m_server.Root().toStdString() + "/" + name, name);
     }
@@ -49,7 +49,10 @@ protected:
         SetTransferPrompt(nullptr);
         TransferTestBase::TearDown();
     }
-    std::string Local(const std::string& name) const { return m_local.path().toStdString() + "/" + name; }
+    std::string Local(const std::string& name) const
+    {
+        return m_local.path().toStdString() + "/" + name;
+    }
     int Ends() const
     {
         return static_cast<int>(std::count_if(notify.transfers.begin(), notify.transfers.end(),
@@ -68,8 +71,8 @@ TEST_F(RetrievePromptTest, CancelOfTheSecondNameEndsTheRetrieveFailedAfterTheFir
             return std::nullopt;
         return Local("chosen-" + remote);
     };
-    const CommBase::Queued retrieve =
-        session.Retrieve(ItemList{"a.txt", "b.txt", "c.txt"}, std::nullopt, 3, 1);
+    const CommBase::Queued retrieve = session.Retrieve(ItemList{"a.txt", "b.txt", "c.txt"},
+                                                       std::nullopt, 3, 1);
     ASSERT_TRUE(retrieve.queued);
     ASSERT_TRUE(WaitIdle());
     EXPECT_EQ(notify.freed.back(), std::make_pair(true, Request{3}));
@@ -100,7 +103,8 @@ TEST_F(RetrievePromptTest, CancelDuringThePromptEndsTheTransferBeforeTheNextGrou
     EXPECT_EQ(begins, (std::vector<bool>{false, true, false}));
     EXPECT_FALSE(session.IsFileTransferRunning());
     EXPECT_EQ(log.text.find("RETR"), std::string::npos) << log.text;
-    EXPECT_EQ(notify.freed, (std::vector<std::pair<bool, Request>>{{false, 0}, {true, 4}, {false, 5}}))
+    EXPECT_EQ(notify.freed,
+              (std::vector<std::pair<bool, Request>>{{false, 0}, {true, 4}, {false, 5}}))
         << log.text;
     EXPECT_NE(notify.listing.find("a.txt"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(Local("a.txt")));

@@ -6,6 +6,7 @@
 #include "tests/fixtures/held_port.h"
 #include "tests/fixtures/scripted_ftp_server.h"
 
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -16,8 +17,8 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
-#include <thread>
 #include <unistd.h>
+#include <thread>
 
 namespace zl::engine {
 namespace {
@@ -116,7 +117,8 @@ TEST_F(ScriptedTransferTest, ResetMidFileFailsKeepsTheOldFileAndTheSessionGoesOn
 
 std::vector<Server::Step> loggedOn(std::vector<Server::Step> then)
 {
-    std::vector<Server::Step> steps = {Server::Send("220 ready\r\n"), Server::Expect("USER anonymous"),
+    std::vector<Server::Step> steps = {Server::Send("220 ready\r\n"),
+                                       Server::Expect("USER anonymous"),
                                        Server::Send("230 in\r\n")};
     steps.insert(steps.end(), then.begin(), then.end());
     return steps;
@@ -138,7 +140,9 @@ TEST_F(ScriptedTransferTest, ListingEndsAfterBothTheReplyAndTheCloseInEitherOrde
         EXPECT_TRUE(List()) << log.text;
         EXPECT_NE(log.text.find("[3]226 "), std::string::npos) << "ended before its reply";
         EXPECT_EQ(notify.listingFlags, std::vector<std::uint32_t>{kListingFirst | kListingEnd});
-        EXPECT_EQ(std::count(notify.freed.begin(), notify.freed.end(), std::make_pair(false, Request{7})), 1);
+        EXPECT_EQ(
+            std::count(notify.freed.begin(), notify.freed.end(), std::make_pair(false, Request{7})),
+            1);
         EXPECT_TRUE(server.Finish().empty());
         notify.freed.clear();
     }
@@ -149,11 +153,11 @@ TEST_F(ScriptedTransferTest, ListingEndsAfterBothTheReplyAndTheCloseInEitherOrde
 TEST_F(ScriptedTransferTest, AsciiTypeWithItsOptionAndTheAnnouncedSize)
 {
     DataPort data([](int fd) { (void)::send(fd, "a\r\nb\r\n", 6, MSG_NOSIGNAL); });
-    Server server(loggedOn({Server::Expect("TYPE A N"), Server::Send("200 ascii\r\n"),
-                            Server::Expect("PASV"), Server::Send(data.PasvReply()),
-                            Server::Expect("RETR t.txt"),
-                            Server::Send("150 Opening ASCII mode data connection for t.txt (6 bytes).\r\n"),
-                            Server::Pause(200), Server::Send("226 done\r\n")}));
+    Server server(
+        loggedOn({Server::Expect("TYPE A N"), Server::Send("200 ascii\r\n"), Server::Expect("PASV"),
+                  Server::Send(data.PasvReply()), Server::Expect("RETR t.txt"),
+                  Server::Send("150 Opening ASCII mode data connection for t.txt (6 bytes).\r\n"),
+                  Server::Pause(200), Server::Send("226 done\r\n")}));
     notify.settings.passiveMode = true;
     notify.settings.transferType = SiteSettings::transferAscii;
     notify.settings.typeOption = "N";
@@ -176,17 +180,17 @@ TEST_F(ScriptedTransferTest, RefusedPassiveConnectFailsAndTheNextTransferWorks)
     const zl::test::HeldLoopbackPort held;  // bound but not listening: a connect is refused
     const unsigned closed = held.Port();
     DataPort data([](int fd) { (void)::send(fd, "hello", 5, MSG_NOSIGNAL); });
-    Server server({Server::Send("220 ready\r\n"), Server::Expect("USER anonymous"),
-                   Server::Send("230 in\r\n"), Server::Expect("TYPE I"),
-                   Server::Send("200 binary\r\n"), Server::Expect("PASV"),
-                   Server::Send("227 Entering Passive Mode (127,0,0,1," + std::to_string(closed >> 8) +
-                                "," + std::to_string(closed & 0xFF) + ").\r\n"),
-                   Server::Expect("RETR gone.bin"), Server::Pause(300),
-                   Server::Send("425 Can't open data connection.\r\n"), Server::Expect("TYPE I"),
-                   Server::Send("200 binary\r\n"), Server::Expect("PASV"),
-                   Server::Send(data.PasvReply()), Server::Expect("RETR here.bin"),
-                   Server::Send("150 Opening data connection.\r\n"), Server::Pause(300),
-                   Server::Send("226 Transfer complete.\r\n")});
+    Server server(
+        {Server::Send("220 ready\r\n"), Server::Expect("USER anonymous"),
+         Server::Send("230 in\r\n"), Server::Expect("TYPE I"), Server::Send("200 binary\r\n"),
+         Server::Expect("PASV"),
+         Server::Send("227 Entering Passive Mode (127,0,0,1," + std::to_string(closed >> 8) + "," +
+                      std::to_string(closed & 0xFF) + ").\r\n"),
+         Server::Expect("RETR gone.bin"), Server::Pause(300),
+         Server::Send("425 Can't open data connection.\r\n"), Server::Expect("TYPE I"),
+         Server::Send("200 binary\r\n"), Server::Expect("PASV"), Server::Send(data.PasvReply()),
+         Server::Expect("RETR here.bin"), Server::Send("150 Opening data connection.\r\n"),
+         Server::Pause(300), Server::Send("226 Transfer complete.\r\n")});
     notify.settings.passiveMode = true;
     ASSERT_TRUE(LogOn(server.Port())) << log.text;
     QTemporaryDir local;
@@ -212,11 +216,12 @@ TEST_F(ScriptedTransferTest, StoreToAConnectionThatResetsFails)
         const linger hard{1, 0};
         ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &hard, sizeof hard);
     });
-    Server server(loggedOn({Server::Expect("TYPE I"), Server::Send("200 binary\r\n"),
-                            Server::Expect("PASV"), Server::Send(data.PasvReply()),
-                            Server::Expect("STOR up.bin"), Server::Send("150 Ok to send data.\r\n"),
-                            Server::Pause(400), Server::Send("426 Failure reading network stream.\r\n"),
-                            Server::Expect("PWD"), Server::Send("257 \"/\"\r\n")}));
+    Server server(
+        loggedOn({Server::Expect("TYPE I"), Server::Send("200 binary\r\n"), Server::Expect("PASV"),
+                  Server::Send(data.PasvReply()), Server::Expect("STOR up.bin"),
+                  Server::Send("150 Ok to send data.\r\n"), Server::Pause(400),
+                  Server::Send("426 Failure reading network stream.\r\n"), Server::Expect("PWD"),
+                  Server::Send("257 \"/\"\r\n")}));
     notify.settings.passiveMode = true;
     ASSERT_TRUE(LogOn(server.Port())) << log.text;
     QTemporaryDir local;
@@ -234,7 +239,8 @@ TEST_F(ScriptedTransferTest, StoreToAConnectionThatResetsFails)
 TEST_F(ScriptedTransferTest, UnreadableLocalFileSendsNoStor)
 {
     QTemporaryDir local;
-    for (const std::string& path : {local.path().toStdString(), local.path().toStdString() + "/gone"}) {
+    for (const std::string& path :
+         {local.path().toStdString(), local.path().toStdString() + "/gone"}) {
         SCOPED_TRACE(path);
         DataPort data([](int) {});
         Server server(loggedOn({Server::Expect("TYPE I"), Server::Send("200 binary\r\n"),
@@ -322,8 +328,8 @@ TEST_F(ScriptedTransferTest, AbortedTransferOfAServerThatGoesOnSendingEnds)
                                            Server::Expect("LIST"),
                                            Server::Send("150 Here comes the listing.\r\n")};
         if (answers)
-            steps.insert(steps.end(), {Server::Pause(300),
-                                       Server::Send("426 aborted\r\n226 abort done\r\n")});
+            steps.insert(steps.end(),
+                         {Server::Pause(300), Server::Send("426 aborted\r\n226 abort done\r\n")});
         Server server(loggedOn(steps));
         notify.settings.passiveMode = true;
         notify.settings.networkTimeout = 1;
@@ -338,6 +344,51 @@ TEST_F(ScriptedTransferTest, AbortedTransferOfAServerThatGoesOnSendingEnds)
         EXPECT_EQ(session.GetDataSocket(), nullptr);
         notify.onProgress = nullptr;
     }
+}
+
+std::vector<std::string> g_stepLines;
+std::atomic<bool> g_itemFailed{false};
+
+void keepStepLine(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type != QtDebugMsg || std::string_view(context.category) != "zl.engine.steps")
+        return;
+    g_stepLines.push_back(message.toStdString());
+    if (g_stepLines.back() == "moving -> draining")
+        g_itemFailed = true;
+}
+
+// An item that fails while its bytes move still ends through the close of its data connection,
+// and each change of its step is one trace line.
+TEST_F(ScriptedTransferTest, ListingFailedWhileItsDataMovesDrainsAndTracesItsSteps)
+{
+    g_itemFailed = false;
+    // The data connection closes only once the failure is in.
+    DataPort data([](int fd) {
+        const std::string line = "-rw-r--r-- 1 u g 10 Jan 1 2020 file\r\n";
+        (void)::send(fd, line.data(), line.size(), MSG_NOSIGNAL);
+        for (int waited = 0; !g_itemFailed && waited < 10000; ++waited)
+            ::usleep(1000);
+    });
+    Server server(loggedOn({Server::Expect("PASV"), Server::Send(data.PasvReply()),
+                            Server::Expect("LIST"), Server::Send("150 Here comes the listing.\r\n"),
+                            Server::Pause(100), Server::Send("426 Connection closed.\r\n")}));
+    notify.settings.passiveMode = true;
+    ASSERT_TRUE(LogOn(server.Port())) << log.text;
+    QLoggingCategory::setFilterRules("zl.engine.steps.debug=true");
+    g_stepLines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepStepLine);
+    const bool listed = List();
+    qInstallMessageHandler(previous);
+    QLoggingCategory::setFilterRules({});
+    g_itemFailed = true;
+    EXPECT_FALSE(listed) << log.text;
+    EXPECT_EQ(g_stepLines, (std::vector<std::string>{"setting up -> verb sent",
+                                                     "verb sent -> moving", "moving -> draining",
+                                                     "draining -> ending", "ending -> ended"}))
+        << log.text;
+    EXPECT_NE(log.text.find("Data socket closed"), std::string::npos) << log.text;
+    EXPECT_EQ(session.GetDataSocket(), nullptr);
 }
 
 // A folder where the file should go is refused before the RETR goes out, not after the file
@@ -369,15 +420,17 @@ TEST_F(ScriptedTransferTest, EndlessListingStopsAtItsBound)
         while (::send(fd, lines.data(), lines.size(), MSG_NOSIGNAL) > 0) {
         }
     });
-    Server server(loggedOn({Server::Expect("PASV"), Server::Send(data.PasvReply()),
-                            Server::Expect("LIST"), Server::Send("150 Here it comes.\r\n"),
-                            Server::Expect("ABOR"), Server::Send("426 aborted\r\n226 abort done\r\n"),
-                            Server::Expect("NOOP"), Server::Send("200 still here\r\n")}));
+    Server server(
+        loggedOn({Server::Expect("PASV"), Server::Send(data.PasvReply()), Server::Expect("LIST"),
+                  Server::Send("150 Here it comes.\r\n"), Server::Expect("ABOR"),
+                  Server::Send("426 aborted\r\n226 abort done\r\n"), Server::Expect("NOOP"),
+                  Server::Send("200 still here\r\n")}));
     notify.settings.passiveMode = true;
     notify.keepListing = false;
     ASSERT_TRUE(LogOn(server.Port())) << log.text;
     EXPECT_FALSE(List());
-    EXPECT_NE(log.text.find("[0]Log: the listing runs past 256 MiB; stopped\r\n"), std::string::npos)
+    EXPECT_NE(log.text.find("[0]Log: the listing runs past 256 MiB; stopped\r\n"),
+              std::string::npos)
         << log.text;
     EXPECT_LE(notify.listingBytes, ListCommand::kMaxBytes);
     EXPECT_EQ(session.GetDataSocket(), nullptr);
@@ -396,11 +449,11 @@ TEST_F(ScriptedTransferTest, DataConnectionLeftOpenAfterTheFinalReplyTimesOut)
         while (!release)
             ::usleep(10 * 1000);
     });
-    Server server(loggedOn({Server::Expect("TYPE I"), Server::Send("200 binary\r\n"),
-                            Server::Expect("PASV"), Server::Send(data.PasvReply()),
-                            Server::Expect("RETR file.bin"),
-                            Server::Send("150 Opening data connection.\r\n"), Server::Pause(200),
-                            Server::Send("226 Transfer complete.\r\n")}));
+    Server server(
+        loggedOn({Server::Expect("TYPE I"), Server::Send("200 binary\r\n"), Server::Expect("PASV"),
+                  Server::Send(data.PasvReply()), Server::Expect("RETR file.bin"),
+                  Server::Send("150 Opening data connection.\r\n"), Server::Pause(200),
+                  Server::Send("226 Transfer complete.\r\n")}));
     notify.settings.passiveMode = true;
     notify.settings.networkTimeout = 1;
     ASSERT_TRUE(LogOn(server.Port())) << log.text;

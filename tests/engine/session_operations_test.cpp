@@ -4,9 +4,9 @@
 
 #include <QTemporaryDir>
 
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <filesystem>
 
 namespace zl::engine {
 namespace {
@@ -24,7 +24,7 @@ protected:
         s.port = static_cast<std::int32_t>(m_server.Port());
         s.anonymous = false;
         s.userName = zl::test::PyFtpServer::kUser;
-        s.password = zl::test::PyFtpServer::kPassword;
+        s.password.text = zl::test::PyFtpServer::kPassword;
         s.passiveMode = true;
         ASSERT_TRUE(m_local.isValid());
     }
@@ -37,7 +37,10 @@ protected:
         ASSERT_TRUE(session.IsConnected()) << log.text;
     }
     std::string Root() const { return m_server.Root().toStdString(); }
-    std::string Local(const std::string& name) const { return m_local.path().toStdString() + "/" + name; }
+    std::string Local(const std::string& name) const
+    {
+        return m_local.path().toStdString() + "/" + name;
+    }
     std::size_t Count(const std::string& piece) const
     {
         std::size_t count = 0;
@@ -89,14 +92,17 @@ TEST_F(SessionOperationsTest, QueuedOperationsSayQueuedAndLeaveTheQueueOnce)
     test::WriteFileBytes(Root() + "/one.txt", "one");
     notify.groupsLeft.clear();
     const CommBase::Queued list = session.List(nullptr, 0, 4);
-    const CommBase::Queued retrieve = session.Retrieve(ItemList{"one.txt"}, ItemList{Local("one.txt")}, 5, 0);
-    const CommBase::Queued missing = session.Retrieve(ItemList{"none.txt"}, ItemList{Local("none.txt")}, 6, 0);
+    const CommBase::Queued retrieve = session.Retrieve(ItemList{"one.txt"},
+                                                       ItemList{Local("one.txt")}, 5, 0);
+    const CommBase::Queued missing = session.Retrieve(ItemList{"none.txt"},
+                                                      ItemList{Local("none.txt")}, 6, 0);
     EXPECT_TRUE(list.queued && list.started);
     EXPECT_TRUE(retrieve.queued);
     EXPECT_FALSE(retrieve.started);
     ASSERT_TRUE(WaitIdle());
-    EXPECT_EQ(notify.groupsLeft, (std::vector<std::pair<int, bool>>{
-                                     {list.groupId, false}, {retrieve.groupId, false}, {missing.groupId, true}}));
+    EXPECT_EQ(notify.groupsLeft,
+              (std::vector<std::pair<int, bool>>{
+                  {list.groupId, false}, {retrieve.groupId, false}, {missing.groupId, true}}));
     EXPECT_EQ(test::ReadFileBytes(Local("one.txt")), "one");
 }
 
@@ -114,8 +120,8 @@ TEST_F(SessionOperationsTest, SendTreeMakesEachFolderAndStoresOnlyItsOwnFiles)
     fs::create_directories(Root() + "/alpha");
 
     log.text.clear();
-    const CommBase::Queued tree =
-        session.SendTree(ItemList{Local("alpha"), Local("beta/")}, nullptr, true, '/', 7);
+    const CommBase::Queued tree = session.SendTree(ItemList{Local("alpha"), Local("beta/")},
+                                                   nullptr, true, '/', 7);
     ASSERT_TRUE(tree.queued);
     ASSERT_TRUE(WaitIdle());
     EXPECT_EQ(notify.freed.back(), std::make_pair(false, Request{7})) << log.text;
@@ -174,8 +180,8 @@ TEST_F(SessionOperationsTest, AFolderPathMakesEachMissingFolderAlongIt)
 
 TEST(MakeRemoteNames, LastComponentOfEveryPath)
 {
-    const std::optional<ItemList> names =
-        CommBase::MakeRemoteNames(ItemList{"/home/u/a.txt", "b", "dir/sub/", "C:\\x\\y.doc"});
+    const std::optional<ItemList> names = CommBase::MakeRemoteNames(
+        ItemList{"/home/u/a.txt", "b", "dir/sub/", "C:\\x\\y.doc"});
     ASSERT_TRUE(names);
     EXPECT_EQ(*names->GetAt(0), "a.txt");
     EXPECT_EQ(*names->GetAt(1), "b");

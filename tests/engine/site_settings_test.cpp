@@ -65,8 +65,9 @@ protected:
     {
         zl::appContext() = zl::AppContext("FTP");
         zl::appContext().SetRegistryKey("Quillon\\Zephline\\CurrentVersion");
-        fw::CRegistryKey general(zl::reg::HKEY_CURRENT_USER,
-                             std::string("Software\\Quillon\\Zephline\\CurrentVersion\\General"));
+        fw::CRegistryKey general(
+            zl::reg::HKEY_CURRENT_USER,
+            std::string("Software\\Quillon\\Zephline\\CurrentVersion\\General"));
         general.SetString("EmailAddress", "me@example.org");
         general.SetString("DownloadPath", chosenDownloads.path().toStdString());
         SetSystemColours({0x00C0C0C0, 0x00102030});
@@ -81,7 +82,7 @@ protected:
         site.hostName = "h";
         site.hostType = HostType::UnixDetailed;
         site.userName = "u";
-        site.password = "pw";
+        site.password.text = "pw";
         site.anonymous = false;
         site.anonymousPassword = "a@b";
         site.loginRetries = 2;
@@ -115,11 +116,11 @@ TEST_F(SiteSettingsTest, DefaultsComeFromTheGeneralKeyAndThePalette)
     EXPECT_EQ(settings.transferType, SiteSettings::transferBinary);
     EXPECT_EQ(settings.completionFlags, 9u);
     EXPECT_EQ(settings.keyboardSelectDelay, 500);
-    EXPECT_EQ(settings.reservedColours,
-              (std::array<std::uint32_t, 6>{0x00C0C0C0, 0xFF, 0x00102030, 0x00102030, 0x00102030, 7}));
+    EXPECT_EQ(settings.reservedColours, (std::array<std::uint32_t, 6>{0x00C0C0C0, 0xFF, 0x00102030,
+                                                                      0x00102030, 0x00102030, 7}));
 
     fw::CRegistryKey general(zl::reg::HKEY_CURRENT_USER,
-                         std::string("Software\\Quillon\\Zephline\\CurrentVersion\\General"));
+                             std::string("Software\\Quillon\\Zephline\\CurrentVersion\\General"));
     general.DeleteValue("EmailAddress");
     EXPECT_EQ(SiteSettings::GetDefaultEmail(), "");
 }
@@ -143,7 +144,7 @@ TEST_F(SiteSettingsTest, SitePartBytes)
               (Bytes{0xFF, 0x2C, 0x01, 'd'}));
     EXPECT_TRUE(site.ArchiveHoldsPassword());
 
-    site.password.clear();
+    site.password.text.clear();
     Golden empty = siteHead(true);
     empty.text("");
     siteTail(empty, std::string(300, 'd'));
@@ -157,7 +158,7 @@ TEST_F(SiteSettingsTest, OptionsPartBytes)
     options.firewallHost = "fw";
     options.firewallUser = "fu";
     options.firewallRememberPassword = true;
-    options.firewallPassword = "fp";
+    options.firewallPassword.text = "fp";
     options.firewallPort = 2121;
     options.firewallType = SiteSettings::firewallProxyOpen;
     options.downloadFolder = "/d";
@@ -181,19 +182,20 @@ TEST_F(SiteSettingsTest, LoadingRoundTripsAndClearsAPasswordNotRemembered)
     SiteSettings site = namedSite();
     site.hostType = static_cast<HostType>(0x12345);  // only the low 16 bits are stored
     SiteSettings loaded;
-    loaded.password = "other host's password";
+    loaded.password.text = "other host's password";
     loadSite(loaded, storeSite(site));
     EXPECT_EQ(loaded.hostName, "h");
     EXPECT_EQ(loaded.hostType, static_cast<HostType>(0x2345));
     EXPECT_EQ(loaded.userName, "u");
     EXPECT_FALSE(loaded.anonymous);
     EXPECT_EQ(loaded.loginRetries, 2u);
-    EXPECT_EQ(loaded.password, "") << "a password not remembered is never kept for another site";
+    EXPECT_EQ(loaded.password.text, "")
+        << "a password not remembered is never kept for another site";
 
     site.rememberPassword = true;
     loadSite(loaded, storeSite(site));
-    EXPECT_EQ(loaded.password, "pw");
-    EXPECT_FALSE(loaded.passwordMissing);
+    EXPECT_EQ(loaded.password.text, "pw");
+    EXPECT_FALSE(loaded.password.missing);
 
     Bytes cut = storeSite(site);
     cut.resize(cut.size() - 3);
@@ -280,21 +282,21 @@ TEST_F(SiteSettingsTest, SecretStoreKeepsRememberedPasswords)
     SiteSettings loaded;
     bool fetched = false;
     loadSite(loaded, blank.bytes);
-    EXPECT_TRUE(loaded.passwordMissing);
+    EXPECT_TRUE(loaded.password.missing);
     loaded.FetchPasswords([&] { fetched = true; });
     EXPECT_EQ(store->Pending(), 1u) << "one look-up, however often it is asked for";
     EXPECT_FALSE(fetched);
     store->Answer();
     EXPECT_TRUE(fetched);
-    EXPECT_EQ(loaded.password, "pw");
-    EXPECT_FALSE(loaded.passwordMissing);
+    EXPECT_EQ(loaded.password.text, "pw");
+    EXPECT_FALSE(loaded.password.missing);
 
     // The store has none: the password stays missing, for the log-on to ask.
     store->secrets.clear();
     loadSite(loaded, blank.bytes);
     store->Answer();
-    EXPECT_TRUE(loaded.passwordMissing);
-    EXPECT_EQ(loaded.password, "");
+    EXPECT_TRUE(loaded.password.missing);
+    EXPECT_EQ(loaded.password.text, "");
 
     // An answer for a record gone meanwhile reaches nobody.
     auto gone = std::make_unique<SiteSettings>();
@@ -318,7 +320,7 @@ TEST_F(SiteSettingsTest, PasswordOfAnOlderFileMovesToTheStore)
     store->available = true;
     SiteSettings loaded;
     loadSite(loaded, older);
-    EXPECT_EQ(loaded.password, "pw");
+    EXPECT_EQ(loaded.password.text, "pw");
     EXPECT_EQ(store->Pending(), 0u);
     const Bytes saved = storeSite(loaded);
     EXPECT_EQ(saved.size(), older.size() - 2);
@@ -329,7 +331,7 @@ TEST_F(SiteSettingsTest, PasswordOfAnOlderFileMovesToTheStore)
     options.firewallHost = "fw";
     options.firewallUser = "fu";
     options.firewallRememberPassword = true;
-    options.firewallPassword = "fp";
+    options.firewallPassword.text = "fp";
     options.SaveOptions();
     EXPECT_EQ(store->secrets.at(zl::test::FakePasswordStore::EntryOf(options.FirewallSecretKey())),
               "fp");
@@ -337,7 +339,7 @@ TEST_F(SiteSettingsTest, PasswordOfAnOlderFileMovesToTheStore)
     reloaded.LoadOptions();
     EXPECT_TRUE(reloaded.PasswordsPending());
     store->Answer();
-    EXPECT_EQ(reloaded.firewallPassword, "fp");
+    EXPECT_EQ(reloaded.firewallPassword.text, "fp");
 }
 
 // Until the store's state is known nothing is decided: a loaded record waits to look its
@@ -370,15 +372,15 @@ TEST_F(SiteSettingsTest, StoreNotKnownYetDecidesNothing)
         EXPECT_EQ(storeSite(saved), blank.bytes) << "the field is written empty while unknown";
         // The saved record's entry is another one than the loaded record's.
         saved.userName = "v";
-        saved.password = "new";
+        saved.password.text = "new";
         (void)storeSite(saved);
         const auto savedKey = zl::test::FakePasswordStore::EntryOf(saved.SiteSecretKey());
 
         store->Know(present);
         store->Answer();
         EXPECT_FALSE(loaded.PasswordsPending());
-        EXPECT_EQ(loaded.password, present ? "pw" : "");
-        EXPECT_EQ(loaded.passwordMissing, !present);
+        EXPECT_EQ(loaded.password.text, present ? "pw" : "");
+        EXPECT_EQ(loaded.password.missing, !present);
         if (present) {
             EXPECT_EQ(store->secrets.at(savedKey), "new");
             EXPECT_FALSE(saved.PasswordUnsaved());
@@ -387,7 +389,7 @@ TEST_F(SiteSettingsTest, StoreNotKnownYetDecidesNothing)
             EXPECT_TRUE(saved.PasswordUnsaved());
             EXPECT_TRUE(saved.ArchiveHoldsPassword());
             saved.userName = "u";
-            saved.password = "pw";
+            saved.password.text = "pw";
             EXPECT_EQ(storeSite(saved), clear.bytes);
             EXPECT_FALSE(saved.PasswordUnsaved());
         }
@@ -405,7 +407,7 @@ TEST_F(SiteSettingsTest, FailedStoreWriteKeepsThePasswordForTheNextSave)
     siteTail(clear, "");
     (void)storeSite(site);
     EXPECT_TRUE(store->secrets.empty());
-    EXPECT_EQ(site.password, "pw");
+    EXPECT_EQ(site.password.text, "pw");
     EXPECT_TRUE(site.PasswordUnsaved());
     EXPECT_TRUE(site.ArchiveHoldsPassword()) << "the next file must be owner-only";
     EXPECT_EQ(storeSite(site), clear.bytes);
@@ -444,12 +446,12 @@ TEST_F(SiteSettingsTest, CopiesTakeBothPartsWhole)
     site.networkTimeout = 7;
     site.firewallType = SiteSettings::firewallProxyOpen;
     site.reservedNumbers[15] = 99;
-    site.passwordMissing = true;
+    site.password.missing = true;
     const std::unique_ptr<SiteSettings> clone = site.Clone();
     EXPECT_EQ(static_cast<const SitePart&>(*clone).networkTimeout, 7);
     EXPECT_EQ(clone->firewallType, SiteSettings::firewallProxyOpen);
     EXPECT_EQ(clone->reservedNumbers[15], 99u);
-    EXPECT_TRUE(clone->passwordMissing);
+    EXPECT_TRUE(clone->password.missing);
     EXPECT_EQ(storeSite(*clone), storeSite(site));
     EXPECT_EQ(storeOptions(*clone), storeOptions(site));
 }

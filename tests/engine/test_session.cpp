@@ -84,7 +84,8 @@ void LogsOn(TestCommand& command, unsigned port, std::string user, std::string p
         bool sent = false;
         switch (reply.code) {
         case 220:
-            sent = self.SendCommand("USER ") && self.SendCommand(user, true, false) && self.SendCRLF();
+            sent = self.SendCommand("USER ") && self.SendCommand(user, true, false) &&
+                   self.SendCRLF();
             break;
         case 331:
             sent = self.SendCommand("PASS ") && self.SendCommand(password, false, false) &&
@@ -94,8 +95,7 @@ void LogsOn(TestCommand& command, unsigned port, std::string user, std::string p
             self.GetOwner().SetConnected(true, nullptr, false);
             self.Finish(CommandState::Done);
             return;
-        default:
-            break;
+        default: break;
         }
         if (!sent)
             self.Finish(CommandState::Failed);

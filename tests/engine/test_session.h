@@ -10,8 +10,8 @@
 
 #include <functional>
 #include <iterator>
-#include <ostream>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,8 +21,8 @@ namespace zl::engine {
 // Readable values in failure messages.
 inline void PrintTo(SessionStatus status, std::ostream* out)
 {
-    static const char* const names[] = {"?", "Connecting", "Connected", "Disconnected",
-                                        "Receiving", "CommandSent", "?", "LoggingOn"};
+    static const char* const names[] = {"?",         "Connecting",  "Connected", "Disconnected",
+                                        "Receiving", "CommandSent", "?",         "LoggingOn"};
     const auto index = static_cast<std::size_t>(status);
     *out << (index < std::size(names) ? names[index] : "?");
 }

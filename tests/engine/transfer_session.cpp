@@ -33,7 +33,7 @@ bool TransferTestBase::LogOn(unsigned port, const std::string& user, const std::
     s.port = static_cast<std::int32_t>(port);
     s.anonymous = user.empty();
     s.userName = user;
-    s.password = password;
+    s.password.text = password;
     return Run(Group(std::make_unique<LoginCommand>(session)));
 }
 
@@ -61,7 +61,8 @@ bool TransferTestBase::List()
 
 bool TransferTestBase::Retrieve(const std::string& remote, const std::string& local)
 {
-    return Run(Group(std::make_unique<RetrCommand>(session, ItemList{remote}, ItemList{local}, 8, 0)));
+    return Run(
+        Group(std::make_unique<RetrCommand>(session, ItemList{remote}, ItemList{local}, 8, 0)));
 }
 
 bool TransferTestBase::Store(const std::string& local, const std::string& remote)
@@ -84,8 +85,8 @@ std::string ReadFileBytes(const std::string& path)
 
 void WriteFileBytes(const std::string& path, const std::string& bytes)
 {
-    std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(),
-                                                                  static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 std::string PatternBytes(std::size_t size, unsigned seed)

@@ -51,11 +51,15 @@ public:
     void OnTransferState(bool begin, int index, const char* localName, const char* remoteName,
                          std::int64_t size, Request) override
     {
-        transfers.push_back({begin, index, localName ? localName : "", remoteName ? remoteName : "",
-                             size});
+        transfers.push_back(
+            {begin, index, localName ? localName : "", remoteName ? remoteName : "", size});
     }
-    void OnGroupLeft(int groupId, bool failed) override { groupsLeft.emplace_back(groupId, failed); }
-    bool OnProgress(std::int64_t total, std::int64_t done, Request, const char*, const char*) override
+    void OnGroupLeft(int groupId, bool failed) override
+    {
+        groupsLeft.emplace_back(groupId, failed);
+    }
+    bool OnProgress(std::int64_t total, std::int64_t done, Request, const char*,
+                    const char*) override
     {
         lastTotal = total;
         lastDone = done;

@@ -10,8 +10,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include <filesystem>
 #include <gtest/gtest.h>
+#include <filesystem>
 
 namespace zl::engine {
 namespace {
@@ -46,15 +46,16 @@ protected:
             ASSERT_TRUE(m_vs.Start(&error)) << error.toStdString();
         }
         notify.settings.passiveMode = GetParam().passive;
-        ASSERT_TRUE(py ? LogOn(m_py.Port(), zl::test::PyFtpServer::kUser,
-                               zl::test::PyFtpServer::kPassword)
-                       : LogOn(m_vs.Port()))
+        ASSERT_TRUE(
+            py ? LogOn(m_py.Port(), zl::test::PyFtpServer::kUser, zl::test::PyFtpServer::kPassword)
+               : LogOn(m_vs.Port()))
             << log.text;
         ASSERT_TRUE(m_local.isValid());
     }
     std::string Root() const
     {
-        return (GetParam().server == ServerKind::Pyftpdlib ? m_py.Root() : m_vs.Root()).toStdString();
+        return (GetParam().server == ServerKind::Pyftpdlib ? m_py.Root() : m_vs.Root())
+            .toStdString();
     }
     // The remote folder a store goes to, with its trailing slash ("" or "pub/").
     std::string UploadFolder() const
@@ -63,7 +64,10 @@ protected:
                    ? std::string()
                    : std::string(zl::test::VsftpdServer::kWritableFolder) + "/";
     }
-    std::string Local(const std::string& name) const { return m_local.path().toStdString() + "/" + name; }
+    std::string Local(const std::string& name) const
+    {
+        return m_local.path().toStdString() + "/" + name;
+    }
     std::vector<std::string> LocalFolder() const
     {
         std::vector<std::string> names;
@@ -132,7 +136,8 @@ TEST_P(RealTransferTest, StoresAFileThatSendfileRefuses)
 {
     StartAndLogOn();
     ASSERT_TRUE(Store("/proc/self/status", UploadFolder() + "status.txt")) << log.text;
-    EXPECT_EQ(test::ReadFileBytes(Root() + "/" + UploadFolder() + "status.txt").rfind("Name:", 0), 0u);
+    EXPECT_EQ(test::ReadFileBytes(Root() + "/" + UploadFolder() + "status.txt").rfind("Name:", 0),
+              0u);
 }
 
 // A file cut short while it is sent is not stored as if it were whole.
@@ -230,12 +235,15 @@ protected:
         QString error;
         ASSERT_TRUE(m_server.Start(&error)) << error.toStdString();
         notify.settings.passiveMode = true;
-        ASSERT_TRUE(LogOn(m_server.Port(), zl::test::PyFtpServer::kUser,
-                          zl::test::PyFtpServer::kPassword));
+        ASSERT_TRUE(
+            LogOn(m_server.Port(), zl::test::PyFtpServer::kUser, zl::test::PyFtpServer::kPassword));
         ASSERT_TRUE(m_local.isValid());
     }
     std::string Root() const { return m_server.Root().toStdString(); }
-    std::string Local(const std::string& name) const { return m_local.path().toStdString() + "/" + name; }
+    std::string Local(const std::string& name) const
+    {
+        return m_local.path().toStdString() + "/" + name;
+    }
 
     zl::test::PyFtpServer m_server;
     QTemporaryDir m_local;
@@ -267,9 +275,9 @@ TEST_F(PyftpdlibTransferTest, ListsTenThousandEntries)
 TEST_F(PyftpdlibTransferTest, RetrieveOfAMissingFileFailsAndTheNextItemsAreNotTried)
 {
     test::WriteFileBytes(Root() + "/there.bin", "x");
-    EXPECT_FALSE(Run(test::Group(std::make_unique<RetrCommand>(
-        session, ItemList{"missing.bin", "there.bin"},
-        ItemList{Local("missing.bin"), Local("there.bin")}, 1, 0))));
+    EXPECT_FALSE(Run(test::Group(
+        std::make_unique<RetrCommand>(session, ItemList{"missing.bin", "there.bin"},
+                                      ItemList{Local("missing.bin"), Local("there.bin")}, 1, 0))));
     EXPECT_FALSE(std::filesystem::exists(Local("missing.bin")));
     EXPECT_FALSE(std::filesystem::exists(Local("there.bin")));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_local.path().toStdString()),
@@ -288,10 +296,12 @@ TEST_F(PyftpdlibTransferTest, RemoteNamesPickNoLocalFolder)
     std::filesystem::create_directory(inside);
     notify.settings.downloadFolder = inside;
     ASSERT_TRUE(Run(test::Group(std::make_unique<RetrCommand>(
-        session, ItemList{"sub/../../up.bin", "/sub/deep.bin", "sub\\back.bin"}, std::nullopt, 1, 0))))
+        session, ItemList{"sub/../../up.bin", "/sub/deep.bin", "sub\\back.bin"}, std::nullopt, 1,
+        0))))
         << log.text;
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(m_local.path().toStdString()))
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(m_local.path().toStdString()))
         names.push_back(entry.path().lexically_relative(m_local.path().toStdString()).string());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"inside", "inside/back.bin", "inside/deep.bin",

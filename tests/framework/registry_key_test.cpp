@@ -1,5 +1,6 @@
 #include "framework/registry/registry_key.h"
 #include "platform/module/module_table.h"
+#include "platform/registry/scoped_key.h"
 
 #include "tests/framework/trace_capture.h"
 
@@ -32,11 +33,11 @@ Bytes bytesOf(std::string_view text)
 
 void rawSet(std::string_view path, std::string_view name, std::uint32_t type, const Bytes& data)
 {
-    HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, path, &key), ERROR_SUCCESS);
-    EXPECT_EQ(RegSetValueEx(key, name, type, data.data(), static_cast<std::uint32_t>(data.size())),
-              ERROR_SUCCESS);
-    EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+    const ScopedKey key = ScopedKey::Create(HKEY_CURRENT_USER, path);
+    ASSERT_TRUE(key);
+    EXPECT_EQ(
+        RegSetValueEx(key.Get(), name, type, data.data(), static_cast<std::uint32_t>(data.size())),
+        ERROR_SUCCESS);
 }
 
 struct RawValue {
@@ -46,27 +47,22 @@ struct RawValue {
 
 std::optional<RawValue> rawGet(std::string_view path, std::string_view name)
 {
-    HKEY key = nullptr;
-    if (RegOpenKeyEx(HKEY_CURRENT_USER, path, &key) != ERROR_SUCCESS)
+    const ScopedKey key = ScopedKey::Open(HKEY_CURRENT_USER, path);
+    if (!key)
         return std::nullopt;
     RawValue value{};
     std::uint32_t size = 0;
-    long error = RegQueryValueEx(key, name, &value.type, nullptr, &size);
+    long error = RegQueryValueEx(key.Get(), name, &value.type, nullptr, &size);
     if (error == ERROR_SUCCESS) {
         value.data.resize(size);
-        error = RegQueryValueEx(key, name, &value.type, value.data.data(), &size);
+        error = RegQueryValueEx(key.Get(), name, &value.type, value.data.data(), &size);
     }
-    EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
     return error == ERROR_SUCCESS ? std::optional(value) : std::nullopt;
 }
 
 bool keyExists(std::string_view path)
 {
-    HKEY key = nullptr;
-    if (RegOpenKeyEx(HKEY_CURRENT_USER, path, &key) != ERROR_SUCCESS)
-        return false;
-    EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
-    return true;
+    return static_cast<bool>(ScopedKey::Open(HKEY_CURRENT_USER, path));
 }
 
 class RegistryKey : public testing::Test {
@@ -96,7 +92,8 @@ TEST_F(RegistryKey, TracesStayOffUnlessTheirCategoryIsTurnedOn)
     EXPECT_TRUE(traces.lines().empty());
     QLoggingCategory::setFilterRules(QStringLiteral("zl.registry.debug=true"));
     EXPECT_EQ(key.GetString("Nothing"), "");
-    EXPECT_EQ(traces.lines(), std::vector<std::string>{"Error 2 reading \"Nothing\" in \"Software\\Test\""});
+    EXPECT_EQ(traces.lines(),
+              std::vector<std::string>{"Error 2 reading \"Nothing\" in \"Software\\Test\""});
 }
 
 TEST_F(RegistryKey, GettersTakeOnlyTheirOwnTypeAndNoByteBeyondTheValue)
@@ -113,7 +110,8 @@ TEST_F(RegistryKey, GettersTakeOnlyTheirOwnTypeAndNoByteBeyondTheValue)
         {"text", REG_SZ, bytesOf(std::string_view("abc\0", 4)), "abc", 0, false},
         {"text without its zero", REG_SZ, bytesOf("abc"), "abc", 0, false},
         {"empty text", REG_SZ, {}, "", 0, false},
-        {"text with an inner zero", REG_SZ, bytesOf(std::string_view("ab\0cd\0", 6)), "ab", 0, false},
+        {"text with an inner zero", REG_SZ, bytesOf(std::string_view("ab\0cd\0", 6)), "ab", 0,
+         false},
         {"expandable text", REG_EXPAND_SZ, bytesOf(std::string_view("%HOME%\0", 7)), "", 0, false},
         {"number", REG_DWORD, {0x78, 0x56, 0x34, 0x12}, "", 0x12345678, false},
         {"short number", REG_DWORD, {0x01, 0x02}, "", 0, false},
@@ -211,10 +209,8 @@ TEST_F(RegistryKey, SetSubKeyMovesThePath)
         const char* expected;
     };
     const Row rows[] = {
-        {{"A", "\\"}, "Software\\Test"},
-        {{"A", "\\B"}, "Software\\Test\\B"},
-        {{"A", "B"}, "Software\\Test\\A\\B"},
-        {{"A", "\\B", "C"}, "Software\\Test\\B\\C"},
+        {{"A", "\\"}, "Software\\Test"},      {{"A", "\\B"}, "Software\\Test\\B"},
+        {{"A", "B"}, "Software\\Test\\A\\B"}, {{"A", "\\B", "C"}, "Software\\Test\\B\\C"},
         {{""}, "Software\\Test\\"},
     };
     for (const Row& row : rows) {

@@ -1,9 +1,10 @@
+#include "framework/resource/resource_library.h"
 #include "framework/registry/registry_key.h"
 #include "framework/registry/registry_names.h"
 #include "framework/resource/res_string.h"
-#include "framework/resource/resource_library.h"
 #include "platform/app/app_context.h"
 #include "platform/module/module_table.h"
+#include "platform/registry/scoped_key.h"
 
 #include <gtest/gtest.h>
 
@@ -65,13 +66,14 @@ TEST_F(SuiteKey, SectionsNameTheirKeys)
         const char* expected;
     };
     const Row rows[] = {
-        {0, nullptr, "General"}, {1, nullptr, "CLSID"},   {2, nullptr, "Schemes"},
-        {3, nullptr, "URLTypes"}, {4, "Mine", "Mine"},    {5, "Mine", ""},
+        {0, nullptr, "General"},  {1, nullptr, "CLSID"}, {2, nullptr, "Schemes"},
+        {3, nullptr, "URLTypes"}, {4, "Mine", "Mine"},   {5, "Mine", ""},
         {-1, nullptr, ""},
     };
     for (const Row& row : rows) {
         const CRegistryKey key(HKEY_LOCAL_MACHINE, row.section, row.name ? row.name : "");
-        EXPECT_EQ(key.BaseKey(), std::string("SOFTWARE\\Quillon\\Zephline\\CurrentVersion\\") + row.expected)
+        EXPECT_EQ(key.BaseKey(),
+                  std::string("SOFTWARE\\Quillon\\Zephline\\CurrentVersion\\") + row.expected)
             << row.section;
     }
     zl::appContext().setAppName("FTP");
@@ -81,19 +83,20 @@ TEST_F(SuiteKey, SectionsNameTheirKeys)
 
 TEST_F(SuiteKey, GeneralIsTheSetupsFixedKey)
 {
-    CRegistryKey(HKEY_CURRENT_USER, CRegistryKey::General).SetString("EmailAddress", "me@localhost");
+    CRegistryKey(HKEY_CURRENT_USER, CRegistryKey::General)
+        .SetString("EmailAddress", "me@localhost");
 
-    HKEY key = nullptr;
-    ASSERT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\Quillon\\Zephline\\CurrentVersion\\General", &key),
-              ERROR_SUCCESS);
+    const ScopedKey key = ScopedKey::Open(HKEY_CURRENT_USER,
+                                          "Software\\Quillon\\Zephline\\CurrentVersion\\General");
+    ASSERT_TRUE(key);
     char text[32] = {};
     std::uint32_t size = sizeof text;
     std::uint32_t type = 0;
-    EXPECT_EQ(RegQueryValueEx(key, "EmailAddress", &type, reinterpret_cast<std::uint8_t*>(text), &size),
+    EXPECT_EQ(RegQueryValueEx(key.Get(), "EmailAddress", &type,
+                              reinterpret_cast<std::uint8_t*>(text), &size),
               ERROR_SUCCESS);
     EXPECT_EQ(type, REG_SZ);
     EXPECT_STREQ(text, "me@localhost");
-    EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
 }
 
 }  // namespace

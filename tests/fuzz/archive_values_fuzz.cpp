@@ -12,8 +12,8 @@
 
 namespace {
 
-using Value = std::variant<std::uint8_t, std::uint16_t, std::int32_t, std::uint32_t,
-                           std::int64_t, std::uint64_t, std::string, bool>;
+using Value = std::variant<std::uint8_t, std::uint16_t, std::int32_t, std::uint32_t, std::int64_t,
+                           std::uint64_t, std::string, bool>;
 
 // Reads values until the archive ends; the byte before each value names its type.
 std::vector<Value> ReadAll(zl::CArchive& ar)
@@ -58,10 +58,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (const bool* flag = std::get_if<bool>(&value))
             out.WriteFlag(*flag);
         else
-            std::visit([&](const auto& v) {
-                if constexpr (!std::is_same_v<std::decay_t<decltype(v)>, bool>)
-                    out << v;
-            }, value);
+            std::visit(
+                [&](const auto& v) {
+                    if constexpr (!std::is_same_v<std::decay_t<decltype(v)>, bool>)
+                        out << v;
+                },
+                value);
     }
     zl::CArchive back(zl::CArchive::load, out.Bytes());
     std::vector<Value> again = ReadAll(back);

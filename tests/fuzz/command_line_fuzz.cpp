@@ -43,7 +43,8 @@ SwitchRecorder* g_app = nullptr;
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     g_app = new SwitchRecorder;
-    zl::fuzz::Check(zl::fw::g_hResources != nullptr, "the resource library with the switch words loads");
+    zl::fuzz::Check(zl::fw::g_hResources != nullptr,
+                    "the resource library with the switch words loads");
     return 0;
 }
 
@@ -51,7 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string_view line(reinterpret_cast<const char*>(data), size);
     const SwitchRecorder::Parsed parsed = g_app->Parse(line);
-    zl::fuzz::Check(line.find(parsed.argument) != std::string_view::npos, "the argument is in the line");
+    zl::fuzz::Check(line.find(parsed.argument) != std::string_view::npos,
+                    "the argument is in the line");
     for (const std::string& text : parsed.unknown)
         zl::fuzz::Check(line.find(text) != std::string_view::npos, "a switch is in the line");
     (void)g_app->Parse("-regserver \"/stale argument\"");

@@ -29,8 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The size is read from the first "bytes" of the line.
     if (text.find("bytes") == std::string_view::npos) {
-        const std::string opening = "150 " + std::string(text) + " (" +
-                                    std::to_string(announced) + " bytes).";
+        const std::string opening = "150 " + std::string(text) + " (" + std::to_string(announced) +
+                                    " bytes).";
         zl::fuzz::Check(DataCommand::ParseSize(opening) == announced, "a size reads back");
     }
     std::string passive = "227 " + std::string(text) + " (";

@@ -28,8 +28,7 @@ inline void Check(bool holds, const char* what)
 // An input whose first four bytes choose where the rest is cut into chunks, so the fuzzer
 // explores where chunks end along with what they hold. An input of four bytes or fewer has an
 // empty payload.
-class ChunkedInput
-{
+class ChunkedInput {
 public:
     ChunkedInput(const std::uint8_t* data, std::size_t size)
     {

@@ -25,7 +25,8 @@ std::string Received(const std::vector<std::string_view>& blocks)
         const auto buffer = std::make_unique<char[]>(block.size() + 1);
         block.copy(buffer.get() + 1, block.size());
         const std::string_view converted = ends.Convert(buffer.get() + 1, block.size());
-        zl::fuzz::Check(converted.size() <= block.size() + 1, "a block grows by the held CR at most");
+        zl::fuzz::Check(converted.size() <= block.size() + 1,
+                        "a block grows by the held CR at most");
         file += converted;
     }
     return file += ends.Rest();

@@ -28,11 +28,9 @@ using namespace zl;
 
 // Keeps copies of the texts, and the views as given, which must still read the same when
 // the listing has ended.
-class CheckingList : public browser::FileListSink
-{
+class CheckingList : public browser::FileListSink {
 public:
-    struct Item
-    {
+    struct Item {
         browser::ListItemKind kind;
         std::string name, sizeText;
         std::int64_t size;
@@ -42,7 +40,8 @@ public:
     };
 
     void AddItem(browser::ListItemKind kind, std::string_view name,
-                 const std::optional<std::string_view>& shownSize, std::int64_t size, const std::optional<std::string_view>& dateText,
+                 const std::optional<std::string_view>& shownSize, std::int64_t size,
+                 const std::optional<std::string_view>& dateText,
                  const std::optional<std::string_view>& rawLine) override
     {
         const std::string_view sizeText = shownSize.value_or("");
@@ -66,8 +65,7 @@ public:
     std::vector<Item> items;
 
 private:
-    struct View
-    {
+    struct View {
         std::string_view name, sizeText;
         std::optional<std::string_view> dateText, rawLine;
     };
@@ -81,7 +79,8 @@ std::vector<CheckingList::Item> Parse(const std::vector<std::string_view>& chunk
     (void)tree.InsertFolder(root, "/", std::make_unique<browser::FolderNode>());
     const browser::TreeItem folder = tree.Child(root, "/");
     CheckingList list;
-    auto parser = browser::MakeListingParser(static_cast<zl::engine::HostType>(ZEPHLINE_FUZZ_HOST_TYPE));
+    auto parser = browser::MakeListingParser(
+        static_cast<zl::engine::HostType>(ZEPHLINE_FUZZ_HOST_TYPE));
     parser->Begin(tree, list, folder);
     for (std::string_view chunk : chunks) {
         // Each chunk lives only while it is parsed, as the engine's buffer does.
@@ -127,10 +126,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::optional<zl::browser::UnixMode> mode =
             item.rawLine ? zl::browser::ListingLineMode(*item.rawLine) : std::nullopt;
         if (mode)
-            zl::fuzz::Check(zl::browser::ModeCharacters(*mode) ==
-                                item.rawLine->substr(zl::browser::kModeOffset,
-                                                     zl::browser::kModeLength),
-                            "a mode reads back as its line shows it");
+            zl::fuzz::Check(
+                zl::browser::ModeCharacters(*mode) ==
+                    item.rawLine->substr(zl::browser::kModeOffset, zl::browser::kModeLength),
+                "a mode reads back as its line shows it");
     }
     return 0;
 }

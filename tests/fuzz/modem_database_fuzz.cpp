@@ -78,8 +78,8 @@ std::vector<std::string> Listed(std::string_view file)
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     const char* folder = std::getenv("TMPDIR");
-    g_path = std::string(folder ? folder : "/tmp") + "/zl-fuzz-modems-" +
-             std::to_string(getpid()) + ".dat";
+    g_path = std::string(folder ? folder : "/tmp") + "/zl-fuzz-modems-" + std::to_string(getpid()) +
+             ".dat";
     return 0;
 }
 

@@ -19,7 +19,8 @@ std::string Escaped(std::string_view point)
 {
     std::string escaped;
     for (char c : point) {
-        if (c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r' || c == '\\') {
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r' ||
+            c == '\\') {
             char octal[5];
             std::snprintf(octal, sizeof octal, "\\%03o", static_cast<unsigned char>(c));
             escaped += octal;
@@ -42,8 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string written;
     for (std::size_t i = 0; i < points.size(); ++i) {
         zl::fuzz::Check(!points[i].empty() && points[i][0] == '/', "a point is an absolute path");
-        zl::fuzz::Check(std::find(points.begin(), points.begin() + static_cast<long>(i), points[i]) ==
-                            points.begin() + static_cast<long>(i),
+        zl::fuzz::Check(std::find(points.begin(), points.begin() + static_cast<long>(i),
+                                  points[i]) == points.begin() + static_cast<long>(i),
                         "each point once");
         written += "/dev/sda" + std::to_string(i) + ' ' + Escaped(points[i]) + " ext4 rw 0 0\n";
     }

@@ -3,7 +3,7 @@
 // setting they give themselves again.
 
 #include "dialing/ports/serial_ports.h"
-#include "platform/registry/registry.h"
+#include "platform/registry/scoped_key.h"
 #include "tests/fuzz/fuzz_check.h"
 
 #include <unistd.h>
@@ -24,14 +24,11 @@ std::string g_registry;
 void SetPorts(const std::uint8_t* bytes, std::size_t size)
 {
     using namespace zl::reg;
-    HKEY key = nullptr;
-    zl::fuzz::Check(RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\Quillon\\VRELDIALC", &key) ==
-                        ERROR_SUCCESS,
-                    "the key opens");
-    zl::fuzz::Check(RegSetValueEx(key, "Ports", REG_SZ, bytes, static_cast<std::uint32_t>(size)) ==
-                        ERROR_SUCCESS,
+    const ScopedKey key = ScopedKey::Create(HKEY_CURRENT_USER, "Software\\Quillon\\VRELDIALC");
+    zl::fuzz::Check(static_cast<bool>(key), "the key opens");
+    zl::fuzz::Check(RegSetValueEx(key.Get(), "Ports", REG_SZ, bytes,
+                                  static_cast<std::uint32_t>(size)) == ERROR_SUCCESS,
                     "the value is set");
-    (void)RegCloseKey(key);
 }
 
 std::vector<std::string_view> Entries(std::string_view text)
@@ -76,8 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                         "a device is a plain path under /dev");
         zl::fuzz::Check(std::find(entries.begin(), entries.end(), device) != entries.end(),
                         "a device is an entry of the setting");
-        zl::fuzz::Check(std::find(devices.begin(), devices.begin() + static_cast<long>(i), device) ==
-                            devices.begin() + static_cast<long>(i),
+        zl::fuzz::Check(std::find(devices.begin(), devices.begin() + static_cast<long>(i),
+                                  device) == devices.begin() + static_cast<long>(i),
                         "each device once");
         written += (i == 0 ? "" : ";") + device;
     }

@@ -34,12 +34,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                         "the path is the line's first quoted text");
     } else {
         const std::size_t open = line.find('"');
-        zl::fuzz::Check(open == std::string_view::npos ||
-                            PwdCommand::QuotedPath(std::string(line) + '"'),
-                        "a line without a path has no quote, or its quote is still open");
+        zl::fuzz::Check(
+            open == std::string_view::npos || PwdCommand::QuotedPath(std::string(line) + '"'),
+            "a line without a path has no quote, or its quote is still open");
     }
-    const std::optional<std::string> back =
-        PwdCommand::QuotedPath("257 " + Quoted(line) + " is the current directory.");
+    const std::optional<std::string> back = PwdCommand::QuotedPath("257 " + Quoted(line) +
+                                                                   " is the current directory.");
     zl::fuzz::Check(back && *back == line, "a quoted path reads back whole");
     return 0;
 }

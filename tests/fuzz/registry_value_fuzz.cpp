@@ -2,7 +2,7 @@
 // with each of the registry's value readers: none reads past the value or its buffer.
 
 #include "framework/registry/registry_key.h"
-#include "platform/registry/registry.h"
+#include "platform/registry/scoped_key.h"
 #include "tests/fuzz/fuzz_check.h"
 
 #include <unistd.h>
@@ -42,16 +42,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t* bytes = data + 2;
     const auto length = std::uint32_t(size - 2);
 
-    HKEY key = nullptr;
-    zl::fuzz::Check(RegCreateKeyEx(HKEY_CURRENT_USER, kKey, &key) == ERROR_SUCCESS, "key opens");
-    zl::fuzz::Check(RegSetValueEx(key, "value", type, bytes, length) == ERROR_SUCCESS,
+    const ScopedKey key = ScopedKey::Create(HKEY_CURRENT_USER, kKey);
+    zl::fuzz::Check(static_cast<bool>(key), "key opens");
+    zl::fuzz::Check(RegSetValueEx(key.Get(), "value", type, bytes, length) == ERROR_SUCCESS,
                     "value is set");
 
     // A buffer of exactly its size: the sanitizer sees a byte written past it.
     std::uint32_t gotType = 0;
     std::uint32_t gotSize = bufferSize;
     auto buffer = std::make_unique<std::uint8_t[]>(bufferSize);
-    const long result = RegQueryValueEx(key, "value", &gotType, buffer.get(), &gotSize);
+    const long result = RegQueryValueEx(key.Get(), "value", &gotType, buffer.get(), &gotSize);
     zl::fuzz::Check(gotType == type, "the type reads back");
     if (length <= bufferSize) {
         zl::fuzz::Check(result == ERROR_SUCCESS && gotSize == length &&
@@ -61,7 +61,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         zl::fuzz::Check(result == ERROR_MORE_DATA && gotSize == length,
                         "a short buffer is told the size");
     }
-    (void)RegCloseKey(key);
 
     CRegistryKey reader(HKEY_CURRENT_USER, kKey);
     const std::string& text = reader.GetString("value");

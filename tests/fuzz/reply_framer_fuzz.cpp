@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-namespace zl::engine {}  // the engine's classes, wherever they are declared
+namespace zl::engine {
+}  // namespace zl::engine
 using namespace zl::engine;
 
 namespace {
 
-struct Framed
-{
+struct Framed {
     int code;
     bool last;
     std::string text;

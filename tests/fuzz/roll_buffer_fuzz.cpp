@@ -4,8 +4,8 @@
 // asked, the copy is the selection, and without markers the chunks give the lines of the
 // text in one piece. The first byte picks the chunk size, the capacity and the selection.
 
-#include "browser/ui/color_marker.h"
-#include "browser/ui/roll_buffer.h"
+#include "browser/roll/color_marker.h"
+#include "browser/roll/roll_buffer.h"
 #include "tests/fuzz/fuzz_check.h"
 
 #include <cstddef>
@@ -71,7 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const int needed = buffer.GetSelectedText(nullptr, 0);
     std::string copy(static_cast<std::size_t>(needed), '\0');
-    zl::fuzz::Check(buffer.GetSelectedText(copy.data(), needed) == 0, "the size asked for is enough");
+    zl::fuzz::Check(buffer.GetSelectedText(copy.data(), needed) == 0,
+                    "the size asked for is enough");
     copy.pop_back();
     zl::fuzz::Check(copy == buffer.SelectedText().value_or(""), "the copy is the selection");
     (void)buffer.SelectWord(lines - 1, data[0] % 11);

@@ -80,6 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const SetupScript again = SetupScript::Parse(rewritten);
     for (const std::string& section : sections)
-        zl::fuzz::Check(again.Files(section) == script.Files(section), "a rewritten script lists the same");
+        zl::fuzz::Check(again.Files(section) == script.Files(section),
+                        "a rewritten script lists the same");
     return 0;
 }

@@ -5,8 +5,8 @@
 
 #include "engine/site_settings.h"
 #include "platform/archive/archive.h"
-#include "tests/support/fake_password_store.h"
 #include "tests/fuzz/fuzz_check.h"
+#include "tests/support/fake_password_store.h"
 
 #include <cstdint>
 #include <vector>
@@ -15,7 +15,8 @@
 #error "ZEPHLINE_FUZZ_OPTIONS chooses the part"
 #endif
 
-namespace zl::engine {}  // the engine's classes, wherever they are declared
+namespace zl::engine {
+}  // namespace zl::engine
 using namespace zl::engine;
 
 namespace {

@@ -4,7 +4,7 @@
 // wrap column and lies within its line. The first byte picks the chunk size and the wrap
 // column.
 
-#include "framework/textview/text_store.h"
+#include "framework/textstore/text_store.h"
 #include "tests/fuzz/fuzz_check.h"
 
 #include <algorithm>
@@ -24,8 +24,9 @@ void CheckDisplayLines(const CTextStore& store)
         zl::fuzz::Check(shown.line >= 0 && shown.line < store.GetLineCount() && shown.start >= 0 &&
                             shown.length >= 0 && shown.start + shown.length <= lineLength,
                         "a display line lies within its line");
-        zl::fuzz::Check(shown.indent + shown.length <= std::max(store.WrapAt(), CTextStore::kMinWrap),
-                        "a display line fits the wrap column");
+        zl::fuzz::Check(
+            shown.indent + shown.length <= std::max(store.WrapAt(), CTextStore::kMinWrap),
+            "a display line fits the wrap column");
         zl::fuzz::Check(shown.indent + shown.length <= store.Widest(), "the widest is the widest");
     }
 }

@@ -43,8 +43,8 @@ std::string OneLine(std::string_view text)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::vector<std::string_view> parts =
-        Parts(std::string_view(reinterpret_cast<const char*>(data), size));
+    const std::vector<std::string_view> parts = Parts(
+        std::string_view(reinterpret_cast<const char*>(data), size));
     std::string text(parts[0]);
     std::map<std::tuple<std::string, std::string, std::string>, std::string> written;
     for (std::size_t at = 1; at + 4 <= parts.size() && written.size() < 64; at += 4) {

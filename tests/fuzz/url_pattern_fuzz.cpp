@@ -75,8 +75,8 @@ std::string Escaped(std::string_view text)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::vector<std::string_view> lines =
-        Lines(std::string_view(reinterpret_cast<const char*>(data), size));
+    const std::vector<std::string_view> lines = Lines(
+        std::string_view(reinterpret_cast<const char*>(data), size));
     const std::string_view pattern = lines[0];
     const std::string_view text = lines.size() > 1 ? lines[1] : std::string_view();
     Wildcards wildcards = FtpWildcards();
@@ -86,10 +86,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     const bool accepted = MatchWholeText(text, pattern, wildcards.chars, wildcards.defs);
-    zl::fuzz::Check(MatchWholeText(LowerAscii(text), LowerAscii(pattern), LowerAscii(wildcards.chars),
-                                   wildcards.defs) == accepted,
+    zl::fuzz::Check(MatchWholeText(LowerAscii(text), LowerAscii(pattern),
+                                   LowerAscii(wildcards.chars), wildcards.defs) == accepted,
                     "case does not matter");
-    zl::fuzz::Check(!accepted || IsWellFormedPattern(pattern), "a malformed pattern matches nothing");
+    zl::fuzz::Check(!accepted || IsWellFormedPattern(pattern),
+                    "a malformed pattern matches nothing");
 
     if (IsWellFormedPattern(pattern)) {
         // Matched as the whole-text match does, the pattern is read to its end and the text
@@ -102,9 +103,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                           wildcards.defs);
         zl::fuzz::Check(patternAt == upperPattern.c_str() + upperPattern.size(),
                         "a well-formed pattern is read to its end");
-        zl::fuzz::Check(textAt >= upperText.c_str() && textAt <= upperText.c_str() + upperText.size(),
-                        "the text stays within itself");
-        zl::fuzz::Check(matched || textAt == upperText.c_str(), "a failed match sets the text back");
+        zl::fuzz::Check(
+            textAt >= upperText.c_str() && textAt <= upperText.c_str() + upperText.size(),
+            "the text stays within itself");
+        zl::fuzz::Check(matched || textAt == upperText.c_str(),
+                        "a failed match sets the text back");
     }
 
     const std::string_view plain = text.substr(0, text.find('\0'));

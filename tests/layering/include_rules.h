@@ -12,46 +12,36 @@
 
 namespace zl::test {
 
-struct SourceArea
-{
+struct SourceArea {
     std::string_view folder;  // the area's files: paths that begin with it
     int layer;                // -1: beside the layers, with its own list below
     bool core;                // ships without widgets
 };
 
-// The first match wins: files and sub-folders come before their folders.
+// The first match wins: sub-folders come before their folders. Each folder is of one kind: its
+// files are all core or all UI, as its CMakeLists gives them to a core or a UI target.
 inline constexpr SourceArea kAreas[] = {
     {"platform/ui/", 0, false},
     {"platform/", 0, true},
-    {"framework/propsht/", 1, false},
-    {"framework/helpdialog/", 1, false},
-    // The core files of folders that hold both kinds, as their CMakeLists give them to
-    // framework_core; the rest of those folders, and the folders of windows only, are UI.
-    {"framework/app/local_paths.", 1, true},
-    {"framework/app/startup_services.", 1, true},
-    {"framework/notify/sound_events.", 1, true},
-    {"framework/olebase/file_filter.", 1, true},
-    {"framework/olebase/local_file_name.", 1, true},
-    {"framework/olebase/site_handover.", 1, true},
-    {"framework/textview/ansi_parser.", 1, true},
-    {"framework/textview/attr_line.", 1, true},
-    {"framework/textview/char_parser.", 1, true},
-    {"framework/textview/drag_scroll.", 1, true},
-    {"framework/textview/oem_code_page.", 1, true},
-    {"framework/textview/str_dup_new.", 1, true},
-    {"framework/textview/text_store.", 1, true},
     {"framework/about/", 1, false},
     {"framework/app/", 1, false},
     {"framework/bars/", 1, false},
+    {"framework/filedialogs/", 1, false},
+    {"framework/frames/", 1, false},
+    {"framework/helpdialog/", 1, false},
     {"framework/mail/", 1, false},
+    {"framework/notedialog/", 1, false},
     {"framework/notify/", 1, false},
     {"framework/odlist/", 1, false},
     {"framework/olebase/", 1, false},
+    {"framework/propsht/", 1, false},
     {"framework/textview/", 1, false},
     {"framework/", 1, true},
     {"engine/prompts/", 2, false},
     {"engine/", 2, true},
+    {"browser/history/", 3, true},
     {"browser/listing/", 3, true},
+    {"browser/roll/", 3, true},
     {"browser/tree/", 3, true},
     {"browser/url/", 3, true},
     {"browser/", 3, false},
@@ -83,8 +73,7 @@ inline bool StartsWithAny(std::string_view path, std::initializer_list<std::stri
 // Why `file` may not include `included` (a path from the source root, as the code writes
 // it); none when it may. `widgetsHeader` tells that an angle-bracket include is a Qt Widgets
 // header (`included` is then its name).
-inline std::optional<std::string> IncludeViolation(std::string_view file,
-                                                   std::string_view included,
+inline std::optional<std::string> IncludeViolation(std::string_view file, std::string_view included,
                                                    bool widgetsHeader)
 {
     const SourceArea* from = AreaOf(file);
@@ -104,7 +93,8 @@ inline std::optional<std::string> IncludeViolation(std::string_view file,
     if (from->folder == "tests/")
         return std::nullopt;
     // Benchmarks start the same loopback servers as the tests; nothing else of tests/.
-    if (to->folder == "tests/" && !(file.starts_with("bench/") && included.starts_with("tests/fixtures/")))
+    if (to->folder == "tests/" &&
+        !(file.starts_with("bench/") && included.starts_with("tests/fixtures/")))
         return "includes from tests/ outside the tests";
     if (from->core && !to->core)
         return "a core folder includes the UI folder " + std::string(to->folder);

@@ -13,8 +13,7 @@
 namespace zl::test {
 namespace {
 
-struct RuleCase
-{
+struct RuleCase {
     const char* file;
     const char* included;
     bool widgets;
@@ -51,8 +50,8 @@ TEST(Layering, Rules)
         {"engine/commbase.cpp", "commbase.h", false, false},
     };
     for (const RuleCase& c : cases) {
-        const std::optional<std::string> violation =
-            IncludeViolation(c.file, c.included, c.widgets);
+        const std::optional<std::string> violation = IncludeViolation(c.file, c.included,
+                                                                      c.widgets);
         EXPECT_EQ(!violation.has_value(), c.allowed)
             << c.file << " includes " << c.included << ": " << violation.value_or("allowed");
     }

@@ -4,12 +4,12 @@
 // WaitsOn runs a read of it on a thread of its own; when the read still waits after a few
 // seconds, the pipe is opened for writing once so that it returns, and the answer is true.
 
-#include <chrono>
 #include <fcntl.h>
-#include <future>
-#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <chrono>
+#include <future>
+#include <string>
 
 namespace zl::test {
 

@@ -141,7 +141,8 @@ TEST(InstallFolderTest, CheckedWithoutCreatingAnythingOrTouchingTheUsersFiles)
     EXPECT_TRUE(CanInstallInto((root / "existing").string()));
     std::ifstream kept(root / "existing/arb.arb");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "keep me");
-    EXPECT_EQ(std::distance(fs::directory_iterator(root / "existing"), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(root / "existing"), fs::directory_iterator()),
+              1);
 
     EXPECT_TRUE(CanInstallInto((root / "two/levels").string()));
     EXPECT_FALSE(fs::exists(root / "two"));

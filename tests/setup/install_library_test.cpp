@@ -38,7 +38,10 @@ void WriteFile(const std::string& path, const std::string& text)
 
 class InstallLibrary : public testing::Test {
 protected:
-    std::string Path(const std::string& name) const { return dir.path().toStdString() + "/" + name; }
+    std::string Path(const std::string& name) const
+    {
+        return dir.path().toStdString() + "/" + name;
+    }
     QTemporaryDir dir;
 };
 
@@ -50,10 +53,10 @@ TEST_F(InstallLibrary, ScriptSectionsListPlainFileNamesOnly)
     EXPECT_EQ(script.Files("WAYFILE"), (std::vector<std::string>{"wayfile.exe", "wayfile.hlp"}));
     EXPECT_EQ(script.Files("Common"), std::vector<std::string>{"common.dll"});
     EXPECT_TRUE(script.Files("Missing").empty());
-    EXPECT_EQ(script.Problems(), (std::vector<std::string>{
-                                     "line 5: \"../escape\" is not a file name",
-                                     "line 6: \"sub/file\" is not a file name",
-                                     "line 7: \".\" is not a file name"}));
+    EXPECT_EQ(script.Problems(),
+              (std::vector<std::string>{"line 5: \"../escape\" is not a file name",
+                                        "line 6: \"sub/file\" is not a file name",
+                                        "line 7: \".\" is not a file name"}));
 }
 
 // A medium of its own: the component table's sections, "haulmark" under [File Mover] and the
@@ -69,8 +72,8 @@ protected:
     {
         WriteFile(Path("medium/zephline.inf"), text);
         std::vector<std::string> problems;
-        const std::optional<SetupMedium> medium =
-            SetupMedium::Open(Path("medium/zephline.inf"), info, problems);
+        const std::optional<SetupMedium> medium = SetupMedium::Open(Path("medium/zephline.inf"),
+                                                                    info, problems);
         EXPECT_EQ(medium.has_value(), problems.empty());
         return problems;
     }
@@ -137,8 +140,9 @@ TEST_F(InstallLibrary, CopyStopsAtTheFirstFailureAndUndoingPutsEverythingBack)
     std::vector<std::pair<std::size_t, std::size_t>> steps;
     std::vector<std::string> failures;
     UndoLog undo;
-    EXPECT_FALSE(list.CopyAll([&](std::size_t done, std::size_t total) { steps.emplace_back(done, total); },
-                              failures, undo));
+    EXPECT_FALSE(
+        list.CopyAll([&](std::size_t done, std::size_t total) { steps.emplace_back(done, total); },
+                     failures, undo));
     EXPECT_EQ(ReadFile(Path("dest/a.txt")), "new a");
     EXPECT_EQ(ReadFile(Path("dest/deeper/still/b.txt")), "new b");
     EXPECT_FALSE(fs::exists(Path("dest/never.txt")));
@@ -183,14 +187,17 @@ TEST_F(InstallLibrary, UninstallRecordKeepsEveryEntryWhateverItsKey)
     const struct {
         const char* key;
         const char* extra;
-    } keys[] = {{"a", ""}, {"a=b", ""}, {"[Common", ""}, {"a:b", ""}, {"a", "b"},
-                {";comment", ""}, {"back\\slash=", ""}, {"", ""}};
+    } keys[] = {{"a", ""},  {"a=b", ""},      {"[Common", ""},      {"a:b", ""},
+                {"a", "b"}, {";comment", ""}, {"back\\slash=", ""}, {"", ""}};
     std::string text = "[S]\nk=1\nk=2\n[T]\n[S]\nk=3\n";
     for (const auto& k : keys)
-        text = WithEntry(text, "S", k.key, std::string("value of ") + k.key + "/" + k.extra, k.extra);
+        text = WithEntry(text, "S", k.key, std::string("value of ") + k.key + "/" + k.extra,
+                         k.extra);
     for (const auto& k : keys) {
-        EXPECT_EQ(EntryValue(text, "S", k.key, k.extra), std::string("value of ") + k.key + "/" + k.extra)
-            << k.key << " " << k.extra << "\n" << text;
+        EXPECT_EQ(EntryValue(text, "S", k.key, k.extra),
+                  std::string("value of ") + k.key + "/" + k.extra)
+            << k.key << " " << k.extra << "\n"
+            << text;
     }
     // A name recorded more than once is updated in one line, the others dropped.
     text = WithEntry(text, "S", "k", "4", "");
@@ -214,20 +221,26 @@ TEST_F(InstallLibrary, GroupsAndItemsAreMenuFoldersAndDesktopEntries)
     MenuGroups menu({Path("data"), Path("config")});
     EXPECT_FALSE(menu.CreateGroup("../outside"));
     ASSERT_TRUE(menu.CreateGroup("Zephline 7.0"));
-    ASSERT_TRUE(menu.CreateItem("Zephline 7.0", "Page Viewer", "/home/u/my apps/viewer.exe", {}, ""));
-    ASSERT_TRUE(menu.CreateItem("Zephline 7.0", "Wayfile", "/opt/$HOME/way\"file", {"/regserver"}, ""));
+    ASSERT_TRUE(
+        menu.CreateItem("Zephline 7.0", "Page Viewer", "/home/u/my apps/viewer.exe", {}, ""));
+    ASSERT_TRUE(
+        menu.CreateItem("Zephline 7.0", "Wayfile", "/opt/$HOME/way\"file", {"/regserver"}, ""));
     EXPECT_FALSE(menu.CreateItem("Missing", "X", "/bin/x", {}, ""));
 
     EXPECT_EQ(ReadFile(Path("data/applications/Zephline 7.0/Page-Viewer.desktop")),
               "[Desktop Entry]\nType=Application\nName=Page Viewer\n"
               "Exec=\"/home/u/my apps/viewer.exe\"\nTryExec=/home/u/my apps/viewer.exe\n");
-    EXPECT_EQ(ReadFile(Path("data/applications/Zephline 7.0/Wayfile.desktop")),
-              "[Desktop Entry]\nType=Application\nName=Wayfile\n"
-              "Exec=\"/opt/\\\\$HOME/way\\\\\"file\" \"/regserver\"\nTryExec=/opt/$HOME/way\"file\n");
-    const std::string menuFile = ReadFile(Path("config/menus/applications-merged/zephline-Zephline 7.0.menu"));
+    EXPECT_EQ(
+        ReadFile(Path("data/applications/Zephline 7.0/Wayfile.desktop")),
+        "[Desktop Entry]\nType=Application\nName=Wayfile\n"
+        "Exec=\"/opt/\\\\$HOME/way\\\\\"file\" \"/regserver\"\nTryExec=/opt/$HOME/way\"file\n");
+    const std::string menuFile = ReadFile(
+        Path("config/menus/applications-merged/zephline-Zephline 7.0.menu"));
     EXPECT_NE(menuFile.find("<Name>Zephline 7.0</Name>"), std::string::npos);
-    EXPECT_NE(menuFile.find("<Filename>Zephline 7.0-Page-Viewer.desktop</Filename>"), std::string::npos);
-    EXPECT_NE(menuFile.find("<Filename>Zephline 7.0-Wayfile.desktop</Filename>"), std::string::npos);
+    EXPECT_NE(menuFile.find("<Filename>Zephline 7.0-Page-Viewer.desktop</Filename>"),
+              std::string::npos);
+    EXPECT_NE(menuFile.find("<Filename>Zephline 7.0-Wayfile.desktop</Filename>"),
+              std::string::npos);
     EXPECT_EQ(ReadFile(Path("data/desktop-directories/zephline-Zephline 7.0.directory")),
               "[Desktop Entry]\nType=Directory\nName=Zephline 7.0\n");
 
@@ -239,8 +252,9 @@ TEST_F(InstallLibrary, DesktopLibraryQueuesScriptSectionsAndKnowsItsSourceFolder
 {
     WriteFile(Path("src/wayfile.exe"), "way");
     WriteFile(Path("src/common.dll"), "common");
-    DesktopSetupLibrary library(SetupScript::Parse("[Wayfile]\nwayfile.exe\n[Common]\ncommon.dll\n"),
-                                Path("src"), {Path("data"), Path("config")}, Path("records"));
+    DesktopSetupLibrary library(
+        SetupScript::Parse("[Wayfile]\nwayfile.exe\n[Common]\ncommon.dll\n"), Path("src"),
+        {Path("data"), Path("config")}, Path("records"));
     EXPECT_EQ(library.GetSymbolValue("STF_SRCDIR"), Path("src"));
     EXPECT_EQ(library.GetSymbolValue("OTHER"), "");
     library.AddSectionFilesToCopyList("Wayfile", Path("src"), Path("install"));

@@ -1,7 +1,7 @@
-#include "platform/app/launcher.h"
 #include "setup/install_sequence.h"
-#include "setup/setlib/desktop_setup_library.h"
+#include "platform/app/launcher.h"
 #include "setup/reg_values.h"
+#include "setup/setlib/desktop_setup_library.h"
 
 #include <gtest/gtest.h>
 
@@ -158,8 +158,13 @@ TEST_F(InstallSequence, TypicalInstallCallsTheLibraryInOrder)
 
     const std::string f = folder;
     Strings expected = {"ClearCopyList", "GetSymbolValue STF_SRCDIR"};
-    const char* typical[] = {"Zephline Shell Extension", "Wayfile", "Page Viewer", "File Mover",
-                             "Newsreader", "Menu Browser", "Group Chat"};
+    const char* typical[] = {"Zephline Shell Extension",
+                             "Wayfile",
+                             "Page Viewer",
+                             "File Mover",
+                             "Newsreader",
+                             "Menu Browser",
+                             "Group Chat"};
     for (const char* name : typical) {
         expected.push_back("Add " + std::string(name) + " /media/setup -> " + f);
         expected.push_back("Record File Section: " + std::string(name) + "=" + f + "/");
@@ -170,10 +175,11 @@ TEST_F(InstallSequence, TypicalInstallCallsTheLibraryInOrder)
         expected.push_back("Add " + std::string(section) + " /media/setup -> " + f);
         expected.push_back("Record File Section: " + std::string(section) + "=" + f + "/");
     }
-    expected.insert(expected.end(), {"Gauge 10,10", "Copy", "Group Zephline 7.0", "Show Zephline 7.0"});
+    expected.insert(expected.end(),
+                    {"Gauge 10,10", "Copy", "Group Zephline 7.0", "Show Zephline 7.0"});
     const std::string appPaths = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths";
-    const char* programs[] = {"zpl.exe", "wayfile.exe", "viewer.exe", "haulmark",
-                              "reader.exe", "menus.exe", "chat.exe"};
+    const char* programs[] = {"zpl.exe",    "wayfile.exe", "viewer.exe", "haulmark",
+                              "reader.exe", "menus.exe",   "chat.exe"};
     for (int row = 1; row < 7; ++row) {
         expected.push_back("Item Zephline 7.0: " + std::string(typical[row]) + " " + f + "/" +
                            programs[row]);
@@ -196,9 +202,11 @@ TEST_F(InstallSequence, TypicalInstallCallsTheLibraryInOrder)
     EXPECT_EQ(ReadValue(HKEY_CURRENT_USER, kGeneral, "UserName"), "Ann Example");
     EXPECT_EQ(ReadValue(HKEY_CURRENT_USER, kGeneral, "CompanyName"), "Example Ltd");
     EXPECT_EQ(ReadValue(HKEY_CURRENT_USER, kGeneral, "EmailAddress"), "ann@example.org");
-    EXPECT_EQ(ReadValue(HKEY_LOCAL_MACHINE, appPaths + "\\viewer.exe", ""), "\"" + f + "/viewer.exe\"");
+    EXPECT_EQ(ReadValue(HKEY_LOCAL_MACHINE, appPaths + "\\viewer.exe", ""),
+              "\"" + f + "/viewer.exe\"");
     EXPECT_EQ(ReadValue(HKEY_LOCAL_MACHINE, appPaths + "\\viewer.exe", "Path"), f);
-    const std::string uninstall = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Zephline";
+    const std::string uninstall =
+        "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Zephline";
     EXPECT_EQ(ReadValue(HKEY_LOCAL_MACHINE, uninstall, "DisplayName"), "Zephline 7.0");
     EXPECT_EQ(ReadValue(HKEY_LOCAL_MACHINE, uninstall, "UninstallString"),
               "qunset.exe /PZephline /VCurrentVersion");
@@ -210,11 +218,13 @@ TEST_F(InstallSequence, CustomWithOnlyTheShellExtensionMakesNoGroup)
 {
     info.installType = kInstallCustom;
     for (std::size_t row = 1; row < kComponentRows; ++row)
-        info.components[row].flags = static_cast<char>(info.components[row].flags & ~kInstallCustom);
+        info.components[row].flags = static_cast<char>(info.components[row].flags &
+                                                       ~kInstallCustom);
     InstallProgramFiles({0}, false);
     EXPECT_TRUE(InstallComponents(info, library, request).installed);
     for (const std::string& call : library.calls) {
-        EXPECT_FALSE(call.starts_with("Group") || call.starts_with("Show") || call.starts_with("Item"))
+        EXPECT_FALSE(call.starts_with("Group") || call.starts_with("Show") ||
+                     call.starts_with("Item"))
             << call;
     }
     EXPECT_EQ(launcher.started, Strings{folder + "/zpl.exe | /regserver"});

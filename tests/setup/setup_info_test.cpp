@@ -36,7 +36,8 @@ TEST(SetupInfo, InitialValues)
 TEST(SetupInfo, RowsTakingPartPerInstallType)
 {
     SetupInfo info = InitialSetupInfo();
-    EXPECT_EQ(RowsTakingPart(info, kInstallComplete), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(RowsTakingPart(info, kInstallComplete),
+              (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     EXPECT_EQ(RowsTakingPart(info, kInstallTypical), (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(RowsTakingPart(info, kInstallCustom).size(), 11u);
     for (ComponentRow& row : info.components)

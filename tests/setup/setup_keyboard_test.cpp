@@ -1,8 +1,8 @@
 // The setup wizard from the keyboard alone, as a user who types and presses Enter: each page
 // takes the typing, and Enter goes on where the mouse would click Next, then Finish.
 
-#include "platform/ui/window_text.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/win_codes.h"
+#include "platform/ui/controls/window_text.h"
 #include "setup/setup_dir_page.h"
 #include "setup/setup_resources.h"
 #include "setup/summary_page.h"

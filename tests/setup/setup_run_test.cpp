@@ -1,13 +1,14 @@
-#include "platform/ui/buttons.h"
-#include "platform/ui/edit.h"
-#include "platform/ui/screenshot.h"
-#include "platform/ui/window_text.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/buttons.h"
+#include "platform/ui/controls/edit.h"
+#include "platform/ui/controls/win_codes.h"
+#include "platform/ui/controls/window_text.h"
+#include "platform/ui/services/screenshot.h"
 #include "setup/address_page.h"
 #include "setup/progman_page.h"
 #include "setup/reg_values.h"
 #include "setup/setlib/menu_groups.h"
 #include "setup/setup_dir_page.h"
+#include "setup/setup_environment.h"
 #include "setup/setup_resources.h"
 #include "setup/setup_type_page.h"
 #include "setup/summary_page.h"
@@ -97,18 +98,20 @@ TEST_F(SetupRunTest, WholeInstallThenTheEmailOnlyRunOverIt)
     EXPECT_EQ(Value(HKEY_CURRENT_USER, kGeneralKey, "HomePath"), folder.string());
     EXPECT_EQ(Value(HKEY_CURRENT_USER, kGeneralKey, "UserName"), "Ada Lovelace");
     EXPECT_EQ(Value(HKEY_CURRENT_USER, kGeneralKey, "CompanyName"), "Analytical Engines");
-    EXPECT_EQ(Value(HKEY_LOCAL_MACHINE,
-                    "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Zephline",
-                    "DisplayName"),
-              "Zephline 7.0");
+    EXPECT_EQ(
+        Value(HKEY_LOCAL_MACHINE,
+              "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Zephline", "DisplayName"),
+        "Zephline 7.0");
     MenuGroups menu(UserMenuRoots());
     ASSERT_TRUE(menu.GroupExists("Zephline 7.0"));
     // Haulmark is the one program on this medium: the only entry.
     const fs::path entry = fs::path(menu.GroupFolder("Zephline 7.0")) / "File-Mover.desktop";
-    EXPECT_EQ(Names(menu.GroupFolder("Zephline 7.0")), std::vector<std::string>{"File-Mover.desktop"});
+    EXPECT_EQ(Names(menu.GroupFolder("Zephline 7.0")),
+              std::vector<std::string>{"File-Mover.desktop"});
     std::ifstream file(entry);
     const std::string text(std::istreambuf_iterator<char>(file), {});
-    EXPECT_NE(text.find("Exec=\"" + (folder / "haulmark").string() + "\"\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Exec=\"" + (folder / "haulmark").string() + "\"\n"), std::string::npos)
+        << text;
     if (fs::exists("/usr/bin/desktop-file-validate")) {
         const std::string command = "/usr/bin/desktop-file-validate '" + entry.string() + "' 2>&1";
         EXPECT_EQ(std::system(command.c_str()), 0) << command;
@@ -129,7 +132,8 @@ TEST_F(SetupRunTest, WholeInstallThenTheEmailOnlyRunOverIt)
         auto* dir = dynamic_cast<CSetupDirPage*>(again.GetActivePage());
         ASSERT_NE(dir, nullptr);
         EXPECT_FALSE(dir->IsScanning());
-        EXPECT_EQ(GetWindowText(findControl(again.GetPageWindow(dir), kIdcFolder)), folder.string());
+        EXPECT_EQ(GetWindowText(findControl(again.GetPageWindow(dir), kIdcFolder)),
+                  folder.string());
         zl::test::Click(window, ID_WIZNEXT);
         zl::test::Click(window, ID_WIZNEXT);
         auto* type = dynamic_cast<CSetupTypePage*>(again.GetActivePage());
@@ -210,8 +214,8 @@ TEST_F(SetupRunTest, InstalledHaulmarkRegistersItselfFromTheInstallationFolder)
 
 TEST_F(SetupRunTest, AScriptThatCannotBeUsedIsRefusedBeforeTheFirstPage)
 {
-    boxes.Expect("The setup script \"" + LibraryFolder() + "/missing.inf\" is damaged or incomplete",
-                 IDOK);
+    boxes.Expect(
+        "The setup script \"" + LibraryFolder() + "/missing.inf\" is damaged or incomplete", IDOK);
     EXPECT_FALSE(ZephDoSetup(&sheet, 0, "missing.inf"));
     EXPECT_EQ(sheet.GetPageCount(), 0);
 }

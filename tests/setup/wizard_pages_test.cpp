@@ -1,18 +1,18 @@
-#include "platform/ui/buttons.h"
-#include "platform/ui/combo_box.h"
-#include "platform/ui/edit.h"
-#include "platform/ui/progress_bar.h"
-#include "platform/ui/screenshot.h"
-#include "platform/ui/window_text.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/buttons.h"
+#include "platform/ui/controls/combo_box.h"
+#include "platform/ui/controls/edit.h"
+#include "platform/ui/controls/progress_bar.h"
+#include "platform/ui/controls/win_codes.h"
+#include "platform/ui/controls/window_text.h"
+#include "platform/ui/services/screenshot.h"
 #include "setup/address_page.h"
 #include "setup/check_list_box.h"
 #include "setup/copy_gauge.h"
 #include "setup/custom_page.h"
 #include "setup/dns_addr_page.h"
 #include "setup/gate_add_page.h"
-#include "setup/ip_address.h"
 #include "setup/ip_addr_page.h"
+#include "setup/ip_address.h"
 #include "setup/progman_page.h"
 #include "setup/reg_values.h"
 #include "setup/scan_roots.h"
@@ -126,7 +126,8 @@ TEST_F(WizardPagesTest, TitleFontIsTimesOrASerifTheDatabaseHas)
     const QFont font = TitleFont();
     EXPECT_EQ(font.pixelSize(), 30);
     const QStringList families = QFontDatabase::families();
-    EXPECT_TRUE(families.contains(font.family(), Qt::CaseInsensitive)) << font.family().toStdString();
+    EXPECT_TRUE(families.contains(font.family(), Qt::CaseInsensitive))
+        << font.family().toStdString();
     if (!families.contains("Times New Roman", Qt::CaseInsensitive)) {
         EXPECT_FALSE(font.family().contains("Sans")) << font.family().toStdString();
     }
@@ -142,7 +143,8 @@ TEST_F(WizardPagesTest, RecordedHomePathSkipsTheScan)
         ASSERT_NE(page, nullptr);
         EXPECT_FALSE(page->IsScanning());
         EXPECT_EQ(Text(PageWindow(), kIdcFolder), "/opt/zephline");
-        EXPECT_EQ(Text(PageWindow(), kIdcStatus), "A previous installation of ZephLine was found in ...");
+        EXPECT_EQ(Text(PageWindow(), kIdcStatus),
+                  "A previous installation of ZephLine was found in ...");
         EXPECT_TRUE(findControl(PageWindow(), kIdcFoundNote)->isVisible());
         EXPECT_TRUE(sheet.GetButton(ID_WIZNEXT)->isEnabled());
         Shot("installation-folder-recorded");
@@ -172,7 +174,8 @@ TEST_F(WizardPagesTest, ScanFindsAnEarlierInstallationWhileTheButtonsWait)
         Shot("installation-folder-scanning");
         ASSERT_TRUE(WaitUntil([&] { return !page->IsScanning(); }));
         EXPECT_EQ(Text(PageWindow(), kIdcFolder), found.toStdString());
-        EXPECT_EQ(Text(PageWindow(), kIdcStatus), "A previous installation of ZephLine was found in ...");
+        EXPECT_EQ(Text(PageWindow(), kIdcStatus),
+                  "A previous installation of ZephLine was found in ...");
         EXPECT_TRUE(findControl(PageWindow(), kIdcFoundNote)->isVisible());
         EXPECT_TRUE(sheet.GetButton(ID_WIZNEXT)->isEnabled());
         EXPECT_TRUE(findControl(PageWindow(), kIdcBrowse)->isEnabled());
@@ -398,7 +401,8 @@ TEST_F(WizardPagesTest, SummaryAndCustomListSayWhichComponentsAreNotOnTheMedium)
     QDir().mkpath(QString::fromStdString(folder));
     std::string inf;
     for (std::size_t row = 0; row < 11; ++row)
-        inf += "[" + std::string(setupInfo().components[row].name) + "]\n" + (row == 3 ? "haulmark\n" : "");
+        inf += "[" + std::string(setupInfo().components[row].name) + "]\n" +
+               (row == 3 ? "haulmark\n" : "");
     inf += "[Qunsetall]\n[Common]\n[Uninstall]\n";
     for (const auto& [name, text] : {std::pair{"zephline.inf", inf}, {"haulmark", "program"}}) {
         QFile file(QString::fromStdString(folder + "/" + name));
@@ -406,8 +410,8 @@ TEST_F(WizardPagesTest, SummaryAndCustomListSayWhichComponentsAreNotOnTheMedium)
         file.write(text.c_str());
     }
     std::vector<std::string> problems;
-    const std::optional<SetupMedium> medium =
-        SetupMedium::Open(folder + "/zephline.inf", setupInfo(), problems);
+    const std::optional<SetupMedium> medium = SetupMedium::Open(folder + "/zephline.inf",
+                                                                setupInfo(), problems);
     ASSERT_TRUE(medium) << problems[0];
 
     SetupInfo typical = InitialSetupInfo();
@@ -525,18 +529,18 @@ TEST(IpAddressTest, FourDecimalPartsOfZeroTo255Only)
         bool valid;
     };
     const Row rows[] = {
-        {"192.168.10.7", true}, {"0.0.0.0", true},       {"255.255.255.255", true},
-        {"010.1.1.1", true},    {"256.1.1.1", false},    {"1.2.3", false},
-        {"1.2.3.4.5", false},   {"1.2.3.", false},       {".1.2.3", false},
-        {"1..2.3", false},      {" 1.2.3.4", false},     {"1.2.3.4 ", false},
-        {"0x1.2.3.4", false},   {"-1.2.3.4", false},     {"1.2.3.4444", false},
-        {"", false},            {"192.168.10.", false},
+        {"192.168.10.7", true}, {"0.0.0.0", true},   {"255.255.255.255", true}, {"010.1.1.1", true},
+        {"256.1.1.1", false},   {"1.2.3", false},    {"1.2.3.4.5", false},      {"1.2.3.", false},
+        {".1.2.3", false},      {"1..2.3", false},   {" 1.2.3.4", false},       {"1.2.3.4 ", false},
+        {"0x1.2.3.4", false},   {"-1.2.3.4", false}, {"1.2.3.4444", false},     {"", false},
+        {"192.168.10.", false},
     };
     for (const Row& row : rows)
         EXPECT_EQ(IsIpv4Address(row.text), row.valid) << row.text;
     for (const char* start : {"192.168.10.", "192.168.10", "10", "10.1."})
         EXPECT_TRUE(IsIpv4AddressStart(start)) << start;
-    for (const char* other : {"", "192.168.10.7", "192.168.10.300", "1..2", ".1", "a.b", "1.2.3.4."})
+    for (const char* other :
+         {"", "192.168.10.7", "192.168.10.300", "1..2", ".1", "a.b", "1.2.3.4."})
         EXPECT_FALSE(IsIpv4AddressStart(other)) << other;
     EXPECT_EQ(AddressPrefix("192.168.10.7"), "192.168.10.");
     EXPECT_EQ(AddressPrefix("localhost"), "localhost");

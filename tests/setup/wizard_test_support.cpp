@@ -5,7 +5,7 @@
 #include "setup/setup_info.h"
 #include "tests/support/qt_app.h"
 
-#include "platform/ui/screenshot.h"
+#include "platform/ui/services/screenshot.h"
 
 #include <QDir>
 #include <QTest>

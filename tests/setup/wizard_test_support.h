@@ -4,8 +4,8 @@
 // empty folder to scan, scripted message boxes and dialogs, and steps through the wizard.
 
 #include "platform/app/launcher.h"
-#include "platform/ui/property_sheet.h"
-#include "platform/ui/vrel_wizard_sheet.h"
+#include "platform/ui/dialogs/property_sheet.h"
+#include "platform/ui/dialogs/vrel_wizard_sheet.h"
 #include "tests/platform/ui/fakes/ui_fakes.h"
 
 #include <gtest/gtest.h>

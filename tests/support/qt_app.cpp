@@ -1,6 +1,6 @@
 #include "tests/support/qt_app.h"
 
-#include "platform/ui/screenshot.h"
+#include "platform/ui/services/screenshot.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,10 @@ std::string TestName(const testing::TestInfo& test)
 // side never overwrite each other's pictures.
 class ShotNamePerTest : public testing::EmptyTestEventListener {
 public:
-    void OnTestStart(const testing::TestInfo& test) override { ui::SetShotTestName(TestName(test)); }
+    void OnTestStart(const testing::TestInfo& test) override
+    {
+        ui::SetShotTestName(TestName(test));
+    }
 };
 
 }  // namespace
@@ -34,7 +37,8 @@ QApplication& qtApp()
     static QApplication* app = [] {
         auto* made = new QApplication(argc, argv);
         testing::UnitTest::GetInstance()->listeners().Append(new ShotNamePerTest);
-        if (const testing::TestInfo* current = testing::UnitTest::GetInstance()->current_test_info())
+        if (const testing::TestInfo* current =
+                testing::UnitTest::GetInstance()->current_test_info())
             ui::SetShotTestName(TestName(*current));
         return made;
     }();

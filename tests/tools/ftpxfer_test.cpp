@@ -43,9 +43,12 @@ TEST(FtpxferTest, BadOptionsAreRefusedBeforeAnyConnection)
     const QString url = QString("ftp://127.0.0.1:%1/file.bin").arg(server.Port());
     QTemporaryDir folder;
     const std::vector<QStringList> rows = {
-        {"get", url, "--timeout"},        {"get", url, "--timeout", "abc"},
-        {"get", url, "--timeout", "-3"},  {"get", url, "--timeout", "5s"},
-        {"get", url, "--timeout", "99999999999999"}, {"get", url, "--bogus"},
+        {"get", url, "--timeout"},
+        {"get", url, "--timeout", "abc"},
+        {"get", url, "--timeout", "-3"},
+        {"get", url, "--timeout", "5s"},
+        {"get", url, "--timeout", "99999999999999"},
+        {"get", url, "--bogus"},
         {"get", url, ""},
     };
     for (const QStringList& arguments : rows) {
@@ -66,7 +69,7 @@ TEST(FtpxferTest, ServerThatClosesTheConnectionIsReported)
                    Server::Send("230 in\r\n"), Server::Expect("TYPE I"), Server::Close()});
     QTemporaryDir folder;
     const Outcome run = ftpxfer({"get", QString("ftp://127.0.0.1:%1/file.bin").arg(server.Port())},
-                            folder.path());
+                                folder.path());
     EXPECT_EQ(run.exitCode, 1) << run.errors;
     EXPECT_NE(run.errors.find("The server closed the connection\n"), std::string::npos)
         << run.errors;

@@ -16,7 +16,7 @@
 #include "engine/partial_files.h"
 #include "engine/site_settings.h"
 #include "engine/stor_command.h"
-#include "framework/olebase/local_file_name.h"
+#include "framework/localfiles/local_file_name.h"
 #include "tests/browser/memory_folder_tree.h"
 
 #include <QCoreApplication>
@@ -85,7 +85,10 @@ public:
     }
 
 protected:
-    void LogLine(unsigned, const std::string& line) override { std::cerr << Printable{line} << "\n"; }
+    void LogLine(unsigned, const std::string& line) override
+    {
+        std::cerr << Printable{line} << "\n";
+    }
 };
 
 // Parses a listing chunk by chunk and prints each entry as soon as it is parsed: the lines of
@@ -236,8 +239,8 @@ int main(int argc, char** argv)
             // A whole number of seconds, or the command is refused: never a file named
             // "--timeout", never a time-out of what a typo left.
             const std::string_view value = i + 1 < argc ? argv[++i] : "";
-            const auto [end, error] =
-                std::from_chars(value.data(), value.data() + value.size(), timeout);
+            const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(),
+                                                      timeout);
             if (error != std::errc() || end != value.data() + value.size() || timeout <= 0)
                 return usage();
         } else if (arg.starts_with("--")) {
@@ -263,11 +266,12 @@ int main(int argc, char** argv)
     settings.port = url.port.value_or(21);
     settings.anonymous = !url.user || url.anonymous.value_or(false);
     settings.userName = browser::UrlUnescape(url.user.value_or(""));
-    settings.password = browser::UrlUnescape(url.password.value_or(""));
+    settings.password.Give(browser::UrlUnescape(url.password.value_or("")));
     settings.initialFolder.clear();
     settings.passiveMode = !active;
     settings.promptForFileName = false;
-    settings.transferType = url.type == 'a' ? SiteSettings::transferAscii : SiteSettings::transferBinary;
+    settings.transferType = url.type == 'a' ? SiteSettings::transferAscii
+                                            : SiteSettings::transferBinary;
     if (timeout > 0)
         settings.networkTimeout = timeout;
 
@@ -282,8 +286,8 @@ int main(int argc, char** argv)
         (words.size() == 3 && words[2].empty()))
         return usage();
     // A name the server would pick ("..", ".") gives no file of its own.
-    const std::string local =
-        words.size() == 3 ? words[2] : std::string(fw::LastNameComponent(path));
+    const std::string local = words.size() == 3 ? words[2]
+                                                : std::string(fw::LastNameComponent(path));
     if (mode == "get" && words.size() == 2 && !fw::IsUsableFileName(local)) {
         std::cerr << "no local file name in " << words[1] << ": give FILE\n";
         return 2;
@@ -295,8 +299,8 @@ int main(int argc, char** argv)
     } else if (mode == "get") {
         session.Retrieve(ItemList{path}, ItemList{local}, kNoRequest, 0);
     } else {
-        const std::string target =
-            namesFolder ? path + std::string(fw::LastNameComponent(words[2])) : path;
+        const std::string target = namesFolder ? path + std::string(fw::LastNameComponent(words[2]))
+                                               : path;
         std::vector<std::unique_ptr<Command>> store;
         store.push_back(std::make_unique<StorCommand>(session, ItemList{words[2]}, ItemList{target},
                                                       kNoRequest));

@@ -7,9 +7,9 @@
 #include "browser/app/view_base.h"
 #include "browser/panes/flist.h"
 #include "framework/registry/registry_key.h"
-#include "platform/ui/command.h"
-#include "platform/ui/command_ids.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/win_codes.h"
+#include "platform/ui/docview/command.h"
+#include "platform/ui/docview/command_ids.h"
 #include "tests/browser/app/haulmark_run.h"
 #include "tests/browser/app/own_temp_folder.h"
 #include "tests/fixtures/py_ftp_server.h"
@@ -27,8 +27,8 @@
 #include <QUrl>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <set>
@@ -91,7 +91,8 @@ protected:
     }
     void Open(HaulmarkRun& run)
     {
-        ASSERT_TRUE(run.Start("ftp://" + std::string(PyFtpServer::kUser) + ":" + PyFtpServer::kPassword +
+        ASSERT_TRUE(run.Start("ftp://" + std::string(PyFtpServer::kUser) + ":" +
+                              PyFtpServer::kPassword +
                               "@127.0.0.1:" + std::to_string(server.Port()) + "/pub/"));
         ASSERT_TRUE(SpinUntil([&] { return Idle(run) && run.ListNames().size() == 2; }));
     }
@@ -337,8 +338,9 @@ TEST(ComboBarTest, EveryTextIsShownAndTheStoredWordComesBackMarked)
         bool replaced;
         std::string result;
     };
-    for (const Case& c : {Case{"ftp.example.org", false, ""}, Case{"what the fuck", true, "what the fuck - Don't swear"},
-                          Case{"FUCK", false, ""}}) {
+    for (const Case& c :
+         {Case{"ftp.example.org", false, ""},
+          Case{"what the fuck", true, "what the fuck - Don't swear"}, Case{"FUCK", false, ""}}) {
         run.boxes.Expect(c.text, ui::IDOK);
         std::string result;
         EXPECT_EQ(run.Doc()->OnComboText(c.text, result), c.replaced) << c.text;

@@ -7,10 +7,10 @@
 #include "browser/panes/dlist.h"
 #include "browser/panes/flist.h"
 #include "browser/ui/file_properties_ids.h"
-#include "platform/ui/control_id.h"
-#include "platform/ui/screenshot.h"
-#include "platform/ui/win_codes.h"
-#include "platform/ui/window_text.h"
+#include "platform/ui/controls/control_id.h"
+#include "platform/ui/controls/win_codes.h"
+#include "platform/ui/controls/window_text.h"
+#include "platform/ui/services/screenshot.h"
 #include "tests/browser/app/haulmark_run.h"
 #include "tests/fixtures/spin.h"
 #include "tests/fixtures/vsftpd_server.h"
@@ -40,8 +40,7 @@ using namespace browser::file_properties_ids;
 unsigned ModeOnDisk(const QString& path)
 {
     struct stat status {};
-    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777
-                                                                        : 0;
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
 }
 
 class FilePropertiesAppTest : public testing::Test {
@@ -69,8 +68,8 @@ protected:
 
     [[nodiscard]] std::string SiteUrl() const
     {
-        return std::string("ftp://") + VsftpdServer::kLocalUser + ":any@127.0.0.1:" +
-               std::to_string(server.Port());
+        return std::string("ftp://") + VsftpdServer::kLocalUser +
+               ":any@127.0.0.1:" + std::to_string(server.Port());
     }
     static bool Idle(HaulmarkRun& run)
     {
@@ -126,7 +125,8 @@ TEST_F(FilePropertiesAppTest, GroupWriteForTwoFoldersAndThreeFilesChangesEachOnD
     }
     EXPECT_EQ(sent, (std::vector<std::string>{"SITE CHMOD 720 d2", "SITE CHMOD 775 d1",
                                               "SITE CHMOD 620 f3", "SITE CHMOD 660 f2",
-                                              "SITE CHMOD 664 f1"})) << log;
+                                              "SITE CHMOD 664 f1"}))
+        << log;
     EXPECT_EQ(ModeOnDisk(server.Root() + "/d1"), 0775u) << log;
     EXPECT_EQ(ModeOnDisk(server.Root() + "/d2"), 0720u);
     EXPECT_EQ(ModeOnDisk(server.Root() + "/f1"), 0664u);

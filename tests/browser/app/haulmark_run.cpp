@@ -2,7 +2,7 @@
 
 #include "browser/panes/flist.h"
 #include "browser/ui/main_comm_log.h"
-#include "framework/textview/text_store.h"
+#include "framework/textstore/text_store.h"
 #include "tests/support/qt_app.h"
 
 #include <QCoreApplication>

@@ -3,18 +3,18 @@
 
 #include "browser/app/bk_trn_dlg.h"
 #include "browser/app/status_words.h"
+#include "browser/panes/dlist.h"
+#include "browser/panes/flist.h"
 #include "browser/ui/transfer_dlg.h"
 #include "engine/item_details.h"
 #include "framework/bars/ws_status_bar.h"
-#include "browser/panes/dlist.h"
-#include "browser/panes/flist.h"
 #include "framework/registry/registry_key.h"
 #include "platform/app/profile_binary.h"
 #include "platform/event/message_pump.h"
 #include "platform/storage/compound_file.h"
-#include "platform/ui/screenshot.h"
-#include "platform/ui/win_codes.h"
-#include "platform/ui/window_text.h"
+#include "platform/ui/controls/win_codes.h"
+#include "platform/ui/controls/window_text.h"
+#include "platform/ui/services/screenshot.h"
 #include "tests/browser/app/haulmark_run.h"
 #include "tests/fixtures/py_ftp_server.h"
 #include "tests/fixtures/scripted_ftp_server.h"
@@ -24,11 +24,11 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QKeyEvent>
 #include <QFile>
-#include <QTemporaryDir>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QProgressBar>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 
@@ -252,10 +252,13 @@ TEST_F(HaulmarkTest, TheStatusBarTellsWhatRunsAndShowsProgressOnlyDuringATransfe
     details->sizeText = "1500000";
     remote.SetAt(0, "/big.bin", details);
     local.SetAt(0, (downloads.path() + "/big.bin").toStdString(), details);
-    browser::RequestContext* record = view.MakeTransferRequest(dialog, nullptr, nullptr, nullptr, false);
-    ASSERT_TRUE(run.Doc()->Session().Retrieve(std::move(remote), std::move(local), record->AsRequest(), 0));
+    browser::RequestContext* record = view.MakeTransferRequest(dialog, nullptr, nullptr, nullptr,
+                                                               false);
+    ASSERT_TRUE(
+        run.Doc()->Session().Retrieve(std::move(remote), std::move(local), record->AsRequest(), 0));
     ASSERT_TRUE(SpinUntil([&] { return status->Progress()->value() > 0; }))
-        << status->GetMessageText() << "\n" << run.LogText();
+        << status->GetMessageText() << "\n"
+        << run.LogText();
     EXPECT_FALSE(status->Progress()->isHidden());
     EXPECT_GT(status->Progress()->maximum(), 0);
     EXPECT_NE(status->GetMessageText().find("Transferring"), std::string::npos)
@@ -318,7 +321,8 @@ TEST_F(HaulmarkTest, AFolderNamedByTheUrlIsUsedOnlyWhenTheUserAgrees)
     QTemporaryDir elsewhere;
     HaulmarkRun run;
     run.boxes.Expect(elsewhere.path().toStdString(), ui::IDNO);
-    ASSERT_TRUE(run.Start(SiteUrl() + "readme.txt!" + elsewhere.path().toStdString(), UseDownloads()));
+    ASSERT_TRUE(
+        run.Start(SiteUrl() + "readme.txt!" + elsewhere.path().toStdString(), UseDownloads()));
     ASSERT_TRUE(SpinUntil([] { return IsQuitPending(); }));
     EXPECT_EQ(ReadFile(downloads.path() + "/readme.txt"), "Welcome\r\n");
     EXPECT_TRUE(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
@@ -351,7 +355,8 @@ TEST_F(HaulmarkTest, CancelMidTransferFailsAndLeavesNoFileUnderTheName)
     ASSERT_TRUE(slow.Start(&error)) << error.toStdString();
     WriteFile(slow.Root() + "/big.bin", Pattern(2000000));
     HaulmarkRun run;
-    ASSERT_TRUE(run.Start("ftp://127.0.0.1:" + std::to_string(slow.Port()) + "/big.bin", UseDownloads()));
+    ASSERT_TRUE(
+        run.Start("ftp://127.0.0.1:" + std::to_string(slow.Port()) + "/big.bin", UseDownloads()));
     BkTrnDlg* window = nullptr;
     ASSERT_TRUE(SpinUntil([&] {
         window = run.Doc()->TransferWindow(0);
@@ -386,7 +391,8 @@ TEST_F(HaulmarkTest, SiteFileSavedAndOpenedAgainGivesTheSameBytesAndView)
     }
     HaulmarkRun run;
     // As the desktop hands a site file over.
-    ASSERT_TRUE(run.Start(QUrl::fromLocalFile(QString::fromStdString(path)).toString().toStdString()));
+    ASSERT_TRUE(
+        run.Start(QUrl::fromLocalFile(QString::fromStdString(path)).toString().toStdString()));
     ASSERT_TRUE(SpinUntil([&] { return SiteListed(run); }));
     EXPECT_EQ(run.ListNames(), (std::vector<std::string>{"docs", "pub", "readme.txt"}));
     const std::string again = folder.path().toStdString() + "/again.ftp";
@@ -407,7 +413,7 @@ TEST_F(HaulmarkTest, OpeningAnotherSiteFileKeepsNoPassword)
     doc->m_settings.port = static_cast<std::int32_t>(server.Port());
     doc->m_settings.anonymous = false;
     doc->m_settings.userName = PyFtpServer::kUser;
-    doc->m_settings.password = PyFtpServer::kPassword;
+    doc->m_settings.password.text = PyFtpServer::kPassword;
     doc->m_settings.rememberPassword = false;
     ASSERT_TRUE(doc->OnSaveDocument(second));
     doc->m_settings.rememberPassword = true;
@@ -421,7 +427,7 @@ TEST_F(HaulmarkTest, OpeningAnotherSiteFileKeepsNoPassword)
 
     ASSERT_TRUE(run.Doc()->OnOpenDocument(second));
     EXPECT_EQ(run.Doc()->m_settings.userName, PyFtpServer::kUser);
-    EXPECT_EQ(run.Doc()->m_settings.password, "");
+    EXPECT_EQ(run.Doc()->m_settings.password.text, "");
 }
 
 TEST_F(HaulmarkTest, ASiteFileWithoutItsTreePieceOpensWithoutATree)
@@ -462,7 +468,8 @@ TEST(ConnectionClosedTest, AServerThatHangsUpDuringTheLogOnAsksNothing)
     HaulmarkRun run;
     // Any question would be an unexpected message box.
     ASSERT_TRUE(run.Start("ftp://127.0.0.1:" + std::to_string(server.Port()) + "/"));
-    ASSERT_TRUE(SpinUntil([&] { return server.ScriptDone() && run.Doc()->Session().GetGroupCount() == 0; }));
+    ASSERT_TRUE(SpinUntil(
+        [&] { return server.ScriptDone() && run.Doc()->Session().GetGroupCount() == 0; }));
     EXPECT_FALSE(run.Doc()->Session().IsConnected());
     EXPECT_EQ(run.Frame()->m_wndView.GetTree()->GetRootItem(), 0u);
     EXPECT_EQ(run.Frame()->m_wndStatusBar->GetMessageText(), "Could not log on to 127.0.0.1");

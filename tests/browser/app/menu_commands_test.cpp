@@ -10,15 +10,15 @@
 #include "browser/ui/main_comm_log.h"
 #include "browser/ui/site_ids.h"
 #include "browser/ui/small_dialog_ids.h"
-#include "framework/odlist/list_view_codes.h"
 #include "framework/app/accel_table.h"
 #include "framework/bars/dc_tool_bar.h"
-#include "platform/ui/command_ids.h"
-#include "platform/ui/control_id.h"
-#include "platform/ui/help_service.h"
-#include "platform/ui/screenshot.h"
-#include "platform/ui/win_codes.h"
-#include "platform/ui/window_text.h"
+#include "framework/odlist/list_view_codes.h"
+#include "platform/ui/controls/control_id.h"
+#include "platform/ui/controls/win_codes.h"
+#include "platform/ui/controls/window_text.h"
+#include "platform/ui/docview/command_ids.h"
+#include "platform/ui/services/help_service.h"
+#include "platform/ui/services/screenshot.h"
 #include "tests/browser/app/haulmark_run.h"
 #include "tests/fixtures/py_ftp_server.h"
 #include "tests/fixtures/spin.h"
@@ -91,15 +91,16 @@ TEST(MenuCommandsTest, EachRuleEnablesItsCommands)
     HaulmarkRun run;
     ASSERT_TRUE(run.Start(""));
     ui::CFrameWnd& frame = *run.Frame();
-    const unsigned siteCommands[] = {ui::ID_FILE_CLOSE,  ui::ID_FILE_SAVE,      ui::ID_FILE_SAVE_AS,
-                                     ID_SITE_PROPERTIES, ui::ID_EDIT_SELECT_ALL, ID_INVERT_SELECTION,
-                                     ui::ID_EDIT_FIND,   ui::ID_EDIT_REPEAT,    ID_CHANGE_FOLDER,
-                                     ID_FILES_NEW_FOLDER,      ID_SYSTEM_COMMAND};
-    const unsigned always[] = {ID_OPTIONS, ID_VIEW_DETAILS, ID_VIEW_BY_DATE, ID_VIEW_AUTO_ARRANGE,
-                               ui::ID_APP_ABOUT, ui::ID_HELP_INDEX, ui::ID_APP_EXIT};
+    const unsigned siteCommands[] = {
+        ui::ID_FILE_CLOSE,      ui::ID_FILE_SAVE,    ui::ID_FILE_SAVE_AS, ID_SITE_PROPERTIES,
+        ui::ID_EDIT_SELECT_ALL, ID_INVERT_SELECTION, ui::ID_EDIT_FIND,    ui::ID_EDIT_REPEAT,
+        ID_CHANGE_FOLDER,       ID_FILES_NEW_FOLDER, ID_SYSTEM_COMMAND};
+    const unsigned always[] = {ID_OPTIONS,           ID_VIEW_DETAILS,  ID_VIEW_BY_DATE,
+                               ID_VIEW_AUTO_ARRANGE, ui::ID_APP_ABOUT, ui::ID_HELP_INDEX,
+                               ui::ID_APP_EXIT};
     const unsigned never[] = {ID_PRINT_SETUP_ITEM, ID_PRINT_PREVIEW_ITEM, ID_PASTE_SPECIAL,
-                              ID_VIEW_LINE_UP, ID_VIEW_SESSION_LOG, ID_OFFICE_COMPATIBLE,
-                              ui::ID_EDIT_CUT, ui::ID_FILE_PRINT};
+                              ID_VIEW_LINE_UP,     ID_VIEW_SESSION_LOG,   ID_OFFICE_COMPATIBLE,
+                              ui::ID_EDIT_CUT,     ui::ID_FILE_PRINT};
     for (unsigned id : siteCommands)
         EXPECT_FALSE(Update(frame, id).enabled) << id << " without a site";
     for (unsigned id : always)
@@ -190,11 +191,13 @@ TEST(MenuCommandsTest, TheViewModeMarkFollowsTheList)
     HaulmarkRun run;
     ASSERT_TRUE(run.Start(""));
     ui::CFrameWnd& frame = *run.Frame();
-    const unsigned modes[] = {ID_VIEW_LARGE_ICONS, ID_VIEW_SMALL_ICONS, ID_VIEW_LIST, ID_VIEW_DETAILS};
+    const unsigned modes[] = {ID_VIEW_LARGE_ICONS, ID_VIEW_SMALL_ICONS, ID_VIEW_LIST,
+                              ID_VIEW_DETAILS};
     for (unsigned chosen : modes) {
         ASSERT_TRUE(frame.RouteCommand(chosen));
         for (unsigned id : modes)
-            EXPECT_EQ(Update(frame, id).checked, id == chosen) << "chose " << chosen << ", mark on " << id;
+            EXPECT_EQ(Update(frame, id).checked, id == chosen)
+                << "chose " << chosen << ", mark on " << id;
     }
     ASSERT_TRUE(frame.RouteCommand(ID_VIEW_AUTO_ARRANGE));
     QAction* autoArrange = nullptr;
@@ -215,7 +218,7 @@ TEST(MenuCommandsTest, OnlyAChangeOfWhatTheSessionLoggedOnWithIsCritical)
     before.hostName = "ftp.example.org";
     before.anonymous = false;
     before.userName = "u";
-    before.password = "p";
+    before.password.text = "p";
     struct Case {
         const char* what;
         std::function<void(engine::SiteSettings&)> change;
@@ -225,8 +228,9 @@ TEST(MenuCommandsTest, OnlyAChangeOfWhatTheSessionLoggedOnWithIsCritical)
         {"port", [](engine::SiteSettings& s) { s.port = 2121; }, true},
         {"host", [](engine::SiteSettings& s) { s.hostName = "other"; }, true},
         {"anonymous flip", [](engine::SiteSettings& s) { s.anonymous = true; }, true},
-        {"named password", [](engine::SiteSettings& s) { s.password = "q"; }, true},
-        {"anonymous password while named", [](engine::SiteSettings& s) { s.anonymousPassword = "x"; }, false},
+        {"named password", [](engine::SiteSettings& s) { s.password.text = "q"; }, true},
+        {"anonymous password while named",
+         [](engine::SiteSettings& s) { s.anonymousPassword = "x"; }, false},
         {"description", [](engine::SiteSettings& s) { s.description = "mine"; }, false},
         {"initial folder", [](engine::SiteSettings& s) { s.initialFolder = "/pub"; }, false},
     };
@@ -395,8 +399,8 @@ protected:
         ASSERT_TRUE(server.Start(&error)) << error.toStdString();
         // The named user may write.
         ASSERT_TRUE(run.Start("ftp://" + std::string(PyFtpServer::kUser) + ":" +
-                              std::string(PyFtpServer::kPassword) + "@127.0.0.1:" +
-                              std::to_string(server.Port()) + "/"));
+                              std::string(PyFtpServer::kPassword) +
+                              "@127.0.0.1:" + std::to_string(server.Port()) + "/"));
         ASSERT_TRUE(SpinUntil([this] { return Idle() && run.Doc()->Session().IsConnected(); }));
     }
     [[nodiscard]] bool Idle() const { return run.Doc()->Session().GetGroupCount() == 0; }
@@ -549,7 +553,8 @@ TEST(MenuCommandsTest, EachMenuOfTheBarShot)
             QStringList recent;
             for (const QAction* action : menu->actions()) {
                 const unsigned id = ui::CommandIdOf(action);
-                if (id >= ui::ID_FILE_MRU_FILE1 && id < ui::ID_FILE_MRU_FILE1 + 16 && action->isEnabled())
+                if (id >= ui::ID_FILE_MRU_FILE1 && id < ui::ID_FILE_MRU_FILE1 + 16 &&
+                    action->isEnabled())
                     recent << action->text();
             }
             EXPECT_EQ(recent, QStringList({"&1 /home/user/sites/R&&D.ftp",

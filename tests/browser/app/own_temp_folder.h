@@ -11,7 +11,8 @@ namespace zl::test {
 
 class OwnTempFolder {
 public:
-    OwnTempFolder() : m_previous(qgetenv("TMPDIR")), m_hadPrevious(qEnvironmentVariableIsSet("TMPDIR"))
+    OwnTempFolder()
+        : m_previous(qgetenv("TMPDIR")), m_hadPrevious(qEnvironmentVariableIsSet("TMPDIR"))
     {
         qputenv("TMPDIR", m_folder.path().toUtf8());
     }

@@ -7,10 +7,10 @@
 #include "browser/panes/dlist.h"
 #include "browser/panes/flist.h"
 #include "framework/registry/registry_key.h"
-#include "platform/ui/command_ids.h"
-#include "platform/ui/menu.h"
-#include "platform/ui/screenshot.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/win_codes.h"
+#include "platform/ui/docview/command_ids.h"
+#include "platform/ui/services/menu.h"
+#include "platform/ui/services/screenshot.h"
 #include "tests/browser/app/haulmark_run.h"
 #include "tests/fixtures/py_ftp_server.h"
 #include "tests/fixtures/spin.h"
@@ -85,9 +85,18 @@ bool Idle(HaulmarkRun& run)
 {
     return run.Doc()->Session().IsConnected() && run.Doc()->Session().GetGroupCount() == 0;
 }
-ViewBase& View(HaulmarkRun& run) { return run.Frame()->m_wndView; }
-FList& List(HaulmarkRun& run) { return *View(run).GetFileList(); }
-DList& Tree(HaulmarkRun& run) { return *View(run).GetTree(); }
+ViewBase& View(HaulmarkRun& run)
+{
+    return run.Frame()->m_wndView;
+}
+FList& List(HaulmarkRun& run)
+{
+    return *View(run).GetFileList();
+}
+DList& Tree(HaulmarkRun& run)
+{
+    return *View(run).GetTree();
+}
 // Selects exactly the list items named.
 void Select(HaulmarkRun& run, const std::set<std::string>& names)
 {
@@ -135,13 +144,14 @@ protected:
     void Open(HaulmarkRun& run, const std::string& folder = "/")
     {
         const std::string path = downloads.path().toStdString();
-        ASSERT_TRUE(run.Start("ftp://" + std::string(PyFtpServer::kUser) + ":" + PyFtpServer::kPassword +
-                                  "@127.0.0.1:" + std::to_string(server.Port()) + folder,
-                              [path] {
-                                  fw::CRegistryKey key(reg::HKEY_CURRENT_USER, fw::CRegistryKey::General);
-                                  key.SetString("DownloadPath", path);
-                                  key.SetDWORD("ConfirmFileOverwrite", 1);
-                              }));
+        ASSERT_TRUE(
+            run.Start("ftp://" + std::string(PyFtpServer::kUser) + ":" + PyFtpServer::kPassword +
+                          "@127.0.0.1:" + std::to_string(server.Port()) + folder,
+                      [path] {
+                          fw::CRegistryKey key(reg::HKEY_CURRENT_USER, fw::CRegistryKey::General);
+                          key.SetString("DownloadPath", path);
+                          key.SetDWORD("ConfirmFileOverwrite", 1);
+                      }));
         run.Doc()->m_settings.promptForFileName = false;
         ASSERT_TRUE(SpinUntil([&] { return Idle(run) && !run.ListNames().empty(); }));
     }
@@ -190,7 +200,8 @@ TEST_F(PaneOperationsTest, RetrieveBringsTheSelectedFilesAndReplacesOnlyWhenTheU
     Select(run, {"data.bin", "notes.txt"});
     menus.Expect(browser::ID_FILES_RETRIEVE);
     View(run).ShowListMenu(QPoint(10, 10));
-    ASSERT_TRUE(SpinUntil([&] { return Idle(run) && QFile::exists(downloads.path() + "/data.bin"); }));
+    ASSERT_TRUE(
+        SpinUntil([&] { return Idle(run) && QFile::exists(downloads.path() + "/data.bin"); }));
     EXPECT_EQ(ReadFile(downloads.path() + "/data.bin"), Pattern(300000));
     EXPECT_EQ(ReadFile(downloads.path() + "/notes.txt"), "older\n");
     EXPECT_EQ(Occurrences(run.LogText(), "RETR "), 1) << run.LogText();
@@ -205,12 +216,14 @@ TEST_F(PaneOperationsTest, ARetrieveActsOnTheShownFolderWhereverTheSessionStands
     WriteFile(server.Root() + "/docs/data.bin", "the wrong file");
     const std::string docs = "/docs";
     run.Doc()->Session().ChangeDir(&docs, 0);
-    ASSERT_TRUE(SpinUntil([&] { return Idle(run) && *run.Doc()->Session().GetCurrentFolder() == docs; }));
+    ASSERT_TRUE(
+        SpinUntil([&] { return Idle(run) && *run.Doc()->Session().GetCurrentFolder() == docs; }));
     View(run).ShowFolder(Tree(run).FindPath("/pub"), false);
     ASSERT_EQ(View(run).ShownFolder(), std::optional<std::string>("/pub"));
     Select(run, {"data.bin"});
     View(run).RetrieveSelected();
-    ASSERT_TRUE(SpinUntil([&] { return Idle(run) && QFile::exists(downloads.path() + "/data.bin"); }));
+    ASSERT_TRUE(
+        SpinUntil([&] { return Idle(run) && QFile::exists(downloads.path() + "/data.bin"); }));
     EXPECT_EQ(ReadFile(downloads.path() + "/data.bin"), Pattern(300000));
 }
 
@@ -262,7 +275,8 @@ TEST_F(PaneOperationsTest, DeleteInTheTreeRemovesTheChosenFolderNeverTheTop)
     QApplication::sendEvent(&tree, &del);
     ASSERT_TRUE(SpinUntil([&] { return Idle(run) && !QDir(server.Root() + "/empty").exists(); }));
     EXPECT_EQ(Occurrences(run.LogText(), "RMD"), 1) << run.LogText();
-    ASSERT_TRUE(SpinUntil([&] { return tree.FindChild(tree.FindPath("/"), "empty") == 0; })) << run.LogText();
+    ASSERT_TRUE(SpinUntil([&] { return tree.FindChild(tree.FindPath("/"), "empty") == 0; }))
+        << run.LogText();
     EXPECT_EQ(View(run).ShownFolder(), std::optional<std::string>("/"));
 }
 
@@ -276,7 +290,8 @@ TEST_F(PaneOperationsTest, AMixedDropOnATreeFolderSendsFilesThenFoldersAndNeverO
     const QString pipe = local.path() + "/pipe";
     ASSERT_EQ(::mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
     const auto data = DesktopFiles({local.path() + "/tree", local.path() + "/one.txt",
-                                    local.path() + "/missing.txt", pipe, local.path() + "/two.bin"});
+                                    local.path() + "/missing.txt", pipe,
+                                    local.path() + "/two.bin"});
 
     DList& tree = Tree(run);
     tree.Expand(tree.GetRootItem());
@@ -288,7 +303,8 @@ TEST_F(PaneOperationsTest, AMixedDropOnATreeFolderSendsFilesThenFoldersAndNeverO
     EXPECT_EQ(tree.DragOver(tree.viewport(), data.get(), 0, at), browser::DROPEFFECT_COPY);
     EXPECT_TRUE(tree.Drop(tree.viewport(), data.get(), browser::DROPEFFECT_COPY, at));
 
-    ASSERT_TRUE(SpinUntil([&] { return Idle(run) && QFile::exists(server.Root() + "/docs/tree/inner.txt"); }));
+    ASSERT_TRUE(SpinUntil(
+        [&] { return Idle(run) && QFile::exists(server.Root() + "/docs/tree/inner.txt"); }));
     EXPECT_EQ(ReadFile(server.Root() + "/docs/one.txt"), "one\n");
     EXPECT_EQ(ReadFile(server.Root() + "/docs/two.bin"), Pattern(5000, 3));
     EXPECT_EQ(ReadFile(server.Root() + "/docs/tree/inner.txt"), "inner\n");
@@ -345,12 +361,14 @@ TEST_F(PaneOperationsTest, DoubleClickOpensAFolderOrRetrievesAFileAndAColumnClic
     auto doubleClick = [&](const std::string& name) {
         const QPoint at = RowPoint(run, Row(run, name));
         Select(run, {name});
-        QMouseEvent event(QEvent::MouseButtonDblClick, at, viewport->mapToGlobal(at), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent event(QEvent::MouseButtonDblClick, at, viewport->mapToGlobal(at),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(viewport, &event);
     };
     doubleClick("pub");
-    ASSERT_TRUE(SpinUntil([&] { return Idle(run) && run.ListNames() == std::vector<std::string>{"data.bin", "notes.txt"}; }));
+    ASSERT_TRUE(SpinUntil([&] {
+        return Idle(run) && run.ListNames() == std::vector<std::string>{"data.bin", "notes.txt"};
+    }));
     EXPECT_EQ(Tree(run).GetSelectedItem(), Tree(run).FindPath("/pub"));
 
     // By size, smallest first, then by name again.
@@ -361,7 +379,8 @@ TEST_F(PaneOperationsTest, DoubleClickOpensAFolderOrRetrievesAFileAndAColumnClic
     EXPECT_EQ(run.ListNames(), (std::vector<std::string>{"data.bin", "notes.txt"}));
 
     doubleClick("notes.txt");
-    ASSERT_TRUE(SpinUntil([&] { return Idle(run) && QFile::exists(downloads.path() + "/notes.txt"); }));
+    ASSERT_TRUE(
+        SpinUntil([&] { return Idle(run) && QFile::exists(downloads.path() + "/notes.txt"); }));
     EXPECT_EQ(ReadFile(downloads.path() + "/notes.txt"), "notes\n");
 }
 
@@ -407,9 +426,10 @@ TEST_F(PaneOperationsTest, TheListShowsFilesOrLViewAndTheKeyboardPlacesItAtTheFo
     ASSERT_EQ(menus.shown.size(), 1u);
     EXPECT_EQ(menus.shown[0], (std::vector<std::string>{"&Retrieve", "-", "&Copy", "&Paste", "-",
                                                         "&Delete", "-", "Properties"}));
-    const QRect row(list.mapToGlobal(list.GetItemRect(readme).topLeft()), list.GetItemRect(readme).size());
-    EXPECT_TRUE(row.adjusted(0, 0, 0, 2).contains(menus.positions[0])) << menus.positions[0].x() << ","
-                                                                        << menus.positions[0].y();
+    const QRect row(list.mapToGlobal(list.GetItemRect(readme).topLeft()),
+                    list.GetItemRect(readme).size());
+    EXPECT_TRUE(row.adjusted(0, 0, 0, 2).contains(menus.positions[0]))
+        << menus.positions[0].x() << "," << menus.positions[0].y();
 
     // A right click with nothing selected: the view's menu.
     Select(run, {});
@@ -433,8 +453,9 @@ TEST_F(PaneOperationsTest, ARefusedRetrieveWithdrawsNoOtherGroupAndCloseWaitsFor
         WriteFile(slow.Root() + QString("/many/file%1.txt").arg(i), "x");
     WriteFile(local.path() + "/up.bin", Pattern(5000));
     HaulmarkRun run;
-    ASSERT_TRUE(run.Start("ftp://" + std::string(PyFtpServer::kUser) + ":" + PyFtpServer::kPassword +
-                          "@127.0.0.1:" + std::to_string(slow.Port()) + "/"));
+    ASSERT_TRUE(run.Start("ftp://" + std::string(PyFtpServer::kUser) + ":" +
+                          PyFtpServer::kPassword + "@127.0.0.1:" + std::to_string(slow.Port()) +
+                          "/"));
     ASSERT_TRUE(SpinUntil([&] { return Idle(run) && !run.ListNames().empty(); }));
     engine::CommBase& session = run.Doc()->Session();
     ViewBase& view = View(run);
@@ -455,15 +476,16 @@ TEST_F(PaneOperationsTest, ARefusedRetrieveWithdrawsNoOtherGroupAndCloseWaitsFor
         ASSERT_TRUE(session.Site("HELP", false, engine::kNoRequest).queued);
     const int lastWaiting = (session.GetNextGroupId() + engine::CommBase::kGroupIdCycle - 1) %
                             engine::CommBase::kGroupIdCycle;
-    EXPECT_FALSE(view.Retrieve(nullptr, std::make_unique<engine::ItemList>(engine::ItemList{"small.txt"}),
-                               nullptr, 0));
+    EXPECT_FALSE(view.Retrieve(
+        nullptr, std::make_unique<engine::ItemList>(engine::ItemList{"small.txt"}), nullptr, 0));
     EXPECT_EQ(session.GetGroupCount(), engine::CommBase::kMaxGroups);
     // Taking the helpers out again, the send's group among them stays.
     const int running = session.GetCurrent()->GetGroupId();
     const int sendGroup = (running + 1) % engine::CommBase::kGroupIdCycle;
     EXPECT_TRUE(session.RemoveGroup(lastWaiting));
     for (int id = 0; id < engine::CommBase::kGroupIdCycle; ++id) {
-        if (id != running && id != sendGroup && id != (sendGroup + 1) % engine::CommBase::kGroupIdCycle)
+        if (id != running && id != sendGroup &&
+            id != (sendGroup + 1) % engine::CommBase::kGroupIdCycle)
             session.RemoveGroup(id);
     }
 
@@ -500,13 +522,15 @@ TEST(PaneOperationsOnVsftpdTest, RetrieveDropAndDeleteInAWritableFolder)
     ASSERT_TRUE(run.Start("ftp://127.0.0.1:" + std::to_string(server.Port()) + "/pub/"));
     run.Doc()->m_settings.promptForFileName = false;
     const std::string folder = downloads.path().toStdString();
-    fw::CRegistryKey(reg::HKEY_CURRENT_USER, fw::CRegistryKey::General).SetString("DownloadPath", folder);
+    fw::CRegistryKey(reg::HKEY_CURRENT_USER, fw::CRegistryKey::General)
+        .SetString("DownloadPath", folder);
     ASSERT_TRUE(SpinUntil([&] { return Idle(run) && !run.ListNames().empty(); }));
     ViewBase& view = run.Frame()->m_wndView;
 
     Select(run, {"data.bin"});
     view.RetrieveSelected();
-    ASSERT_TRUE(SpinUntil([&] { return Idle(run) && QFile::exists(downloads.path() + "/data.bin"); }));
+    ASSERT_TRUE(
+        SpinUntil([&] { return Idle(run) && QFile::exists(downloads.path() + "/data.bin"); }));
     EXPECT_EQ(ReadFile(downloads.path() + "/data.bin"), Pattern(700000, 5));
 
     ASSERT_TRUE(view.UploadDroppedFiles({local.path().toStdString() + "/sent.bin"}, nullptr, true));

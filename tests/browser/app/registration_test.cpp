@@ -71,7 +71,8 @@ TEST(RegistrationTest, RegisterRunWritesEverythingAndShowsNothing)
     EXPECT_TRUE(text.contains("MimeType=x-scheme-handler/ftp;application/x-quillonftp;"));
     EXPECT_TRUE(text.contains("Exec=\"" + QCoreApplication::applicationFilePath() + "\" %u"));
     EXPECT_TRUE(QFile::exists(QString::fromStdString(fw::DesktopDataFolder()) + "/mime/packages/" +
-                              QFileInfo(QCoreApplication::applicationFilePath()).fileName() + ".xml"));
+                              QFileInfo(QCoreApplication::applicationFilePath()).fileName() +
+                              ".xml"));
 }
 
 TEST(RegistrationTest, UnregisterRunRemovesOnlyWhatIsItsOwn)
@@ -81,9 +82,12 @@ TEST(RegistrationTest, UnregisterRunRemovesOnlyWhatIsItsOwn)
         ASSERT_TRUE(run.Start("/regserver"));
     }
     // Another program's scheme that begins with the same letters, and the suite's General key.
-    CRegistryKey other(reg::HKEY_LOCAL_MACHINE, std::string("SOFTWARE\\Quillon\\Zephline\\CurrentVersion\\Schemes\\QuillonFTPX1"));
+    CRegistryKey other(
+        reg::HKEY_LOCAL_MACHINE,
+        std::string("SOFTWARE\\Quillon\\Zephline\\CurrentVersion\\Schemes\\QuillonFTPX1"));
     other.SetString("ClsID", "{00000000-0000-0000-0000-000000000001}");
-    ASSERT_TRUE(Exists(reg::HKEY_CURRENT_USER, "Software\\Quillon\\Zephline\\CurrentVersion\\General"));
+    ASSERT_TRUE(
+        Exists(reg::HKEY_CURRENT_USER, "Software\\Quillon\\Zephline\\CurrentVersion\\General"));
 
     HaulmarkRun run;
     ASSERT_TRUE(run.Start("/unregserver"));
@@ -95,8 +99,10 @@ TEST(RegistrationTest, UnregisterRunRemovesOnlyWhatIsItsOwn)
                         "SOFTWARE\\Quillon\\Zephline\\CurrentVersion\\Schemes\\QuillonFTP1"));
     EXPECT_TRUE(Exists(reg::HKEY_LOCAL_MACHINE,
                        "SOFTWARE\\Quillon\\Zephline\\CurrentVersion\\Schemes\\QuillonFTPX1"));
-    EXPECT_FALSE(Exists(reg::HKEY_CURRENT_USER, "Software\\Quillon\\Zephline\\CurrentVersion\\FTP"));
-    EXPECT_TRUE(Exists(reg::HKEY_CURRENT_USER, "Software\\Quillon\\Zephline\\CurrentVersion\\General"));
+    EXPECT_FALSE(
+        Exists(reg::HKEY_CURRENT_USER, "Software\\Quillon\\Zephline\\CurrentVersion\\FTP"));
+    EXPECT_TRUE(
+        Exists(reg::HKEY_CURRENT_USER, "Software\\Quillon\\Zephline\\CurrentVersion\\General"));
     EXPECT_FALSE(QFile::exists(EntryPath()));
 }
 

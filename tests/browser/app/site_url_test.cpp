@@ -47,7 +47,7 @@ TEST(SiteUrlTest, TheSiteUrlNeverHoldsThePassword)
     CFtpDoc doc;
     doc.m_settings.hostName = "127.0.0.1";
     doc.m_settings.port = 2121;
-    doc.m_settings.password = "secret";
+    doc.m_settings.password.text = "secret";
     std::string url;
     doc.m_settings.anonymous = true;
     doc.GetItemURL(url);

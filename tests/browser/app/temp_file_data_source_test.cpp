@@ -2,20 +2,20 @@
 // when rendering fetches, how the fetch's wait ends, and that no remote name writes outside
 // the folder.
 
-#include "browser/app/fetch_folder.h"
 #include "browser/app/temp_file_data_source.h"
-#include "tests/browser/app/own_temp_folder.h"
+#include "browser/app/fetch_folder.h"
 #include "platform/event/message_pump.h"
+#include "tests/browser/app/own_temp_folder.h"
 #include "tests/platform/ui/fakes/data_transfer_fakes.h"
 #include "tests/support/qt_app.h"
 
 #include <gtest/gtest.h>
 
-#include <QUrl>
 #include <QByteArray>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -79,7 +79,8 @@ protected:
     {
         return std::make_unique<engine::ItemList>(names);
     }
-    static QByteArray Render(TempFileDataSource& source, const char* format = TempFileDataSource::kUriList)
+    static QByteArray Render(TempFileDataSource& source,
+                             const char* format = TempFileDataSource::kUriList)
     {
         QByteArray data;
         return source.OnRenderData(format, data) ? data : QByteArray("refused");
@@ -94,8 +95,8 @@ protected:
 TEST_F(DataSourceTest, ADragFetchesOnlyOnceTheButtonIsUpAndOnlyOnce)
 {
     FakeRetrieve sink(Ending::Transfer);
-    TempFileDataSource source(GuardedFlag{&owner, &idle}, &sink, &owner, Names({"pub/a.txt", "b.txt"}),
-                              Qt::LeftButton, false);
+    TempFileDataSource source(GuardedFlag{&owner, &idle}, &sink, &owner,
+                              Names({"pub/a.txt", "b.txt"}), Qt::LeftButton, false);
     drags.buttonHeld = true;
     EXPECT_EQ(Render(source), "refused");
     EXPECT_EQ(sink.retrieves, 0);
@@ -105,8 +106,10 @@ TEST_F(DataSourceTest, ADragFetchesOnlyOnceTheButtonIsUpAndOnlyOnce)
     const QByteArray list = Render(source);
     ASSERT_EQ(sink.retrieves, 1);
     const std::string folder = source.Folder().Path();
-    EXPECT_EQ(list, QUrl::fromLocalFile(QString::fromStdString(folder + "/a.txt")).toEncoded() + "\r\n" +
-                        QUrl::fromLocalFile(QString::fromStdString(folder + "/b.txt")).toEncoded() + "\r\n");
+    EXPECT_EQ(list, QUrl::fromLocalFile(QString::fromStdString(folder + "/a.txt")).toEncoded() +
+                        "\r\n" +
+                        QUrl::fromLocalFile(QString::fromStdString(folder + "/b.txt")).toEncoded() +
+                        "\r\n");
     EXPECT_EQ(Render(source), list);
     EXPECT_EQ(sink.retrieves, 1);
     // Not offered for a drag: GNOME's Copy form.
@@ -116,7 +119,8 @@ TEST_F(DataSourceTest, ADragFetchesOnlyOnceTheButtonIsUpAndOnlyOnce)
 TEST_F(DataSourceTest, ARenderDuringTheFetchGetsNothingAndQueuesNoSecondRetrieve)
 {
     FakeRetrieve sink(Ending::Transfer);
-    TempFileDataSource source(GuardedFlag{&owner, &idle}, &sink, &owner, Names({"a.txt"}), Qt::NoButton, false);
+    TempFileDataSource source(GuardedFlag{&owner, &idle}, &sink, &owner, Names({"a.txt"}),
+                              Qt::NoButton, false);
     sink.renderDuringFetch = [&] { return Render(source) != "refused"; };
     EXPECT_NE(Render(source), "refused");
     EXPECT_FALSE(sink.secondRender);
@@ -133,8 +137,8 @@ TEST_F(DataSourceTest, TheFetchsWaitEndsOnEachOfItsWaysOut)
                          Case{Ending::RequestGone, false}, Case{Ending::Quit, false},
                          Case{Ending::Refused, false}}) {
         FakeRetrieve sink(c.ending);
-        TempFileDataSource source(GuardedFlag{&owner, &idle}, &sink, &owner, Names({"a.txt", "b.txt"}), Qt::NoButton,
-                                  false);
+        TempFileDataSource source(GuardedFlag{&owner, &idle}, &sink, &owner,
+                                  Names({"a.txt", "b.txt"}), Qt::NoButton, false);
         const QByteArray rendered = Render(source);
         // A fetch that left files missing lists none of them.
         EXPECT_EQ(rendered != "refused", c.listed) << int(c.ending);
@@ -156,7 +160,8 @@ TEST_F(DataSourceTest, ACopyFetchesAtOnceAndTheFolderGoesWithIt)
             idleDuringFetch = idle;
             return false;
         };
-        TempFileDataSource source(GuardedFlag{&owner, &idle}, &sink, &owner, Names({"a.txt"}), Qt::NoButton, true);
+        TempFileDataSource source(GuardedFlag{&owner, &idle}, &sink, &owner, Names({"a.txt"}),
+                                  Qt::NoButton, true);
         EXPECT_FALSE(idleDuringFetch);
         EXPECT_TRUE(idle);
         EXPECT_TRUE(source.HasFiles());
@@ -164,7 +169,8 @@ TEST_F(DataSourceTest, ACopyFetchesAtOnceAndTheFolderGoesWithIt)
         struct stat info {};
         ASSERT_EQ(::stat(folder.c_str(), &info), 0);
         EXPECT_EQ(info.st_mode & 0777, 0700u);
-        EXPECT_TRUE(Render(source, TempFileDataSource::kGnomeCopiedFiles).startsWith("copy\nfile://"));
+        EXPECT_TRUE(
+            Render(source, TempFileDataSource::kGnomeCopiedFiles).startsWith("copy\nfile://"));
     }
     EXPECT_FALSE(std::filesystem::exists(folder));
     EXPECT_EQ(sink.retrieves, 1);
@@ -175,8 +181,8 @@ TEST_F(DataSourceTest, AFlagWhoseOwnerHasGoneIsNeverWritten)
     FakeRetrieve sink(Ending::Transfer);
     auto gone = std::make_unique<QObject>();
     auto flag = std::make_unique<bool>(true);
-    auto source = std::make_unique<TempFileDataSource>(GuardedFlag{gone.get(), flag.get()}, &sink, &owner,
-                                                       Names({"a.txt"}), Qt::NoButton, true);
+    auto source = std::make_unique<TempFileDataSource>(
+        GuardedFlag{gone.get(), flag.get()}, &sink, &owner, Names({"a.txt"}), Qt::NoButton, true);
     gone.reset();
     flag.reset();
     // Under ASan, a write into the freed flag would stop the test here.
@@ -196,9 +202,9 @@ TEST(FetchFolderTest, NoRemoteNameWritesOutsideTheFolder)
         std::string remote;
         std::string local;  // "" when no file may be made
     };
-    for (const Case& c : {Case{"..", ""}, Case{"", ""}, Case{".", ""}, Case{"dir/", ""},
-                          Case{"a/../b", base + "b"}, Case{"..\\..\\c.txt", base + "c.txt"},
-                          Case{"/etc/passwd", base + "passwd"}}) {
+    for (const Case& c :
+         {Case{"..", ""}, Case{"", ""}, Case{".", ""}, Case{"dir/", ""}, Case{"a/../b", base + "b"},
+          Case{"..\\..\\c.txt", base + "c.txt"}, Case{"/etc/passwd", base + "passwd"}}) {
         const std::optional<std::string> target = folder.TargetFor(c.remote);
         EXPECT_EQ(target.value_or(""), c.local) << c.remote;
     }

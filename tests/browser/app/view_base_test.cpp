@@ -2,11 +2,11 @@
 // what it walks goes away, and the root that cannot be chosen while it has a folder.
 
 #include "browser/app/view_base.h"
+#include "browser/app/ole_frame.h"
 #include "browser/listing/listing_parser.h"
 #include "browser/panes/dlist.h"
 #include "browser/panes/flist.h"
-#include "browser/app/ole_frame.h"
-#include "platform/ui/screenshot.h"
+#include "platform/ui/services/screenshot.h"
 #include "tests/browser/app/haulmark_run.h"
 #include "tests/framework/olebase/test_container.h"
 

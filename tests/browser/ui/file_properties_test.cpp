@@ -7,8 +7,8 @@
 #include "browser/ui/file_properties_ids.h"
 #include "browser/ui/file_properties_sheet.h"
 #include "engine/item_list.h"
-#include "platform/ui/screenshot.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/win_codes.h"
+#include "platform/ui/services/screenshot.h"
 #include "tests/browser/ui/browser_ui_test.h"
 
 #include <QTabWidget>
@@ -54,7 +54,8 @@ std::unique_ptr<engine::ItemList> ListOf(const std::vector<Entry>& entries,
 
 class RecordingQueue : public ModeChangeQueue {
 public:
-    bool QueueModeChanges(const std::string& folder, const std::vector<ModeChange>& changes) override
+    bool QueueModeChanges(const std::string& folder,
+                          const std::vector<ModeChange>& changes) override
     {
         for (const ModeChange& change : changes)
             sent.push_back(folder + " " + OctalMode(change.mode) + " " + change.name +
@@ -92,8 +93,8 @@ TEST_F(FilePropertiesTest, GeneralTextsForOneItemFoldersFilesAndBoth)
 {
     constexpr std::int64_t kGigabyte = 1024LL * 1024 * 1024;
     const std::vector<Entry> folders{{"src", {}, 4096}, {"lib", {}, 4096}};
-    const std::vector<Entry> files{{"a.iso", {}, 3 * kGigabyte}, {"b.iso", {}, 2 * kGigabyte},
-                                   {"c.txt", {}, 1}};
+    const std::vector<Entry> files{
+        {"a.iso", {}, 3 * kGigabyte}, {"b.iso", {}, 2 * kGigabyte}, {"c.txt", {}, 1}};
     struct Row {
         std::vector<Entry> folders, files;
         FileGeneralPage::Texts texts;
@@ -145,20 +146,19 @@ TEST_F(FilePropertiesTest, BoxesReadExecuteWhereSpecialBitsStand)
 
 TEST_F(FilePropertiesTest, GroupWriteOnOneFileSendsItsModeAndShowsBothPages)
 {
-    const int pages = RunSheet({}, {{"a.txt", "-rw-r--r-- 1 o g 12 Jan  5 10:30 a.txt"}},
-                               [](QDialog* window) {
-        ui::SaveShot(window, "general");
-        window->findChild<QTabWidget*>()->setCurrentIndex(1);
-        const std::vector<bool> boxes{checked(window, 1009), checked(window, 1010),
-                                      checked(window, 1011), checked(window, 1012),
-                                      checked(window, 1013), checked(window, 1014),
-                                      checked(window, 1015), checked(window, 1016),
-                                      checked(window, 1017)};
-        EXPECT_EQ(boxes, (std::vector<bool>{1, 1, 0, 1, 0, 0, 1, 0, 0}));
-        Click(window, 1013);
-        ui::SaveShot(window, "permissions");
-        Click(window, IDOK);
-    });
+    const int pages = RunSheet(
+        {}, {{"a.txt", "-rw-r--r-- 1 o g 12 Jan  5 10:30 a.txt"}}, [](QDialog* window) {
+            ui::SaveShot(window, "general");
+            window->findChild<QTabWidget*>()->setCurrentIndex(1);
+            const std::vector<bool> boxes{
+                checked(window, 1009), checked(window, 1010), checked(window, 1011),
+                checked(window, 1012), checked(window, 1013), checked(window, 1014),
+                checked(window, 1015), checked(window, 1016), checked(window, 1017)};
+            EXPECT_EQ(boxes, (std::vector<bool>{1, 1, 0, 1, 0, 0, 1, 0, 0}));
+            Click(window, 1013);
+            ui::SaveShot(window, "permissions");
+            Click(window, IDOK);
+        });
     EXPECT_EQ(pages, 2);
     EXPECT_EQ(queue.sent, (std::vector<std::string>{"/pub 664 a.txt"}));
 }
@@ -167,26 +167,27 @@ TEST_F(FilePropertiesTest, GroupWriteOnOneFileSendsItsModeAndShowsBothPages)
 // show no mode (a site file's entry, a link) or whose names cannot be sent stay out.
 TEST_F(FilePropertiesTest, EachItemGetsTheUsersChangesOnItsOwnMode)
 {
-    RunSheet({{"src", "drwxr-xr-x 2 o g 512 Jan  5 10:30 src"},
-              {"tmp", "drwxrwxrwt 2 o g 512 Jan  5 10:30 tmp"},
-              {"docs", "lrwxrwxrwx 1 o g 9 Jan  5 10:30 docs -> /pub/docs"}},
-             {{"a.txt", "-rw-r--r-- 1 o g 12 Jan  5 10:30 a.txt"},
-              {"su", "-rwsr-xr-x 1 o g 12 Jan  5 10:30 su"},
-              {"old.txt", std::nullopt},
-              {"bad\rname", "-rw-r--r-- 1 o g 12 Jan  5 10:30 bad\rname"}},
-             [](QDialog* window) {
-                 window->findChild<QTabWidget*>()->setCurrentIndex(1);
-                 // The first folder's boxes; group write on, others read off.
-                 EXPECT_FALSE(checked(window, 1013));
-                 Click(window, 1013);
-                 Click(window, 1015);
-                 const std::string note = text(window, kPermissionNote);
-                 EXPECT_NE(note.find("2 selected items show no UNIX permissions"),
-                           std::string::npos) << note;
-                 EXPECT_NE(note.find("1 name holds a line break"), std::string::npos) << note;
-                 ui::SaveShot(window, "permissions-note");
-                 Click(window, IDOK);
-             });
+    RunSheet(
+        {{"src", "drwxr-xr-x 2 o g 512 Jan  5 10:30 src"},
+         {"tmp", "drwxrwxrwt 2 o g 512 Jan  5 10:30 tmp"},
+         {"docs", "lrwxrwxrwx 1 o g 9 Jan  5 10:30 docs -> /pub/docs"}},
+        {{"a.txt", "-rw-r--r-- 1 o g 12 Jan  5 10:30 a.txt"},
+         {"su", "-rwsr-xr-x 1 o g 12 Jan  5 10:30 su"},
+         {"old.txt", std::nullopt},
+         {"bad\rname", "-rw-r--r-- 1 o g 12 Jan  5 10:30 bad\rname"}},
+        [](QDialog* window) {
+            window->findChild<QTabWidget*>()->setCurrentIndex(1);
+            // The first folder's boxes; group write on, others read off.
+            EXPECT_FALSE(checked(window, 1013));
+            Click(window, 1013);
+            Click(window, 1015);
+            const std::string note = text(window, kPermissionNote);
+            EXPECT_NE(note.find("2 selected items show no UNIX permissions"), std::string::npos)
+                << note;
+            EXPECT_NE(note.find("1 name holds a line break"), std::string::npos) << note;
+            ui::SaveShot(window, "permissions-note");
+            Click(window, IDOK);
+        });
     EXPECT_EQ(queue.sent, (std::vector<std::string>{"/pub 771 src/", "/pub 1773 tmp/",
                                                     "/pub 660 a.txt", "/pub 4771 su"}));
 }
@@ -201,9 +202,9 @@ TEST_F(FilePropertiesTest, NothingIsSentWithoutAChangeOrOfferedWithoutAMode)
     EXPECT_TRUE(queue.sent.empty());
 
     // A site file's entry and a DOS line show no mode: the sheet has the General page only.
-    const int pages = RunSheet({}, {{"old.txt", std::nullopt},
-                                    {"b.txt", "01-05-24  10:30AM  4096 b.txt"}},
-                               [](QDialog* window) { Click(window, IDOK); });
+    const int pages = RunSheet(
+        {}, {{"old.txt", std::nullopt}, {"b.txt", "01-05-24  10:30AM  4096 b.txt"}},
+        [](QDialog* window) { Click(window, IDOK); });
     EXPECT_EQ(pages, 1);
 }
 
@@ -211,8 +212,9 @@ TEST_F(FilePropertiesTest, ChangesTheSessionCannotTakeAreSaidAloud)
 {
     queue.accept = false;
     boxes.Expect("2 permission changes could not be sent", ui::IDOK);
-    RunSheet({}, {{"a.txt", "-rw-r--r-- 1 o g 12 Jan  5 10:30 a.txt"},
-                  {"b.txt", "-rw-r--r-- 1 o g 12 Jan  5 10:30 b.txt"}},
+    RunSheet({},
+             {{"a.txt", "-rw-r--r-- 1 o g 12 Jan  5 10:30 a.txt"},
+              {"b.txt", "-rw-r--r-- 1 o g 12 Jan  5 10:30 b.txt"}},
              [](QDialog* window) {
                  window->findChild<QTabWidget*>()->setCurrentIndex(1);
                  Click(window, 1011);

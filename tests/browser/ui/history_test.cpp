@@ -1,8 +1,9 @@
-#include "browser/ui/history.h"
+#include "browser/history/history.h"
+#include "browser/ui/history_box.h"
 
 #include "tests/browser/ui/browser_ui_test.h"
 
-#include "platform/ui/dialog_builder.h"
+#include "platform/ui/dialogs/dialog_builder.h"
 
 namespace zl::browser {
 namespace {
@@ -56,14 +57,11 @@ const std::vector<std::string> kNine{"1", "2", "3", "4", "5", "6", "7", "8", "9"
 INSTANTIATE_TEST_SUITE_P(
     Table, AddHistoryTest,
     testing::Values(
-        AddCase{"first", {}, "a", {"a"}},
-        AddCase{"again at the top", {"a", "b"}, "a", {"a", "b"}},
+        AddCase{"first", {}, "a", {"a"}}, AddCase{"again at the top", {"a", "b"}, "a", {"a", "b"}},
         AddCase{"third moves up", {"a", "b", "c", "d"}, "c", {"c", "a", "b", "d"}},
         AddCase{"case counts", {"a", "B"}, "b", {"b", "a", "B"}},
-        AddCase{"nine push into ten",
-                kNine,
-                "x",
-                {"x", "1", "2", "3", "4", "5", "6", "7", "8", "9"}},
+        AddCase{
+            "nine push into ten", kNine, "x", {"x", "1", "2", "3", "4", "5", "6", "7", "8", "9"}},
         AddCase{"tenth lost",
                 {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"},
                 "x",

@@ -1,8 +1,8 @@
 #include "browser/ui/log_bar.h"
 #include "platform/app/app_context.h"
-#include "platform/ui/command.h"
-#include "platform/ui/control_id.h"
-#include "platform/ui/screenshot.h"
+#include "platform/ui/controls/control_id.h"
+#include "platform/ui/docview/command.h"
+#include "platform/ui/services/screenshot.h"
 #include "tests/fixtures/spin.h"
 #include "tests/support/qt_app.h"
 
@@ -71,9 +71,8 @@ TEST_F(LogBarTest, HoldsTheLogBelowAStripThatShowsTheResizeCursor)
     EXPECT_EQ(bar.width(), frame.width());
     EXPECT_EQ(bar.widget()->cursor().shape(), Qt::SizeVerCursor);
     EXPECT_EQ(ui::findControl(&bar, LogBar::kLogPaneId), &bar.Log());
-    EXPECT_EQ(bar.Log().geometry(),
-              QRect(0, LogBar::kStripHeight, bar.widget()->width(),
-                    bar.widget()->height() - LogBar::kStripHeight));
+    EXPECT_EQ(bar.Log().geometry(), QRect(0, LogBar::kStripHeight, bar.widget()->width(),
+                                          bar.widget()->height() - LogBar::kStripHeight));
     EXPECT_LT(frame.centralWidget()->geometry().bottom(), bar.geometry().top());
 }
 
@@ -98,10 +97,10 @@ TEST_P(LogBarDrag, SetsTheHeightWithinItsBoundsOrAsksToHideTheLog)
     const int room = frame.centralWidget()->height() + bar.height();
     const DragCase& c = GetParam();
     DragTopEdge(bar, c.dy);
-    const int expected = !c.height ? LogBar::kDefaultHeight
-                         : *c.height < 0 ? bar.MinHeight()
+    const int expected = !c.height          ? LogBar::kDefaultHeight
+                         : *c.height < 0    ? bar.MinHeight()
                          : *c.height > 1000 ? room - LogBar::kPanesMinHeight
-                                         : *c.height;
+                                            : *c.height;
     EXPECT_EQ(bar.height(), expected);
     EXPECT_EQ(frame.hides, c.height ? 0 : 1);
     EXPECT_GE(frame.centralWidget()->height(), LogBar::kPanesMinHeight);
@@ -114,8 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
     Drags, LogBarDrag,
     testing::Values(DragCase{"UpByFifty", -50, 150}, DragCase{"DownByForty", 40, 60},
                     DragCase{"DownToOnePixel", 99, std::nullopt},
-                    DragCase{"DownToTwoPixels", 98, -1},
-                    DragCase{"UpOverThePanes", -1000, 9999}),
+                    DragCase{"DownToTwoPixels", 98, -1}, DragCase{"UpOverThePanes", -1000, 9999}),
     [](const testing::TestParamInfo<DragCase>& info) { return std::string(info.param.name); });
 
 TEST_F(LogBarTest, RestoresItsHeightWithinBounds)
@@ -135,8 +133,8 @@ TEST_F(LogBarTest, RestoresItsHeightWithinBounds)
             appContext().WriteProfileInt(LogBar::kProfileSection, LogBar::kProfileEntry, value));
         Frame frame;
         const int room = frame.centralWidget()->height() + frame.bar->height();
-        EXPECT_EQ(frame.bar->height(), value > 0 ? room - LogBar::kPanesMinHeight
-                                                 : frame.bar->MinHeight())
+        EXPECT_EQ(frame.bar->height(),
+                  value > 0 ? room - LogBar::kPanesMinHeight : frame.bar->MinHeight())
             << value;
         EXPECT_GE(frame.centralWidget()->height(), LogBar::kPanesMinHeight) << value;
     }

@@ -1,6 +1,6 @@
 #include "browser/ui/main_comm_log.h"
 #include "engine/log_texts.h"
-#include "platform/ui/screenshot.h"
+#include "platform/ui/services/screenshot.h"
 #include "tests/support/qt_app.h"
 
 #include <gtest/gtest.h>
@@ -11,10 +11,10 @@
 namespace zl::browser {
 namespace {
 
-using fw::ColourSegment;
 using engine::CommLog;
-using engine::LogKind;
 using engine::kLogLogonRetry;
+using engine::LogKind;
+using fw::ColourSegment;
 
 class MainCommLogTest : public testing::Test {
 protected:
@@ -28,8 +28,8 @@ protected:
 TEST_F(MainCommLogTest, KindsTakeTheirColours)
 {
     const std::pair<LogKind, QRgb> kinds[] = {
-        {LogKind::Error, qRgb(255, 0, 0)},     {LogKind::Other, qRgb(0, 0, 255)},
-        {LogKind::ReplyText, qRgb(0, 0, 0)},   {LogKind::ReplyCode, qRgb(0, 0, 255)},
+        {LogKind::Error, qRgb(255, 0, 0)},       {LogKind::Other, qRgb(0, 0, 255)},
+        {LogKind::ReplyText, qRgb(0, 0, 0)},     {LogKind::ReplyCode, qRgb(0, 0, 255)},
         {LogKind::Command, qRgb(128, 128, 128)},
     };
     for (const auto& [kind, colour] : kinds) {

@@ -1,11 +1,11 @@
 #include "browser/ui/new_site_dlg.h"
 
-#include "browser/ui/history.h"
+#include "browser/history/history.h"
 #include "browser/ui/recent_sites.h"
 #include "browser/ui/site_ids.h"
 #include "tests/browser/ui/browser_ui_test.h"
 
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/win_codes.h"
 
 namespace zl::browser {
 namespace {
@@ -61,7 +61,7 @@ TEST_F(NewSiteDlgTest, PickingARecentSiteBringsItsFieldsAndNoEarlierPassword)
     first.anonymous = false;
     first.userName = "ua";
     first.rememberPassword = true;
-    first.password = "pa";
+    first.password.text = "pa";
     first.transferType = engine::SitePart::transferAscii;
     ASSERT_TRUE(first.SaveToProfile(kRecentLists, RecentSiteEntry(1)));
     engine::SiteSettings second;
@@ -103,7 +103,7 @@ TEST_F(NewSiteDlgTest, PickingARecentSiteBringsItsFieldsAndNoEarlierPassword)
     EXPECT_EQ(Run(), IDOK);
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->hostName, "b.example");
-    EXPECT_EQ(result->password, "");
+    EXPECT_EQ(result->password.text, "");
     EXPECT_EQ(result->transferType, engine::SitePart::transferBinary) << "b's own transfer type";
     EXPECT_EQ(RecentSiteHost(1), "b.example");
     EXPECT_EQ(RecentSiteHost(2), "a.example");
@@ -118,7 +118,7 @@ TEST_F(NewSiteDlgTest, PasswordArrivingAfterTheDialogEndedIsDropped)
     site.anonymous = false;
     site.userName = "u";
     site.rememberPassword = true;
-    site.password = "pw";
+    site.password.text = "pw";
     ASSERT_TRUE(site.SaveToProfile(kRecentLists, RecentSiteEntry(1)));
     for (const bool objectGone : {false, true}) {
         script.Then([](QDialog* window) {
@@ -194,7 +194,7 @@ TEST_F(NewSiteDlgTest, AnonymousSwitchOnLoadAndBothWays)
     result->hostName = "h";
     result->anonymous = true;
     result->userName = "named";
-    result->password = "secret";
+    result->password.text = "secret";
     result->anonymousPassword = "guest@example.org";
     script.Then([](QDialog* window) {
         EXPECT_EQ(text(window, kHostName), "h");

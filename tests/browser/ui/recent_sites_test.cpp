@@ -1,6 +1,6 @@
 #include "browser/ui/recent_sites.h"
 
-#include "browser/ui/history.h"
+#include "browser/history/history.h"
 #include "tests/browser/ui/browser_ui_test.h"
 
 #include <optional>
@@ -61,10 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         RecentCase{"FirstUse", {}, "a", {"a", "-", "-", "-", "-", "-"}},
         RecentCase{"EntryThree", {"a", "b", "c", "d", "e"}, "c", {"c", "a", "b", "d", "e", "-"}},
-        RecentCase{"OnlyInEntryFive",
-                   {"a", "b", "c", "d", "e"},
-                   "e",
-                   {"e", "a", "b", "c", "d", "-"}},
+        RecentCase{
+            "OnlyInEntryFive", {"a", "b", "c", "d", "e"}, "e", {"e", "a", "b", "c", "d", "-"}},
         RecentCase{"SixthHost", {"a", "b", "c", "d", "e"}, "f", {"f", "a", "b", "c", "d", "-"}},
         RecentCase{"EmptyHost", {"a", "b"}, "", {"a", "b", "-", "-", "-", "-"}},
         RecentCase{"OtherCaseKeptTwice", {"a", "B"}, "b", {"b", "a", "B", "-", "-", "-"}}),

@@ -1,6 +1,6 @@
-#include "browser/ui/color_marker.h"
-#include "browser/ui/roll_buffer.h"
-#include "framework/textview/text_store.h"
+#include "browser/roll/roll_buffer.h"
+#include "browser/roll/color_marker.h"
+#include "framework/textstore/text_store.h"
 
 #include <gtest/gtest.h>
 
@@ -27,8 +27,8 @@ std::string Shown(const RollLine& line)
 // with a byte that reads as LF or as the marker's own lead still comes back whole.
 TEST(ColorMarker, RoundTripsEveryKindOfByte)
 {
-    const COLORREF colours[] = {0x000000FF, 0x00000000, 0x00FFFFFF, 0x000A0D01,
-                                0x00808080, 0x01020304};
+    const COLORREF colours[] = {0x000000FF, 0x00000000, 0x00FFFFFF,
+                                0x000A0D01, 0x00808080, 0x01020304};
     for (const COLORREF colour : colours) {
         const std::string marker = Marker(colour);
         EXPECT_EQ(marker[0], kColorMarkerLead);
@@ -142,10 +142,11 @@ TEST(RollBuffer, AMarkerCutAtTheEndOfALineWaitsForItsRest)
 TEST(RollBuffer, SelectedTextIsABlockPaddedWithBlanks)
 {
     RollBuffer buffer;
-    buffer.AddText("0123456789\nabc\n"
-                   "\xc3\xa9t\xc3\xa9 "
-                   "\xe2\x82\xac\xe2\x82\xac\xe2\x82\xac\xe2\x82\xac\xe2\x82\xac\n"
-                   "ABCDEFGHIJKL\n");
+    buffer.AddText(
+        "0123456789\nabc\n"
+        "\xc3\xa9t\xc3\xa9 "
+        "\xe2\x82\xac\xe2\x82\xac\xe2\x82\xac\xe2\x82\xac\xe2\x82\xac\n"
+        "ABCDEFGHIJKL\n");
     buffer.BeginBlock(0, 3);
     buffer.ExtendBlock(3, 8);
     const std::string expected =
@@ -197,15 +198,16 @@ TEST_P(WordSelection, SelectsTheWordUnderTheClickOnly)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Clicks, WordSelection,
-    testing::Values(WordCase{"FirstLetter", 0, std::pair{0, 3}},
-                    WordCase{"InsideAccentedWord", 6, std::pair{4, 14}},
-                    WordCase{"BlankAfterWord", 3, std::nullopt},
-                    WordCase{"SecondOfTwoBlanks", 15, std::nullopt},
-                    WordCase{"BeyondTheText", 30, std::nullopt},
-                    WordCase{"BeforeTheText", -1, std::nullopt}),
-    [](const testing::TestParamInfo<WordCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Clicks, WordSelection,
+                         testing::Values(WordCase{"FirstLetter", 0, std::pair{0, 3}},
+                                         WordCase{"InsideAccentedWord", 6, std::pair{4, 14}},
+                                         WordCase{"BlankAfterWord", 3, std::nullopt},
+                                         WordCase{"SecondOfTwoBlanks", 15, std::nullopt},
+                                         WordCase{"BeyondTheText", 30, std::nullopt},
+                                         WordCase{"BeforeTheText", -1, std::nullopt}),
+                         [](const testing::TestParamInfo<WordCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // The selection is drawn in the highlight colours, blanks beyond the text included; after
 // it the colour in effect at its end comes back.
@@ -214,12 +216,13 @@ TEST(RollLine, RunsGiveTheSelectionAndTheColourInEffectAfterIt)
     const std::string red = Marker(0x0000FF);
     const std::string blue = Marker(0xFF0000);
     const RollLine line("AAA" + red + "BBB" + blue + "CCC\r\n");
-    EXPECT_EQ(line.Runs({3, 0}, 80),
-              (std::vector<RollRun>{{0, 3, true, {}}, {3, 6, false, 0x0000FF},
-                                    {6, 9, false, 0xFF0000}}));
-    EXPECT_EQ(line.Runs({7, 12}, 80),
-              (std::vector<RollRun>{{0, 3, false, {}}, {3, 6, false, 0x0000FF},
-                                    {6, 7, false, 0xFF0000}, {7, 12, true, 0xFF0000}}));
+    EXPECT_EQ(
+        line.Runs({3, 0}, 80),
+        (std::vector<RollRun>{{0, 3, true, {}}, {3, 6, false, 0x0000FF}, {6, 9, false, 0xFF0000}}));
+    EXPECT_EQ(line.Runs({7, 12}, 80), (std::vector<RollRun>{{0, 3, false, {}},
+                                                            {3, 6, false, 0x0000FF},
+                                                            {6, 7, false, 0xFF0000},
+                                                            {7, 12, true, 0xFF0000}}));
     EXPECT_EQ(line.Runs({7, 12}, 5),
               (std::vector<RollRun>{{0, 3, false, {}}, {3, 5, false, 0x0000FF}}));
 }

@@ -1,7 +1,7 @@
-#include "browser/ui/color_marker.h"
-#include "browser/ui/roll_data_source.h"
 #include "browser/ui/roll_window.h"
-#include "platform/ui/screenshot.h"
+#include "browser/roll/color_marker.h"
+#include "browser/ui/roll_data_source.h"
+#include "platform/ui/services/screenshot.h"
 #include "tests/fixtures/spin.h"
 #include "tests/support/qt_app.h"
 
@@ -105,9 +105,10 @@ TEST_F(RollWindowTest, FollowsTheEndAndKeepsItsLinesWhileRolling)
 // has moved on a little after the click, and not before.
 TEST_F(RollWindowTest, SelectsABlockWithTheMouseAndDragsItOut)
 {
-    view.AddText("0123456789\nabc\n"
-                 "\xc3\xa9t\xc3\xa9 \xe2\x82\xac\xe2\x82\xac\xe2\x82\xac\xe2\x82\xac\xe2\x82\xac\n"
-                 "ABCDEFGHIJKL\n");
+    view.AddText(
+        "0123456789\nabc\n"
+        "\xc3\xa9t\xc3\xa9 \xe2\x82\xac\xe2\x82\xac\xe2\x82\xac\xe2\x82\xac\xe2\x82\xac\n"
+        "ABCDEFGHIJKL\n");
     Press(Cell(3, 0));
     EXPECT_TRUE(view.IsSelecting());
     MoveHeld(Cell(8, 3) - QPoint(view.CellSize().width() / 2, 0));
@@ -122,8 +123,8 @@ TEST_F(RollWindowTest, SelectsABlockWithTheMouseAndDragsItOut)
     EXPECT_TRUE(view.dragged.empty());
     QElapsedTimer since;
     since.start();
-    ASSERT_TRUE(test::SpinUntil(
-        [&since] { return since.elapsed() > RollWindow::kDragOutDelayMs + 20; }));
+    ASSERT_TRUE(
+        test::SpinUntil([&since] { return since.elapsed() > RollWindow::kDragOutDelayMs + 20; }));
     MoveHeld(Cell(5, 1) + QPoint(12, 0));
     ASSERT_EQ(view.dragged, std::vector<std::string>{block});
     EXPECT_EQ(view.rendered.front().toString().toStdString(), block);
@@ -185,8 +186,7 @@ TEST_F(RollWindowTest, SavesAPictureWithColoursAndASelection)
     const QSize cell = view.CellSize();
     // Past the end of a short line the selection goes on as highlighted blanks.
     const QPoint pastUser(16 * cell.width() + 1, cell.height() + cell.height() / 2);
-    EXPECT_EQ(shot.pixelColor(viewport + pastUser),
-              view.palette().color(QPalette::Highlight));
+    EXPECT_EQ(shot.pixelColor(viewport + pastUser), view.palette().color(QPalette::Highlight));
     // Some pixel of the red line is clearly red.
     bool sawRed = false;
     for (int x = 0; x < 20 * cell.width(); ++x) {

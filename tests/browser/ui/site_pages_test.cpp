@@ -7,7 +7,7 @@
 
 #include "framework/propsht/prop_sheet.h"
 #include "platform/archive/archive.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/win_codes.h"
 
 #include <QTabWidget>
 
@@ -45,7 +45,7 @@ protected:
         target.anonymous = false;
         target.userName = "u";
         target.rememberPassword = true;
-        target.password = "p";
+        target.password.text = "p";
         target.transferType = engine::SitePart::transferAscii;
         target.typeOption = "T - Telnet format effectors";
         target.useFirewall = true;
@@ -144,13 +144,13 @@ TEST_F(SitePagesTest, PasswordThatArrivesLateIsKept)
 {
     for (const bool typed : {false, true}) {
         SCOPED_TRACE(typed ? "typed" : "not typed");
-        target.password.clear();
-        target.passwordMissing = true;
+        target.password.text.clear();
+        target.password.missing = true;
         SiteGeneralPage page(&target);
         RunSheet({&page}, [&](QDialog* window) {
             EXPECT_EQ(text(window, kPassword), "");
-            target.password = "late";
-            target.passwordMissing = false;
+            target.password.text = "late";
+            target.password.missing = false;
             setText(window, kInitialFolder, "/pub");
             if (typed) {
                 auto* password = zl::ui::findControl<zl::ui::Edit>(window, kPassword);
@@ -160,8 +160,8 @@ TEST_F(SitePagesTest, PasswordThatArrivesLateIsKept)
             Click(window, IDOK);
         });
         EXPECT_EQ(target.initialFolder, "/pub");
-        EXPECT_EQ(target.password, typed ? "new" : "late");
-        EXPECT_FALSE(target.passwordMissing);
+        EXPECT_EQ(target.password.text, typed ? "new" : "late");
+        EXPECT_FALSE(target.password.missing);
     }
 }
 
@@ -175,14 +175,24 @@ TEST_F(SitePagesTest, TypeOptionListFollowsTheTransferType)
         std::string shown;
         std::string afterLocalAndBack;
     } rows[] = {
-        {"ascii listed", engine::SitePart::transferAscii, "C - Carriage Control (ASA)",
+        {"ascii listed",
+         engine::SitePart::transferAscii,
+         "C - Carriage Control (ASA)",
          {"N - Non-print", "T - Telnet format effectors", "C - Carriage Control (ASA)"},
-         "C - Carriage Control (ASA)", "C - Carriage Control (ASA)"},
-        {"ascii unlisted", engine::SitePart::transferAscii, "X",
-         {"N - Non-print", "T - Telnet format effectors", "C - Carriage Control (ASA)", "X"}, "X",
+         "C - Carriage Control (ASA)",
+         "C - Carriage Control (ASA)"},
+        {"ascii unlisted",
+         engine::SitePart::transferAscii,
+         "X",
+         {"N - Non-print", "T - Telnet format effectors", "C - Carriage Control (ASA)", "X"},
+         "X",
          "N - Non-print"},
-        {"local", engine::SitePart::transferLocal, "32",
-         {"8", "16", "32", "64", "128", "256"}, "32", "N - Non-print"},
+        {"local",
+         engine::SitePart::transferLocal,
+         "32",
+         {"8", "16", "32", "64", "128", "256"},
+         "32",
+         "N - Non-print"},
         {"binary", engine::SitePart::transferBinary, "", {}, "", "N - Non-print"},
         {"beyond the types", 7, "16", {"8", "16", "32", "64", "128", "256"}, "16", "N - Non-print"},
     };
@@ -241,8 +251,8 @@ TEST_F(SitePagesTest, FirewallFieldsFollowUseFirewallAndTheType)
         bool hostFields;
         bool logonFields;
     } rows[] = {
-        {true, 0, true, true},    {true, 1, true, true},    {true, 2, true, false},
-        {true, 3, true, false},   {false, 0, false, false}, {false, 2, false, false},
+        {true, 0, true, true},  {true, 1, true, true},    {true, 2, true, false},
+        {true, 3, true, false}, {false, 0, false, false}, {false, 2, false, false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(testing::Message() << "use " << row.use << " type " << row.type);

@@ -1,14 +1,14 @@
+#include "browser/history/history.h"
 #include "browser/ui/dir_name_dlg.h"
 #include "browser/ui/find_dlg.h"
 #include "browser/ui/ftp_wizard_page.h"
-#include "browser/ui/history.h"
 #include "browser/ui/small_dialog_ids.h"
 #include "browser/ui/system_command_dlg.h"
 #include "tests/browser/ui/browser_ui_test.h"
 
 #include "framework/propsht/wizard_sheet.h"
-#include "platform/ui/property_sheet.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/win_codes.h"
+#include "platform/ui/dialogs/property_sheet.h"
 
 #include <QPushButton>
 

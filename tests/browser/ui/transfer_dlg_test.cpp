@@ -1,11 +1,11 @@
-#include "browser/ui/path_ellipsis.h"
 #include "browser/ui/transfer_dlg.h"
+#include "browser/ui/path_ellipsis.h"
 #include "browser/ui/transfer_dlg_template.h"
-#include "platform/ui/animation.h"
-#include "platform/ui/progress_bar.h"
-#include "platform/ui/screenshot.h"
-#include "platform/ui/static_text.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/animation.h"
+#include "platform/ui/controls/progress_bar.h"
+#include "platform/ui/controls/static_text.h"
+#include "platform/ui/controls/win_codes.h"
+#include "platform/ui/services/screenshot.h"
 #include "tests/platform/ui/fakes/ui_fakes.h"
 #include "tests/support/qt_app.h"
 
@@ -62,7 +62,10 @@ protected:
     {
         return dialog.GetDlgItem<ui::StaticText>(kTransferBytesId)->GetWindowText();
     }
-    [[nodiscard]] int Bar() const { return dialog.GetDlgItem<ui::ProgressBar>(kTransferProgressId)->GetPos(); }
+    [[nodiscard]] int Bar() const
+    {
+        return dialog.GetDlgItem<ui::ProgressBar>(kTransferProgressId)->GetPos();
+    }
 
     QApplication& app = test::qtApp();
     TransferDlg dialog{nullptr, TransferDlg::kReceivingCaption};
@@ -120,8 +123,9 @@ TEST_F(TransferDlgTest, CancelRaisesTheFlagAndKeepsTheDialog)
 
 TEST_F(TransferDlgTest, LongPathShownWithItsFileName)
 {
-    std::string name = "/pub/mirrors/distributions/some/very/deep/folder/structure/that/goes/on/"
-                       "archive-2026-12-26.tar.gz";
+    std::string name =
+        "/pub/mirrors/distributions/some/very/deep/folder/structure/that/goes/on/"
+        "archive-2026-12-26.tar.gz";
     dialog.SetFileName(name);
     EXPECT_NE(name.find("..."), std::string::npos);
     EXPECT_TRUE(name.ends_with("/archive-2026-12-26.tar.gz"));

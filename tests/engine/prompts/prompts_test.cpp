@@ -4,16 +4,16 @@
 #include "engine/prompts/prompt_ids.h"
 #include "engine/site_settings.h"
 
-#include "platform/ui/buttons.h"
-#include "platform/ui/edit.h"
-#include "platform/ui/static_text.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/buttons.h"
+#include "platform/ui/controls/edit.h"
+#include "platform/ui/controls/static_text.h"
+#include "platform/ui/controls/win_codes.h"
 #include "tests/platform/ui/fakes/ui_fakes.h"
 #include "tests/support/fake_password_store.h"
 #include "tests/support/qt_app.h"
 
-#include <QDialog>
 #include <gtest/gtest.h>
+#include <QDialog>
 
 namespace zl::engine {
 namespace {
@@ -76,7 +76,7 @@ TEST_F(PromptsTest, LoginDialogSwitchesModesAndKeepsWhatWasTyped)
     ASSERT_TRUE(prompt.AskLogin(settings, "Login for h."));
     EXPECT_FALSE(settings.anonymous);
     EXPECT_EQ(settings.userName, "u");
-    EXPECT_EQ(settings.password, "p");
+    EXPECT_EQ(settings.password.text, "p");
     EXPECT_TRUE(settings.rememberPassword);
     EXPECT_EQ(settings.anonymousUser, "anonymous");
 }
@@ -93,16 +93,16 @@ TEST_F(PromptsTest, PasswordDialogInFirewallModeAndCancel)
     });
     DialogLoginPrompt prompt;
     ASSERT_TRUE(prompt.AskPassword(settings, true, "Please enter a password for fu on fw."));
-    EXPECT_EQ(settings.firewallPassword, "fp");
+    EXPECT_EQ(settings.firewallPassword.text, "fp");
     EXPECT_TRUE(settings.firewallRememberPassword);
-    EXPECT_EQ(settings.password, "");
+    EXPECT_EQ(settings.password.text, "");
 
     script.Then([](QDialog* window) {
         edit(window, kPassword)->SetWindowText("typed");
         zl::test::Click(window, zl::ui::IDCANCEL);
     });
     EXPECT_FALSE(prompt.AskPassword(settings, false, "x"));
-    EXPECT_EQ(settings.password, "");
+    EXPECT_EQ(settings.password.text, "");
 }
 
 // A line break in a field is refused where it is typed: the dialog says so and stays open.

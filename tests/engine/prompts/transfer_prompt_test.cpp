@@ -1,6 +1,6 @@
 #include "engine/prompts/dialog_transfer_prompt.h"
 #include "engine/retr_command.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/win_codes.h"
 #include "tests/platform/ui/fakes/ui_fakes.h"
 #include "tests/support/qt_app.h"
 

@@ -1,12 +1,12 @@
-#include "framework/app/local_paths.h"
 #include "framework/app/ole_base_app.h"
+#include "framework/localfiles/local_paths.h"
 #include "framework/registry/registry_key.h"
 #include "framework/resource/resource_library.h"
 #include "platform/app/app_context.h"
-#include "platform/ui/command.h"
-#include "platform/ui/help_service.h"
-#include "platform/ui/screenshot.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/win_codes.h"
+#include "platform/ui/docview/command.h"
+#include "platform/ui/services/help_service.h"
+#include "platform/ui/services/screenshot.h"
 #include "tests/framework/app/startup_fakes.h"
 #include "tests/platform/ui/fakes/ui_fakes.h"
 #include "tests/support/qt_app.h"
@@ -101,13 +101,28 @@ TEST_F(OleBaseAppTest, SwitchesAndTheArgument)
         {"/RegServer", false, false, true, false, "", {}},
         {"-regserver /REGSERVER", false, false, true, false, "", {}},
         {"/dde", false, true, false, false, "", {}},
-        {"-x -UnRegServer ftp://127.0.0.1/pub", false, false, false, true,
-         "ftp://127.0.0.1/pub", {"x"}},
-        {"\"/home/u/My Sites/a.ftp\" -open", true, false, false, false,
-         "/home/u/My Sites/a.ftp", {}},
+        {"-x -UnRegServer ftp://127.0.0.1/pub",
+         false,
+         false,
+         false,
+         true,
+         "ftp://127.0.0.1/pub",
+         {"x"}},
+        {"\"/home/u/My Sites/a.ftp\" -open",
+         true,
+         false,
+         false,
+         false,
+         "/home/u/My Sites/a.ftp",
+         {}},
         {"'ftp://127.0.0.1/a b", false, false, false, false, "ftp://127.0.0.1/a b", {}},
-        {"ftp://127.0.0.1/pub -open x", false, false, false, false,
-         "ftp://127.0.0.1/pub -open x", {}},
+        {"ftp://127.0.0.1/pub -open x",
+         false,
+         false,
+         false,
+         false,
+         "ftp://127.0.0.1/pub -open x",
+         {}},
         {"/home/u/a.ftp", true, false, false, false, "/home/u/a.ftp", {}},
         {"/x", true, false, false, false, "/x", {}},
         {" \t ", false, false, false, false, "", {}},
@@ -171,13 +186,13 @@ TEST_F(OleBaseAppTest, TipOfTheDayShowsTheStoredTipAndStoresTheNext)
 {
     struct Case {
         int tipOfTheDay;
-        int stored;  // -1: none stored (the first case only)
+        int stored;            // -1: none stored (the first case only)
         std::uintptr_t shown;  // 0: none
         int next;
     };
     const Case cases[] = {
-        {1, -1, 9950001, 1}, {1, 3, 9950004, 4}, {1, 9, 9950010, 0},
-        {1, 12, 9950001, 1}, {1, -5, 9950001, 1}, {2, 3, 0, 3}, {0, 3, 0, 3},
+        {1, -1, 9950001, 1}, {1, 3, 9950004, 4}, {1, 9, 9950010, 0}, {1, 12, 9950001, 1},
+        {1, -5, 9950001, 1}, {2, 3, 0, 3},       {0, 3, 0, 3},
     };
     for (const Case& c : cases) {
         WindowApp app;

@@ -1,10 +1,10 @@
-#include "framework/app/local_paths.h"
 #include "framework/app/ole_base_app.h"
-#include "framework/notify/sound_events.h"
+#include "framework/localfiles/local_paths.h"
 #include "framework/registry/registry_key.h"
 #include "framework/registry/registry_names.h"
+#include "framework/sound/sound_events.h"
 #include "platform/app/app_context.h"
-#include "platform/registry/registry.h"
+#include "platform/registry/scoped_key.h"
 #include "tests/framework/app/startup_fakes.h"
 #include "tests/support/qt_app.h"
 
@@ -44,19 +44,19 @@ protected:
     {
         std::map<std::string, std::pair<std::uint32_t, std::vector<std::uint8_t>>> values;
         CRegistryKey general = General();
-        reg::HKEY key = nullptr;
-        if (reg::RegOpenKeyEx(reg::HKEY_CURRENT_USER, general.CurrentKey(), &key) != 0)
+        const reg::ScopedKey key = reg::ScopedKey::Open(reg::HKEY_CURRENT_USER,
+                                                        general.CurrentKey());
+        if (!key)
             return values;
         std::string name;
         for (int i = 0; general.EnumValues(i, name); ++i) {
             std::uint32_t type = 0;
             std::uint32_t size = 0;
-            (void)reg::RegQueryValueEx(key, name, &type, nullptr, &size);
+            (void)reg::RegQueryValueEx(key.Get(), name, &type, nullptr, &size);
             std::vector<std::uint8_t> bytes(size);
-            (void)reg::RegQueryValueEx(key, name, &type, bytes.data(), &size);
+            (void)reg::RegQueryValueEx(key.Get(), name, &type, bytes.data(), &size);
             values[name] = {type, bytes};
         }
-        (void)reg::RegCloseKey(key);
         return values;
     }
     static bool Exists(const std::string& path)
@@ -92,17 +92,20 @@ TEST_F(SeedTest, FillsMissingValuesAndKeepsTheUsers)
 
     const std::string home = data.path().toStdString() + "/Zephline";
     const std::map<std::string, std::string> texts = {
-        {"EmailAddress", "jsmith@dept.example.org"}, {"UserName", "John Smith"},
-        {"CompanyName", "Acme Ltd"},                 {"HomePath", home},
-        {"DownloadPath", downloads},                 {"IncomingPath", home + "/Shared/Incoming"},
+        {"EmailAddress", "jsmith@dept.example.org"},
+        {"UserName", "John Smith"},
+        {"CompanyName", "Acme Ltd"},
+        {"HomePath", home},
+        {"DownloadPath", downloads},
+        {"IncomingPath", home + "/Shared/Incoming"},
         {"ConfirmFileOverwrite", "no"},
     };
     for (const auto& [name, text] : texts)
         EXPECT_EQ(General().GetString(name), text) << name;
     const std::map<std::string, std::uint32_t> dwords = {
-        {"ViewIncrementalImages", 1}, {"AutoLaunchDownload", 0}, {"DisplayTransferHistory", 1},
-        {"MinimizeTransferDialog", 0}, {"NotifyFlashIcon", 1},   {"NotifyRestoreApp", 1},
-        {"NotifyPlaySound", 1},        {"NotifyAfterEach", 0},   {"TipOfTheDay", 5},
+        {"ViewIncrementalImages", 1},  {"AutoLaunchDownload", 0}, {"DisplayTransferHistory", 1},
+        {"MinimizeTransferDialog", 0}, {"NotifyFlashIcon", 1},    {"NotifyRestoreApp", 1},
+        {"NotifyPlaySound", 1},        {"NotifyAfterEach", 0},    {"TipOfTheDay", 5},
     };
     const auto values = Snapshot();
     for (const auto& [name, value] : dwords) {
@@ -112,8 +115,8 @@ TEST_F(SeedTest, FillsMissingValuesAndKeepsTheUsers)
     }
     EXPECT_EQ(values.at("ConfirmFileOverwrite").first, reg::REG_SZ);
     EXPECT_FALSE(values.count("SwissCheese"));
-    for (const std::string& folder : {home, home + "/Shared", downloads, home + "/Shared/Incoming",
-                                      home + "/Shared/Sounds"})
+    for (const std::string& folder :
+         {home, home + "/Shared", downloads, home + "/Shared/Incoming", home + "/Shared/Sounds"})
         EXPECT_TRUE(Exists(folder)) << folder;
     EXPECT_EQ(zl::appContext().GetProfileInt("Settings", "Wizard", 0), 1U);
 }
@@ -125,7 +128,8 @@ TEST_F(SeedTest, DownloadsGoToTheDesktopsDownloadFolder)
     const std::string fetched = data.path().toStdString() + "/Fetched";
     QFile dirs(qEnvironmentVariable("XDG_CONFIG_HOME") + "/user-dirs.dirs");
     ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
-    dirs.write(("XDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_DOWNLOAD_DIR=\"" + fetched + "\"\n").c_str());
+    dirs.write(
+        ("XDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_DOWNLOAD_DIR=\"" + fetched + "\"\n").c_str());
     dirs.close();
     app.SeedDefaultSettings();
     EXPECT_EQ(General().GetString("DownloadPath"), "");
@@ -243,10 +247,10 @@ TEST_F(SeedTest, SoundEventsAreRegistered)
     ASSERT_TRUE(user.CreateSubKey("AppEvents"));
     zl::fw::RegisterSoundEvent("DownloadComplete", "Download Complete", "");
     CRegistryKey root(reg::HKEY_CURRENT_USER, std::string());
-    EXPECT_TRUE(root.KeyExists(
-        "AppEvents\\Schemes\\Apps\\Zephline\\ZephlineDownloadComplete\\.current"));
-    EXPECT_TRUE(root.KeyExists(
-        "AppEvents\\Schemes\\Apps\\Zephline\\ZephlineDownloadComplete\\.default"));
+    EXPECT_TRUE(
+        root.KeyExists("AppEvents\\Schemes\\Apps\\Zephline\\ZephlineDownloadComplete\\.current"));
+    EXPECT_TRUE(
+        root.KeyExists("AppEvents\\Schemes\\Apps\\Zephline\\ZephlineDownloadComplete\\.default"));
     CRegistryKey label(reg::HKEY_CURRENT_USER,
                        std::string("AppEvents\\EventLabels\\ZephlineDownloadComplete"));
     EXPECT_EQ(label.GetString(), "Download Complete");

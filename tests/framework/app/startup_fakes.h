@@ -3,8 +3,8 @@
 // Stand-ins for what start-up asks of the system: the prerequisites, the account and the
 // host, and a resolver that answers for names that do not exist.
 
-#include "framework/app/startup_services.h"
 #include "framework/asyncdns/host_resolver.h"
+#include "framework/startup/startup_services.h"
 
 #include <atomic>
 #include <future>

@@ -104,10 +104,10 @@ TEST_F(AsyncDnsSocketTest, EveryOutcomeReachesOnConnectOnceAndLater)
         int lookups;
     };
     const Case cases[] = {
-        {"ftp.test", true, 0, 1},                        // a name found
-        {"127.0.0.1", true, 0, 0},                       // a dotted address: no lookup
+        {"ftp.test", true, 0, 1},   // a name found
+        {"127.0.0.1", true, 0, 0},  // a dotted address: no lookup
         {"no.such.host.test", true, zl::WSAHOST_NOT_FOUND, 1},
-        {"ftp.test", false, zl::WSAEINVAL, 0},           // Create had failed
+        {"ftp.test", false, zl::WSAEINVAL, 0},  // Create had failed
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.host);

@@ -13,8 +13,7 @@ namespace {
 
 TEST(LocaleInfo, FormatNumberGroupsAsTheLocaleDoes)
 {
-    struct Case
-    {
+    struct Case {
         const char* locale;
         std::int64_t value;
         std::string expected;

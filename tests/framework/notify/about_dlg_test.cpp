@@ -1,7 +1,7 @@
 #include "framework/about/about_dlg.h"
 #include "framework/resource/resource_library.h"
-#include "platform/ui/screenshot.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/win_codes.h"
+#include "platform/ui/services/screenshot.h"
 #include "tests/platform/ui/fakes/ui_fakes.h"
 #include "tests/support/qt_app.h"
 
@@ -39,8 +39,8 @@ TEST(AboutBox, BuildNumberCountsDaysFromThe24thOfJanuary)
 TEST(AboutBox, MemoryFiguresFromMeminfo)
 {
     MemoryFigures figures;
-    ASSERT_TRUE(ParseMemInfo("MemTotal:       16384 kB\nMemFree:  100 kB\nMemAvailable:    4096 kB\n",
-                             figures));
+    ASSERT_TRUE(ParseMemInfo(
+        "MemTotal:       16384 kB\nMemFree:  100 kB\nMemAvailable:    4096 kB\n", figures));
     EXPECT_EQ(figures.totalKb, 16384u);
     EXPECT_EQ(figures.freePercent, 25);
     EXPECT_FALSE(ParseMemInfo("MemTotal: 0 kB\nMemAvailable: 0 kB\n", figures));

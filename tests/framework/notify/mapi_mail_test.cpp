@@ -1,5 +1,5 @@
 #include "framework/mail/mapi_mail.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/win_codes.h"
 #include "tests/platform/ui/fakes/ui_fakes.h"
 
 #include <gtest/gtest.h>
@@ -77,19 +77,20 @@ TEST_P(MailResults, SessionAndSendReportAsTheUserNeeds)
 
 INSTANTIATE_TEST_SUITE_P(
     Mail, MailResults,
-    testing::Values(
-        ResultRow{"Sent", true, MailResult::Success, MailResult::Success, true, true, ""},
-        ResultRow{"CancelledSend", true, MailResult::Success, MailResult::UserAbort, true, true, ""},
-        ResultRow{"CancelledLogOnStillSends", true, MailResult::UserAbort, MailResult::Success, true,
-                  true, ""},
-        ResultRow{"LogOnFailureInsideTheSend", true, MailResult::Success,
-                  MailResult::LoginFailure, true, false, "Mail logon lailed"},
-        ResultRow{"FailedSend", true, MailResult::Success, MailResult::Failure, true, false,
-                  "Unable to send mail message."},
-        ResultRow{"FailedLogOn", true, MailResult::Failure, MailResult::Success, false, false,
-                  "Mail logon lailed"},
-        ResultRow{"NoMailProgram", false, MailResult::Success, MailResult::Success, false, false,
-                  "Unable to load mail system support."}),
+    testing::Values(ResultRow{"Sent", true, MailResult::Success, MailResult::Success, true, true,
+                              ""},
+                    ResultRow{"CancelledSend", true, MailResult::Success, MailResult::UserAbort,
+                              true, true, ""},
+                    ResultRow{"CancelledLogOnStillSends", true, MailResult::UserAbort,
+                              MailResult::Success, true, true, ""},
+                    ResultRow{"LogOnFailureInsideTheSend", true, MailResult::Success,
+                              MailResult::LoginFailure, true, false, "Mail logon lailed"},
+                    ResultRow{"FailedSend", true, MailResult::Success, MailResult::Failure, true,
+                              false, "Unable to send mail message."},
+                    ResultRow{"FailedLogOn", true, MailResult::Failure, MailResult::Success, false,
+                              false, "Mail logon lailed"},
+                    ResultRow{"NoMailProgram", false, MailResult::Success, MailResult::Success,
+                              false, false, "Unable to load mail system support."}),
     [](const testing::TestParamInfo<ResultRow>& info) { return std::string(info.param.name); });
 
 TEST(Mail, MessageCarriesAttachmentsAndRecipients)

@@ -1,6 +1,6 @@
+#include "framework/sound/sound_events.h"
 #include "framework/registry/registry_key.h"
 #include "framework/resource/resource_library.h"
-#include "framework/notify/sound_events.h"
 #include "platform/sound/sound_service.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +51,8 @@ TEST_F(SoundEvents, AppEventsKeepTheUsersChoiceAndRewriteTheLabel)
     EXPECT_EQ(Value("AppEvents\\EventLabels\\ZephlineDownloadComplete"), "Download Complete");
 
     CRegistryKey(HKEY_CURRENT_USER, scheme + "\\.current").SetString("/home/u/chime.wav");
-    CRegistryKey(HKEY_CURRENT_USER, "AppEvents\\EventLabels\\ZephlineDownloadComplete").SetString("x");
+    CRegistryKey(HKEY_CURRENT_USER, "AppEvents\\EventLabels\\ZephlineDownloadComplete")
+        .SetString("x");
     RegisterSoundEvent("DownloadComplete", "Download Complete", "other.wav");
     EXPECT_EQ(GetEventSoundFile("DownloadComplete"), "/home/u/chime.wav");
     EXPECT_EQ(Value("AppEvents\\EventLabels\\ZephlineDownloadComplete"), "Download Complete");

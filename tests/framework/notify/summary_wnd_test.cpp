@@ -1,9 +1,9 @@
 #include "framework/notify/summary_wnd.h"
 
 #include "platform/app/app_context.h"
-#include "platform/ui/screenshot.h"
-#include "platform/ui/win_app.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/win_codes.h"
+#include "platform/ui/docview/win_app.h"
+#include "platform/ui/services/screenshot.h"
 #include "tests/platform/ui/fakes/ui_fakes.h"
 #include "tests/support/qt_app.h"
 
@@ -153,16 +153,15 @@ TEST_P(SummaryRename, RenamesOnDiskOrChangesNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     Names, SummaryRename,
-    testing::Values(RenameRow{"KeepsTheExtension", "", "report.txt", "summary", "summary.txt",
-                              "summary"},
-                    RenameRow{"ExtensionOfTheNameNotTheFolder", "site.d", "readme", "notes",
-                              "notes", "notes"},
-                    RenameRow{"NewExtensionForAFileWithout", "", "readme", "readme.doc",
-                              "readme.doc", "readme"},
-                    RenameRow{"RefusesASlash", "", "report.txt", "a/b", "", ""},
-                    RenameRow{"RefusesTheParent", "", "readme", "..", "", ""},
-                    RenameRow{"RefusesAnEmptyName", "", "report.txt", "", "", ""},
-                    RenameRow{"RefusesAnExistingName", "", "report.txt", "taken", "", ""}),
+    testing::Values(
+        RenameRow{"KeepsTheExtension", "", "report.txt", "summary", "summary.txt", "summary"},
+        RenameRow{"ExtensionOfTheNameNotTheFolder", "site.d", "readme", "notes", "notes", "notes"},
+        RenameRow{"NewExtensionForAFileWithout", "", "readme", "readme.doc", "readme.doc",
+                  "readme"},
+        RenameRow{"RefusesASlash", "", "report.txt", "a/b", "", ""},
+        RenameRow{"RefusesTheParent", "", "readme", "..", "", ""},
+        RenameRow{"RefusesAnEmptyName", "", "report.txt", "", "", ""},
+        RenameRow{"RefusesAnExistingName", "", "report.txt", "taken", "", ""}),
     [](const testing::TestParamInfo<RenameRow>& info) { return std::string(info.param.name); });
 
 TEST_F(SummaryWndTest, ANewExtensionBringsItsType)

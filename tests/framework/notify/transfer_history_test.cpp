@@ -4,8 +4,8 @@
 #include "framework/notify/summary_wnd.h"
 #include "framework/notify/transfer_notify.h"
 #include "framework/registry/registry_key.h"
-#include "platform/ui/frame_wnd.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/win_codes.h"
+#include "platform/ui/docview/frame_wnd.h"
 #include "tests/framework/olebase/doc_fixture.h"
 #include "tests/platform/ui/fakes/ui_fakes.h"
 #include "tests/support/qt_app.h"
@@ -130,7 +130,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(LaunchRow{"Text", "notes.txt", "plain words\n", false, true},
                     LaunchRow{"Pdf", "paper.pdf", "%PDF-1.4\n", false, true},
                     LaunchRow{"ShellScript", "setup.sh", "#!/bin/sh\necho hi\n", false, false},
-                    LaunchRow{"ElfUnderADocumentsName", "report.pdf", "\x7f" "ELF\x02\x01\x01",
+                    LaunchRow{"ElfUnderADocumentsName", "report.pdf",
+                              "\x7f"
+                              "ELF\x02\x01\x01",
                               false, false},
                     LaunchRow{"DesktopEntry", "tool.desktop", "[Desktop Entry]\nExec=x\n", false,
                               false},

@@ -1,9 +1,9 @@
 #include "framework/notify/transfer_notify.h"
 #include "framework/registry/registry_key.h"
 #include "framework/resource/resource_library.h"
-#include "framework/notify/sound_events.h"
+#include "framework/sound/sound_events.h"
 #include "platform/sound/sound_service.h"
-#include "platform/ui/win_app.h"
+#include "platform/ui/docview/win_app.h"
 #include "tests/support/qt_app.h"
 
 #include <gtest/gtest.h>
@@ -90,19 +90,18 @@ TEST_P(TransferNotify, RestoresFlashesAndSoundsAsTheSettingsSay)
 
 INSTANTIATE_TEST_SUITE_P(
     Notifications, TransferNotify,
-    testing::Values(
-        NotifyRow{"FinalDownloadRestores", false, true, true, true, "DownloadComplete", false, true,
-                  true, false, true},
-        NotifyRow{"FlashWhenNoRestore", false, false, true, true, "UploadComplete", false, true,
-                  false, true, true},
-        NotifyRow{"NotFinalStaysQuiet", false, true, true, true, "DownloadComplete", false, false,
-                  false, false, false},
-        NotifyRow{"NotFinalFailureOnlySounds", false, true, true, true, "TransferFailed", true, false,
-                  false, false, true},
-        NotifyRow{"AfterEachActsOnEveryTransfer", true, false, true, false, "UploadComplete", false,
-                  false, false, true, false},
-        NotifyRow{"NothingAsked", false, false, false, false, "TransferFailed", true, true, false,
-                  false, false}),
+    testing::Values(NotifyRow{"FinalDownloadRestores", false, true, true, true, "DownloadComplete",
+                              false, true, true, false, true},
+                    NotifyRow{"FlashWhenNoRestore", false, false, true, true, "UploadComplete",
+                              false, true, false, true, true},
+                    NotifyRow{"NotFinalStaysQuiet", false, true, true, true, "DownloadComplete",
+                              false, false, false, false, false},
+                    NotifyRow{"NotFinalFailureOnlySounds", false, true, true, true,
+                              "TransferFailed", true, false, false, false, true},
+                    NotifyRow{"AfterEachActsOnEveryTransfer", true, false, true, false,
+                              "UploadComplete", false, false, false, true, false},
+                    NotifyRow{"NothingAsked", false, false, false, false, "TransferFailed", true,
+                              true, false, false, false}),
     [](const testing::TestParamInfo<NotifyRow>& info) { return std::string(info.param.name); });
 
 TEST(TransferFlash, FailureSoundIsTheErrorOne)

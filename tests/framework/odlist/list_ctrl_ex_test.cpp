@@ -1,6 +1,6 @@
 #include "framework/odlist/list_ctrl_ex.h"
 
-#include "platform/ui/window.h"
+#include "platform/ui/controls/window.h"
 #include "tests/support/qt_app.h"
 
 #include <gtest/gtest.h>
@@ -25,8 +25,8 @@ protected:
         window = std::make_unique<QWidget>();
         window->resize(300, 200);
         list = new CListCtrlEx;
-        list->Create(LVS_OWNERDRAWFIXED | LVS_ICON, QRect(0, 0, 300, 200), window.get(), 3,
-                     nullptr, nullptr, nullptr);
+        list->Create(LVS_OWNERDRAWFIXED | LVS_ICON, QRect(0, 0, 300, 200), window.get(), 3, nullptr,
+                     nullptr, nullptr);
         list->InsertColumn(0, "Name", -1, LVCFMT_LEFT);
         window->show();
     }

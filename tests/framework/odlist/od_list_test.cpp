@@ -1,7 +1,7 @@
 #include "framework/odlist/od_list.h"
 
-#include "platform/ui/screenshot.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/window.h"
+#include "platform/ui/services/screenshot.h"
 #include "tests/support/qt_app.h"
 
 #include <gtest/gtest.h>
@@ -82,8 +82,8 @@ protected:
         QWidget* viewport = list->ReportView()->viewport();
         const QPoint local = viewport->mapFrom(list, at);
         const QPoint global = viewport->mapToGlobal(local);
-        QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::RightButton,
-                          Qt::RightButton, Qt::NoModifier);
+        QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::RightButton, Qt::RightButton,
+                          Qt::NoModifier);
         QApplication::sendEvent(viewport, &press);
         QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::RightButton,
                             Qt::NoButton, Qt::NoModifier);
@@ -202,8 +202,10 @@ TEST_F(ODListTest, ShotsOfEachMode)
     list->SetItemBold(4, true);
     list->ActiveView()->setFocus();
     const std::pair<unsigned, const char*> modes[] = {
-        {LVS_ICON, "od_list_icons"},   {LVS_SMALLICON, "od_list_small_icons"},
-        {LVS_LIST, "od_list_list"},    {LVS_REPORT, "od_list_report"},
+        {LVS_ICON, "od_list_icons"},
+        {LVS_SMALLICON, "od_list_small_icons"},
+        {LVS_LIST, "od_list_list"},
+        {LVS_REPORT, "od_list_report"},
         {LVS_OWNERDRAWFIXED, "od_list_owner_drawn_report"},
     };
     for (const auto& [mode, name] : modes) {

@@ -1,19 +1,19 @@
+#include "framework/frames/base_frame.h"
 #include "framework/bars/ani_bar.h"
 #include "framework/bars/combo_bar.h"
 #include "framework/bars/dc_tool_bar.h"
 #include "framework/bars/ws_status_bar.h"
-#include "framework/olebase/base_frame.h"
-#include "framework/olebase/is_derived_from_class.h"
-#include "framework/olebase/margin_splitter_wnd.h"
+#include "framework/frames/margin_splitter_wnd.h"
 #include "framework/olebase/ole_base_frame.h"
 #include "framework/registry/registry_key.h"
-#include "platform/ui/animation.h"
-#include "platform/ui/bitmaps.h"
-#include "platform/ui/command.h"
-#include "platform/ui/command_ids.h"
-#include "platform/ui/create_context.h"
-#include "platform/ui/screenshot.h"
-#include "platform/ui/view.h"
+#include "framework/runtime/is_derived_from_class.h"
+#include "platform/ui/controls/animation.h"
+#include "platform/ui/docview/command.h"
+#include "platform/ui/docview/command_ids.h"
+#include "platform/ui/docview/create_context.h"
+#include "platform/ui/docview/view.h"
+#include "platform/ui/services/bitmaps.h"
+#include "platform/ui/services/screenshot.h"
 #include "tests/framework/olebase/doc_fixture.h"
 #include "tests/framework/olebase/test_container.h"
 #include "tests/framework/trace_capture.h"
@@ -24,15 +24,15 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QHelpEvent>
-#include <QToolTip>
 #include <QComboBox>
-#include <QDir>
 #include <QCoreApplication>
+#include <QDir>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QProgressBar>
 #include <QTemporaryDir>
+#include <QToolTip>
 
 #include <deque>
 #include <string>
@@ -64,7 +64,8 @@ public:
         if (!splitter->CreateStatic(this, 2, 1))
             return false;
         splitter->SetRowMargins(50, 50);
-        splitter->CreateView(0, 0, new PaneView("Folders and files", splitter), QSize(200, 200), context);
+        splitter->CreateView(0, 0, new PaneView("Folders and files", splitter), QSize(200, 200),
+                             context);
         splitter->CreateView(1, 0, new PaneView("Session log", splitter), QSize(200, 200), context);
         setCentralWidget(splitter);
         return true;
@@ -201,7 +202,8 @@ TEST_F(BaseFrameTest, FrameHasToolBarsStatusPanesAndAMarginSplitter)
     int minimum = 0;
     ASSERT_TRUE(frame->splitter->GetRowInfo(0, height, minimum));
     EXPECT_EQ(height, 200);
-    EXPECT_EQ(zl::ui::SaveShot(frame, "frame").empty(), qEnvironmentVariableIsEmpty("ZEPHLINE_SHOTS"));
+    EXPECT_EQ(zl::ui::SaveShot(frame, "frame").empty(),
+              qEnvironmentVariableIsEmpty("ZEPHLINE_SHOTS"));
     delete frame;
 }
 
@@ -242,8 +244,9 @@ TEST_F(BaseFrameTest, ArrayThatCannotBeMadeFailsTheFrame)
     app.bitmap = 999;  // the program has no such bitmap
     TraceCapture trace;
     EXPECT_EQ(app.NewDocument([] { return new SiteFrame; }), nullptr);
-    EXPECT_NE(std::find(trace.lines().begin(), trace.lines().end(), "Failed to create toolbar array\n"),
-              trace.lines().end());
+    EXPECT_NE(
+        std::find(trace.lines().begin(), trace.lines().end(), "Failed to create toolbar array\n"),
+        trace.lines().end());
     EXPECT_EQ(app.GetMainWnd(), nullptr);
     Flush();
 }
@@ -345,15 +348,16 @@ TEST_F(BaseFrameTest, HolesNeverOverlapAndAResizeClosesThem)
     frame->resize(400, 300);
     frame->show();
     // Diameter, then x and y, each from 0 to 32767.
-    frame->sequence = {0, 16383, 16383,       // 30 at the centre
+    frame->sequence = {0,     16383, 16383,   // 30 at the centre
                        32767, 16383, 16383,   // 100 at the centre: over the first
-                       0, 0, 0,               // 30 at the corner
+                       0,     0,     0,       // 30 at the corner
                        32767, 32767, 32767};  // 100 at the far corner
     EXPECT_TRUE(frame->AddRandomHole());
     EXPECT_FALSE(frame->AddRandomHole());
     EXPECT_TRUE(frame->AddRandomHole());
     EXPECT_TRUE(frame->AddRandomHole());
-    EXPECT_EQ(frame->Holes().boundingRect(), QRect(-15, -15, 400 - 50 + 100 + 15, 300 - 50 + 100 + 15));
+    EXPECT_EQ(frame->Holes().boundingRect(),
+              QRect(-15, -15, 400 - 50 + 100 + 15, 300 - 50 + 100 + 15));
     EXPECT_FALSE(frame->Holes().contains(QPoint(100, 100)));
     EXPECT_TRUE(frame->Holes().contains(QPoint(199, 149)));
     frame->ApplyRegion();

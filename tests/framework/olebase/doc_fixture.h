@@ -4,10 +4,10 @@
 // with a tool-bar table, and the template that makes both with a frame.
 
 #include "framework/app/ole_base_app.h"
-#include "framework/olebase/base_frame.h"
+#include "framework/frames/base_frame.h"
 #include "framework/olebase/ole_base_doc.h"
 #include "platform/archive/archive.h"
-#include "platform/ui/single_doc_template.h"
+#include "platform/ui/docview/single_doc_template.h"
 
 #include <functional>
 #include <string>

@@ -1,9 +1,9 @@
-#include "framework/olebase/download_file_name.h"
-#include "framework/olebase/file_filter.h"
-#include "framework/olebase/local_file_name.h"
-#include "framework/olebase/open_file_prompts.h"
+#include "framework/filedialogs/download_file_name.h"
+#include "framework/filedialogs/open_file_prompts.h"
+#include "framework/localfiles/file_filter.h"
+#include "framework/localfiles/local_file_name.h"
 #include "framework/registry/registry_key.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/win_codes.h"
 #include "tests/platform/ui/fakes/ui_fakes.h"
 
 #include <gtest/gtest.h>
@@ -30,9 +30,13 @@ TEST(CleanFileNameTest, RemovesWhatCannotStandInOneNameAndKeepsLettersWhole)
         {"my file#1.txt", "myfile1.txt"},
         {" *?\"'#%;/\\:", ""},
         {"caf\xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC.txt", "caf\xC3\xA9\xE6\x97\xA5\xE6\x9C\xAC.txt"},
-        {"a\tb\x7F" "c\r\n", "abc"},
+        {"a\tb\x7F"
+         "c\r\n",
+         "abc"},
         // Bytes that are no UTF-8, a lone lead byte at the end, an overlong '/', a C1 control.
-        {"x\xFFy\xC0\xAFz\xC2\x85" "end\xE6", "xyzend"},
+        {"x\xFFy\xC0\xAFz\xC2\x85"
+         "end\xE6",
+         "xyzend"},
         {"..", ".."},
     };
     for (const CleanRow& row : rows) {

@@ -1,16 +1,16 @@
-#include "framework/olebase/format_res_string.h"
+#include "framework/notedialog/progress_note_dlg.h"
 #include "framework/olebase/ole_base_srvr_item.h"
-#include "framework/olebase/progress_note_dlg.h"
+#include "framework/resource/format_res_string.h"
 #include "framework/resource/resource_library.h"
 #include "platform/module/module_table.h"
 #include "platform/storage/compound_file.h"
-#include "platform/ui/command.h"
-#include "platform/ui/command_ids.h"
-#include "platform/ui/frame_wnd.h"
-#include "platform/ui/ole_exception.h"
-#include "platform/ui/screenshot.h"
-#include "platform/ui/win_codes.h"
-#include "platform/ui/window_text.h"
+#include "platform/ui/controls/win_codes.h"
+#include "platform/ui/controls/window_text.h"
+#include "platform/ui/docview/command.h"
+#include "platform/ui/docview/command_ids.h"
+#include "platform/ui/docview/frame_wnd.h"
+#include "platform/ui/docview/ole_exception.h"
+#include "platform/ui/services/screenshot.h"
 #include "tests/framework/olebase/doc_fixture.h"
 #include "tests/framework/olebase/test_container.h"
 #include "tests/platform/ui/fakes/ui_fakes.h"
@@ -103,7 +103,10 @@ TEST_F(OleBaseDocTest, HeaderIsWrittenWithAFourByteFlagAndReadInBothForms)
         {"32-bit link", {1, 0, 0, 0, 3, 'u', 'r', 'l', 1, 'd', 1, 'n'}, 1, "url"},
         {"one-byte form", {0, 3, 'u', 'r', 'l', 1, 'd', 1, 'n'}, 0, "url"},
         {"one-byte link", {1, 3, 'u', 'r', 'l', 1, 'd', 1, 'n'}, 1, "url"},
-        {"flag with 0xFF bytes", {0xFF, 0xFF, 0xFF, 0xFF, 3, 'u', 'r', 'l', 1, 'd', 1, 'n'}, 0xFF, "url"},
+        {"flag with 0xFF bytes",
+         {0xFF, 0xFF, 0xFF, 0xFF, 3, 'u', 'r', 'l', 1, 'd', 1, 'n'},
+         0xFF,
+         "url"},
     };
     for (const Case& c : cases) {
         CArchive ar(CArchive::load, c.bytes);
@@ -367,10 +370,10 @@ TEST(FormatResStringTest, InsertsAreCopiedOnceAndTheResultIsBounded)
         {"trailing %", {}, "trailing %"},
     };
     for (const Case& c : cases) {
-        const std::string result =
-            c.inserts.size() == 2 ? FormatInserts(c.format, {c.inserts[0], c.inserts[1]})
-            : c.inserts.size() == 1 ? FormatInserts(c.format, {c.inserts[0]})
-                                    : FormatInserts(c.format, {});
+        const std::string result = c.inserts.size() == 2
+                                       ? FormatInserts(c.format, {c.inserts[0], c.inserts[1]})
+                                   : c.inserts.size() == 1 ? FormatInserts(c.format, {c.inserts[0]})
+                                                           : FormatInserts(c.format, {});
         EXPECT_EQ(result, c.result) << c.format;
     }
     const std::string huge(5000, 'x');

@@ -1,7 +1,7 @@
 // Save To Wayfile and Send. The program's strings (the site template among them) are the ones
 // the document base's tests register in this test program.
 
-#include "framework/olebase/site_handover.h"
+#include "framework/handover/site_handover.h"
 
 #include "framework/registry/registry_key.h"
 #include "platform/app/temp_file_name.h"
@@ -9,9 +9,9 @@
 #include "platform/broadcast/window_broadcast.h"
 #include "platform/mail/mail_provider.h"
 #include "platform/storage/compound_file.h"
-#include "platform/ui/command_ids.h"
-#include "platform/ui/frame_wnd.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/win_codes.h"
+#include "platform/ui/docview/command_ids.h"
+#include "platform/ui/docview/frame_wnd.h"
 #include "tests/framework/olebase/doc_fixture.h"
 #include "tests/platform/file_size_limit.h"
 #include "tests/platform/ui/fakes/ui_fakes.h"
@@ -146,8 +146,7 @@ TEST_F(SiteHandoverTest, WayfileCopyAndDescriptorWithOneBroadcastPerSave)
     doc->OnFileSaveToWayfile();
     const std::string copy = doc->GetPathName();
     const QString copyName = QString::fromStdString(copy).section('/', -1);
-    EXPECT_TRUE(QRegularExpression("^afx[0-9A-F]{1,4}\\.TMP$").match(copyName).hasMatch())
-        << copy;
+    EXPECT_TRUE(QRegularExpression("^afx[0-9A-F]{1,4}\\.TMP$").match(copyName).hasMatch()) << copy;
     EXPECT_EQ(QString::fromStdString(copy).section('/', 0, -2), folder.path());
     struct stat info {};
     ASSERT_EQ(::stat(copy.c_str(), &info), 0);

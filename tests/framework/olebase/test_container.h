@@ -3,7 +3,7 @@
 // A container for the server document: a frame window with a site window in it, which
 // counts how often it is asked to store the object.
 
-#include "platform/ui/ole_container.h"
+#include "platform/ui/docview/ole_container.h"
 
 #include <QMainWindow>
 #include <QWidget>

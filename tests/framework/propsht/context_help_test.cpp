@@ -1,6 +1,6 @@
 #include "framework/helpdialog/help_dialog.h"
-#include "platform/ui/dialog_builder.h"
-#include "platform/ui/help_service.h"
+#include "platform/ui/dialogs/dialog_builder.h"
+#include "platform/ui/services/help_service.h"
 #include "tests/platform/ui/fakes/ui_fakes.h"
 #include "tests/support/qt_app.h"
 
@@ -69,9 +69,9 @@ TEST_F(ContextHelpTest, KeyboardMenuOpensAtTheControlCentre)
     popups.Expect(0);
     RightClick(dialog.GetDlgItem(kGroup), CentreOf(kGroup), QContextMenuEvent::Keyboard);
     ASSERT_EQ(popups.positions.size(), 1U);
-    EXPECT_EQ(popups.positions[0], dialog.GetDlgItem(kGroup)->mapToGlobal(QPoint(
-                                       dialog.GetDlgItem(kGroup)->width() / 2,
-                                       dialog.GetDlgItem(kGroup)->height() / 2)));
+    EXPECT_EQ(popups.positions[0], dialog.GetDlgItem(kGroup)->mapToGlobal(
+                                       QPoint(dialog.GetDlgItem(kGroup)->width() / 2,
+                                              dialog.GetDlgItem(kGroup)->height() / 2)));
     EXPECT_TRUE(help.requests.empty());
 }
 

@@ -1,11 +1,11 @@
 #include "framework/propsht/prop_sheet.h"
 #include "framework/propsht/prop_sheet_page.h"
 #include "framework/propsht/prop_sheet_page_lite.h"
-#include "platform/ui/data_exchange.h"
-#include "platform/ui/dialog_builder.h"
-#include "platform/ui/property_sheet.h"
-#include "platform/ui/screenshot.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/win_codes.h"
+#include "platform/ui/dialogs/data_exchange.h"
+#include "platform/ui/dialogs/dialog_builder.h"
+#include "platform/ui/dialogs/property_sheet.h"
+#include "platform/ui/services/screenshot.h"
 #include "tests/platform/ui/fakes/ui_fakes.h"
 #include "tests/support/qt_app.h"
 
@@ -24,8 +24,16 @@ namespace {
 
 using namespace zl::ui;
 
-enum : int { kRetries = 1032, kRetriesSpin = 1132, kSaveDirs = 1048, kAscii = 1008,
-             kOption = 1017, kBrowse = 1025, kDefault = 1026, kHost = 1040 };
+enum : int {
+    kRetries = 1032,
+    kRetriesSpin = 1132,
+    kSaveDirs = 1048,
+    kAscii = 1008,
+    kOption = 1017,
+    kBrowse = 1025,
+    kDefault = 1026,
+    kHost = 1040
+};
 
 void BuildTransferPage(QWidget* page)
 {
@@ -96,7 +104,10 @@ public:
 class SheetTest : public testing::Test {
 protected:
     void SetUp() override { zl::test::qtApp(); }
-    static QPushButton* Button(QDialog* sheet, int id) { return findControl<QPushButton>(sheet, id); }
+    static QPushButton* Button(QDialog* sheet, int id)
+    {
+        return findControl<QPushButton>(sheet, id);
+    }
     static QTabWidget* Tabs(QDialog* sheet) { return sheet->findChild<QTabWidget*>(); }
     zl::test::FakeMessageBoxes boxes;
     zl::test::ModalScript script;
@@ -250,14 +261,17 @@ TEST_F(SheetTest, UserChangesEnableApply)
         bool enables;
     };
     const std::vector<Case> cases = {
-        {"program sets text", [](QDialog* w) { findControl<Edit>(w, kRetries)->SetWindowText("9"); }, true},
+        {"program sets text",
+         [](QDialog* w) { findControl<Edit>(w, kRetries)->SetWindowText("9"); }, true},
         {"typing", [](QDialog* w) { zl::test::Type(findControl<Edit>(w, kRetries), "1"); }, true},
         {"check box", [](QDialog* w) { zl::test::Click(w, kSaveDirs); }, true},
         {"radio", [](QDialog* w) { zl::test::Click(w, kAscii + 6); }, true},
-        {"combo edit", [](QDialog* w) { zl::test::Type(findControl<ComboBox>(w, kOption), "N"); }, true},
+        {"combo edit", [](QDialog* w) { zl::test::Type(findControl<ComboBox>(w, kOption), "N"); },
+         true},
         {"push button", [](QDialog* w) { zl::test::Click(w, kBrowse); }, false},
         {"default push button", [](QDialog* w) { zl::test::Click(w, kDefault); }, false},
-        {"program checks", [](QDialog* w) { findControl<CheckBox>(w, kSaveDirs)->SetCheck(1); }, false},
+        {"program checks", [](QDialog* w) { findControl<CheckBox>(w, kSaveDirs)->SetCheck(1); },
+         false},
     };
     for (const Case& c : cases) {
         TransferPage transfer;

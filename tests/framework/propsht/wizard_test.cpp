@@ -1,13 +1,13 @@
 #include "framework/propsht/wizard_page.h"
-#include "platform/app/app_context.h"
 #include "framework/propsht/wizard_sheet.h"
-#include "platform/ui/bitmaps.h"
-#include "platform/ui/data_exchange.h"
-#include "platform/ui/dialog_builder.h"
-#include "platform/ui/property_page.h"
-#include "platform/ui/property_sheet.h"
-#include "platform/ui/screenshot.h"
-#include "platform/ui/win_codes.h"
+#include "platform/app/app_context.h"
+#include "platform/ui/controls/win_codes.h"
+#include "platform/ui/dialogs/data_exchange.h"
+#include "platform/ui/dialogs/dialog_builder.h"
+#include "platform/ui/dialogs/property_page.h"
+#include "platform/ui/dialogs/property_sheet.h"
+#include "platform/ui/services/bitmaps.h"
+#include "platform/ui/services/screenshot.h"
 #include "tests/platform/ui/fakes/ui_fakes.h"
 #include "tests/support/qt_app.h"
 
@@ -103,7 +103,10 @@ protected:
         zl::appContext().SetRegistryKey("Quillon\\Zephline\\CurrentVersion");
         zl::appContext().WriteProfileInt("Settings", "Wizard", 1);
     }
-    static QPushButton* Button(QDialog* sheet, int id) { return findControl<QPushButton>(sheet, id); }
+    static QPushButton* Button(QDialog* sheet, int id)
+    {
+        return findControl<QPushButton>(sheet, id);
+    }
     zl::test::FakeMessageBoxes boxes;
     zl::test::ModalScript script;
     std::vector<std::string> log;

@@ -1,5 +1,5 @@
-#include "framework/textview/ansi_parser.h"
-#include "framework/textview/text_store.h"
+#include "framework/textstore/ansi_parser.h"
+#include "framework/textstore/text_store.h"
 
 #include <gtest/gtest.h>
 
@@ -66,15 +66,31 @@ INSTANTIATE_TEST_SUITE_P(
         ParserCase{"TabsToMultiplesOfEight", "abc\tx\ty", false, "abc     x       y", kPlain},
         ParserCase{"Backspace", "ab\bc", false, "ac", kPlain},
         ParserCase{"BackspaceAtColumnZero", "\ba", false, "a", kPlain},
-        ParserCase{"SubShowsAQuestionMark", "a\x1b[3\x1a" "b", false, "a?b", kPlain},
-        ParserCase{"CanCancelsWithoutATrace", "a\x1b[3\x18" "b", false, "ab", kPlain},
+        ParserCase{"SubShowsAQuestionMark",
+                   "a\x1b[3\x1a"
+                   "b",
+                   false, "a?b", kPlain},
+        ParserCase{"CanCancelsWithoutATrace",
+                   "a\x1b[3\x18"
+                   "b",
+                   false, "ab", kPlain},
         ParserCase{"ControlStringToLineEnd", "a\x1b]0;title text", false, "a", kPlain},
-        ParserCase{"OtherEscapesDropped", "\x1b(Bx\x1b" "7y\x1b[5nz", false, "xyz", kPlain},
+        ParserCase{"OtherEscapesDropped",
+                   "\x1b(Bx\x1b"
+                   "7y\x1b[5nz",
+                   false, "xyz", kPlain},
         ParserCase{"AbandonedSequenceGivesTheParameters", "\x1b[3\x1b[1mx", false, "x", kPlain},
-        ParserCase{"StrayHighByteDropped", "a\xe9" "b", false, "ab", kPlain},
-        ParserCase{"Utf8KeptWhole", "caf\xc3\xa9 \xe2\x82\xac", false, "caf\xc3\xa9 \xe2\x82\xac", kPlain},
+        ParserCase{"StrayHighByteDropped",
+                   "a\xe9"
+                   "b",
+                   false, "ab", kPlain},
+        ParserCase{"Utf8KeptWhole", "caf\xc3\xa9 \xe2\x82\xac", false, "caf\xc3\xa9 \xe2\x82\xac",
+                   kPlain},
         ParserCase{"Utf8CutByEscapeDropped", "a\xc3\x1b[mb", false, "ab", kPlain},
-        ParserCase{"OverlongUtf8Dropped", "a\xc0\xaf" "b", false, "ab", kPlain},
+        ParserCase{"OverlongUtf8Dropped",
+                   "a\xc0\xaf"
+                   "b",
+                   false, "ab", kPlain},
         ParserCase{"HexEscapeOem", "=E9", true, "\xce\x98", kPlain},
         ParserCase{"HexEscapeLowerCaseAsItStands", "=e9", true, "=e9", kPlain},
         ParserCase{"HexEscapeBadSecondDigit", "=4G", true, "=4G", kPlain},

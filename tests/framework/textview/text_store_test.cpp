@@ -1,4 +1,4 @@
-#include "framework/textview/text_store.h"
+#include "framework/textstore/text_store.h"
 
 #include <gtest/gtest.h>
 
@@ -49,13 +49,12 @@ TEST_P(LineEnds, StoreCompleteLinesOnly)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, LineEnds,
-    testing::Values(
-        LineEndCase{"CrLfShowsAtOnce", {"abc\r\n"}, {"abc"}},
-        LineEndCase{"LoneLfWaits", {"abc\n"}, {}},
-        LineEndCase{"CrAndLfInSeparateCalls", {"abc\r", "\ndef\r\n"}, {"abc", "def"}},
-        LineEndCase{"EmptyLineBetween", {"a\n\nb\r\n"}, {"a", "", "b"}},
-        LineEndCase{"LfCrIsTwoEnds", {"a\n\rb\r\n"}, {"a", "", "b"}},
-        LineEndCase{"ManyLinesInOneChunk", {"1\r\n2\r\n3\r\n4"}, {"1", "2", "3"}}),
+    testing::Values(LineEndCase{"CrLfShowsAtOnce", {"abc\r\n"}, {"abc"}},
+                    LineEndCase{"LoneLfWaits", {"abc\n"}, {}},
+                    LineEndCase{"CrAndLfInSeparateCalls", {"abc\r", "\ndef\r\n"}, {"abc", "def"}},
+                    LineEndCase{"EmptyLineBetween", {"a\n\nb\r\n"}, {"a", "", "b"}},
+                    LineEndCase{"LfCrIsTwoEnds", {"a\n\rb\r\n"}, {"a", "", "b"}},
+                    LineEndCase{"ManyLinesInOneChunk", {"1\r\n2\r\n3\r\n4"}, {"1", "2", "3"}}),
     [](const testing::TestParamInfo<LineEndCase>& info) { return std::string(info.param.name); });
 
 struct WrapCase {
@@ -97,19 +96,30 @@ std::string Words85()
 INSTANTIATE_TEST_SUITE_P(
     Lines, Wrapping,
     testing::Values(
-        WrapCase{"AtTheLastBlank", 80, 0, 0, Words85(),
-                 {Words85().substr(0, 79), Words85().substr(80)}},
-        WrapCase{"WordCutAfterSixty", 80, 0, 0, std::string(85, 'x'),
+        WrapCase{
+            "AtTheLastBlank", 80, 0, 0, Words85(), {Words85().substr(0, 79), Words85().substr(80)}},
+        WrapCase{"WordCutAfterSixty",
+                 80,
+                 0,
+                 0,
+                 std::string(85, 'x'),
                  {std::string(60, 'x'), std::string(25, 'x')}},
         WrapCase{"BlanksSkippedAtTheBreak", 10, 0, 0, "aaaaaaaaaa    bbb", {"aaaaaaaaaa", "bbb"}},
         WrapCase{"NarrowWrapRaisedToFive", 2, 0, 0, "abcdefghijk", {"abcde", "fghij", "k"}},
-        WrapCase{"IndentAsWideAsTheWrapMovesOn", 5, 0, 5, "abcdefgh",
+        WrapCase{"IndentAsWideAsTheWrapMovesOn",
+                 5,
+                 0,
+                 5,
+                 "abcdefgh",
                  {"abcde", "     f", "     g", "     h"}},
-        WrapCase{"ContinuationIndent", 12, 2, 4, "aaaa bbbb cccc",
-                 {"  aaaa bbbb", "    cccc"}},
-        WrapCase{"NoBlankNearTheLimitCutsAtFive", 10, 0, 0, std::string(12, 'x'),
-                 {"xxxxx", "xxxxxxx"}},
-        WrapCase{"Utf8CountsCharacters", 5, 0, 0, "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9",
+        WrapCase{"ContinuationIndent", 12, 2, 4, "aaaa bbbb cccc", {"  aaaa bbbb", "    cccc"}},
+        WrapCase{
+            "NoBlankNearTheLimitCutsAtFive", 10, 0, 0, std::string(12, 'x'), {"xxxxx", "xxxxxxx"}},
+        WrapCase{"Utf8CountsCharacters",
+                 5,
+                 0,
+                 0,
+                 "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9",
                  {"\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9", "\xc3\xa9"}}),
     [](const testing::TestParamInfo<WrapCase>& info) { return std::string(info.param.name); });
 
@@ -128,8 +138,7 @@ TEST(TextStore, RunsEndWithTheirLine)
     store.AddText("plain ");
     store.SetColor(3, -1, 0);
     store.AddText("blue\r\nnext\r\n");
-    EXPECT_EQ(store.Segments(0, 0),
-              (std::vector<ColourSegment>{{0, 6, -1, -1}, {6, 10, 3, -1}}));
+    EXPECT_EQ(store.Segments(0, 0), (std::vector<ColourSegment>{{0, 6, -1, -1}, {6, 10, 3, -1}}));
     EXPECT_EQ(store.Segments(1, 0), (std::vector<ColourSegment>{{0, 10, -1, -1}}));
 }
 
@@ -144,9 +153,12 @@ TEST(TextStore, ColourLandsWhereItsTextIsShown)
     store.AddText("c\xc3\xa9");
     store.SetColor(4, -1, 0);
     store.AddText("d\r\n");
-    EXPECT_EQ(ToUtf8(store.GetLineText(0)), "a       bc\xc3\xa9" "d");
-    EXPECT_EQ(store.Segments(0, 0), (std::vector<ColourSegment>{
-                                        {0, 8, -1, -1}, {8, 9, 1, -1}, {9, 11, 2, -1}, {11, 12, 4, -1}}));
+    EXPECT_EQ(ToUtf8(store.GetLineText(0)),
+              "a       bc\xc3\xa9"
+              "d");
+    EXPECT_EQ(store.Segments(0, 0),
+              (std::vector<ColourSegment>{
+                  {0, 8, -1, -1}, {8, 9, 1, -1}, {9, 11, 2, -1}, {11, 12, 4, -1}}));
 }
 
 // A run that starts inside a wrapped continuation colours that display line from its column;
@@ -257,17 +269,35 @@ INSTANTIATE_TEST_SUITE_P(
     Searches, Finding,
     testing::Values(
         FindCase{"FirstDown", "abc", {true, true, false}, std::nullopt, LineStretch{0, 1, 3}},
-        FindCase{"WholeWordSkipsThePartOne", "abc", {true, true, true}, std::nullopt,
+        FindCase{"WholeWordSkipsThePartOne",
+                 "abc",
+                 {true, true, true},
+                 std::nullopt,
                  LineStretch{0, 5, 3}},
-        FindCase{"MatchCaseOffFindsUpperCase", "abc", {true, false, false}, LineStretch{0, 5, 3},
+        FindCase{"MatchCaseOffFindsUpperCase",
+                 "abc",
+                 {true, false, false},
+                 LineStretch{0, 5, 3},
                  LineStretch{1, 0, 3}},
-        FindCase{"MatchCaseOnSkipsUpperCase", "abc", {true, true, false}, LineStretch{0, 5, 3},
+        FindCase{"MatchCaseOnSkipsUpperCase",
+                 "abc",
+                 {true, true, false},
+                 LineStretch{0, 5, 3},
                  LineStretch{2, 0, 3}},
-        FindCase{"NextAfterTheLastHitOnItsLine", "abc", {true, true, false}, LineStretch{2, 0, 3},
+        FindCase{"NextAfterTheLastHitOnItsLine",
+                 "abc",
+                 {true, true, false},
+                 LineStretch{2, 0, 3},
                  LineStretch{2, 3, 3}},
-        FindCase{"UpFromNothingStartsAtTheEnd", "abc", {false, true, false}, std::nullopt,
+        FindCase{"UpFromNothingStartsAtTheEnd",
+                 "abc",
+                 {false, true, false},
+                 std::nullopt,
                  LineStretch{2, 3, 3}},
-        FindCase{"UpBeforeTheLastHit", "abc", {false, true, false}, LineStretch{2, 3, 3},
+        FindCase{"UpBeforeTheLastHit",
+                 "abc",
+                 {false, true, false},
+                 LineStretch{2, 3, 3},
                  LineStretch{2, 0, 3}},
         FindCase{"NotFound", "zzz", {true, false, false}, std::nullopt, std::nullopt},
         FindCase{"EmptyPattern", "", {true, false, false}, std::nullopt, std::nullopt}),

@@ -1,16 +1,16 @@
-#include "framework/textview/drag_scroll.h"
-#include "framework/textview/str_dup_new.h"
 #include "framework/textview/text_view.h"
-#include "framework/textview/text_view_helpers.h"
 #include "framework/registry/registry_names.h"
+#include "framework/textstore/drag_scroll.h"
+#include "framework/textstore/str_dup_new.h"
+#include "framework/textview/text_view_helpers.h"
 #include "framework/url/url_handlers.h"
 #include "framework/url/url_pattern_table.h"
 #include "platform/app/launcher.h"
-#include "platform/ui/command_ids.h"
-#include "platform/ui/control_id.h"
-#include "platform/ui/find_dialog.h"
-#include "platform/ui/menu.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/control_id.h"
+#include "platform/ui/controls/win_codes.h"
+#include "platform/ui/dialogs/find_dialog.h"
+#include "platform/ui/docview/command_ids.h"
+#include "platform/ui/services/menu.h"
 #include "tests/platform/ui/fakes/ui_fakes.h"
 #include "tests/support/qt_app.h"
 
@@ -21,14 +21,14 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QLineEdit>
-#include <QMenu>
-#include <QScreen>
 #include <QClipboard>
 #include <QCursor>
 #include <QFile>
 #include <QFontMetrics>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPrinter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -67,7 +67,9 @@ INSTANTIATE_TEST_SUITE_P(
                     DragScrollCase{"ClampedAtTheEnd", {50, 400}, {0, 790}, {0, 800}},
                     DragScrollCase{"RightEdge", {250, 50}, {0, 0}, {16, 0}},
                     DragScrollCase{"LeftAtZero", {-10, 50}, {0, 0}, {0, 0}}),
-    [](const testing::TestParamInfo<DragScrollCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<DragScrollCase>& info) {
+        return std::string(info.param.name);
+    });
 
 // Two registered commands that accept every ftp:// word, "Download File" the better match, and
 // a launcher that records what it starts.
@@ -119,7 +121,8 @@ protected:
     QPoint Cell(int column, int line) const
     {
         const QPoint scroll(view.horizontalScrollBar()->value(), view.verticalScrollBar()->value());
-        return QPoint(column * view.CellSize().width(), line * view.CellSize().height() + 2) - scroll;
+        return QPoint(column * view.CellSize().width(), line * view.CellSize().height() + 2) -
+               scroll;
     }
 
     void Drag(QPoint from, QPoint to)
@@ -312,7 +315,8 @@ TEST_F(TextViewTest, AViewDeletedWhileItsMenuIsOpenIsLeftAlone)
     doomed->AddText("get ftp://host/path now\r\n");
     QApplication::processEvents();
     menus.Expect(CTextView::kFirstHandlerCommand, [doomed] { delete doomed; });
-    QTest::mouseClick(doomed->viewport(), Qt::RightButton, {}, QPoint(8 * view.CellSize().width(), 2));
+    QTest::mouseClick(doomed->viewport(), Qt::RightButton, {},
+                      QPoint(8 * view.CellSize().width(), 2));
     EXPECT_EQ(menus.shownItems.size(), 1U);
     EXPECT_TRUE(handlers.launched.empty());
 }
@@ -340,8 +344,9 @@ TEST_F(TextViewTest, DoubleClickStartsTheSingleBestHandler)
 
 TEST_F(TextViewTest, HelpersOfTheView)
 {
-    EXPECT_EQ(PointSizeToHeight(9),
-              -(9 * static_cast<int>(QGuiApplication::primaryScreen()->logicalDotsPerInchY()) / 72));
+    EXPECT_EQ(
+        PointSizeToHeight(9),
+        -(9 * static_cast<int>(QGuiApplication::primaryScreen()->logicalDotsPerInchY()) / 72));
 
     QMenu menu;
     ui::AddMenuItem(&menu, 7, "Seven");

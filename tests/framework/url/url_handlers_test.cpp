@@ -1,8 +1,8 @@
+#include "framework/url/url_handlers.h"
 #include "browser/url/ftp_url_patterns.h"
 #include "framework/registry/read_only_key.h"
 #include "framework/registry/registry_key.h"
 #include "framework/registry/registry_names.h"
-#include "framework/url/url_handlers.h"
 #include "framework/url/url_pattern_table.h"
 #include "platform/app/launcher.h"
 
@@ -104,10 +104,10 @@ TEST_F(UrlHandlers, FtpWordsFindTheirCommand)
         const char* word;
         const char* caption;
     };
-    for (const Row& row : {Row{"ftp://xyz.dom/pub", "Browse FTP Site"},
-                           Row{"ftp://xyz.dom/f.zip;type=i", "Download File"},
-                           Row{"ftp.xyz.dom", "Browse FTP Site"},
-                           Row{"ftp://user:pw@127.0.0.1:2121/pub/\rrest of the line", "Browse FTP Site"}}) {
+    for (const Row& row :
+         {Row{"ftp://xyz.dom/pub", "Browse FTP Site"},
+          Row{"ftp://xyz.dom/f.zip;type=i", "Download File"}, Row{"ftp.xyz.dom", "Browse FTP Site"},
+          Row{"ftp://user:pw@127.0.0.1:2121/pub/\rrest of the line", "Browse FTP Site"}}) {
         const Found found = Find(row.word);
         EXPECT_TRUE(found.single) << row.word;
         EXPECT_EQ(found.captions, Strings{row.caption}) << row.word;
@@ -161,7 +161,8 @@ TEST_F(UrlHandlers, MalformedEntriesAreSkipped)
 
 TEST_F(UrlHandlers, LaunchStartsTheProgramWithTheWordAsItsOneArgument)
 {
-    CRegistryKey server(HKEY_CLASSES_ROOT, std::string("CLSID\\") + kFtpClassId + "\\LocalServer32");
+    CRegistryKey server(HKEY_CLASSES_ROOT,
+                        std::string("CLSID\\") + kFtpClassId + "\\LocalServer32");
     server.SetString("/opt/zephline/haulmark");
     EXPECT_TRUE(LaunchUrlHandler(kFtpClassId, "ftp://xyz.dom/a;b&c\rmore"));
     EXPECT_TRUE(LaunchUrlHandler("/usr/bin/other viewer", "ftp://xyz.dom/"));
@@ -195,9 +196,9 @@ TEST_F(UrlHandlers, UnregistrationRemovesOnlyOurOwnSchemes)
     UnregisterUrlHandlers("quillonftp", kFtpClassId);
 
     const auto exists = [](const char* name) {
-        return ReadOnlyKey::Open(HKEY_LOCAL_MACHINE,
-                                 "SOFTWARE\\Quillon\\Zephline\\CurrentVersion\\Schemes\\" +
-                                     std::string(name))
+        return ReadOnlyKey::Open(
+                   HKEY_LOCAL_MACHINE,
+                   "SOFTWARE\\Quillon\\Zephline\\CurrentVersion\\Schemes\\" + std::string(name))
             .has_value();
     };
     EXPECT_FALSE(exists("QuillonFTP0"));

@@ -1,5 +1,5 @@
-#include "platform/archive/archive.h"
 #include "platform/archive/archive_file.h"
+#include "platform/archive/archive.h"
 #include "tests/platform/file_size_limit.h"
 #include "tests/platform/unwaited_pipe.h"
 

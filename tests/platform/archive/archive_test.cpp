@@ -29,15 +29,15 @@ const Bytes kValues = {
     0x08, 0x07, 0x06, 0x05, 0x04, 0x03, 0x02, 0x01,  // 64-bit unsigned
     0x01, 0x00,                                      // flag set
     0x00, 0x00,                                      // flag clear
-    0x03, 'a', 0x00, 0xE9,                           // string
+    0x03, 'a',  0x00, 0xE9,                          // string
 };
 const std::string kOddText("a\0\xE9", 3);
 
 TEST(Archive, WritesNumbersFlagsAndStringsInTheLayout)
 {
     CArchive ar(CArchive::store);
-    ar << std::uint8_t{0x12} << std::uint16_t{0x3456} << std::int32_t{-2} << std::uint32_t{0x89ABCDEF}
-       << std::int64_t{-3} << std::uint64_t{0x0102030405060708};
+    ar << std::uint8_t{0x12} << std::uint16_t{0x3456} << std::int32_t{-2}
+       << std::uint32_t{0x89ABCDEF} << std::int64_t{-3} << std::uint64_t{0x0102030405060708};
     ar.WriteFlag(true);
     ar.WriteFlag(false);
     ar << kOddText;
@@ -187,12 +187,19 @@ INSTANTIATE_TEST_SUITE_P(
         DamageRow{"ShortLong", {0x01, 0x02, 0x03}, ReadLong, ArchiveError::endOfFile},
         DamageRow{"StringCutShort", {0x05, 'a', 'b'}, ReadString, ArchiveError::endOfFile},
         DamageRow{"LengthPrefixCutShort", {0xFF, 0x10}, ReadString, ArchiveError::endOfFile},
-        DamageRow{"HugeDwordLength", {0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0xFF, 0x7F, 'a'}, ReadString,
+        DamageRow{"HugeDwordLength",
+                  {0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0xFF, 0x7F, 'a'},
+                  ReadString,
                   ArchiveError::endOfFile},
         DamageRow{"HugeQwordLength",
-                  {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xF0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},
-                  ReadString, ArchiveError::endOfFile},
-        DamageRow{"WideString", {0xFF, 0xFE, 0xFF, 0x01, 'a', 0x00}, ReadString, ArchiveError::badFormat}),
+                  {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xF0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                   0xFF, 0xFF},
+                  ReadString,
+                  ArchiveError::endOfFile},
+        DamageRow{"WideString",
+                  {0xFF, 0xFE, 0xFF, 0x01, 'a', 0x00},
+                  ReadString,
+                  ArchiveError::badFormat}),
     [](const testing::TestParamInfo<DamageRow>& info) { return std::string(info.param.name); });
 
 }  // namespace

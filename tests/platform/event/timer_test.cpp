@@ -21,16 +21,18 @@ protected:
 TEST_F(TimerTest, TimersOfOneOwnerKeepTheirIdsAndStopWhenKilledInside)
 {
     std::vector<std::uintptr_t> fired;
-    EXPECT_EQ(zl::SetTimer(&owner, 7, 1, [&](std::uintptr_t id, std::uint32_t) {
-                  fired.push_back(id);
-                  zl::KillTimer(&owner, id);
-              }),
+    EXPECT_EQ(zl::SetTimer(&owner, 7, 1,
+                           [&](std::uintptr_t id, std::uint32_t) {
+                               fired.push_back(id);
+                               zl::KillTimer(&owner, id);
+                           }),
               7u);
-    EXPECT_EQ(zl::SetTimer(&owner, 9, 1, [&](std::uintptr_t id, std::uint32_t) {
-                  fired.push_back(id);
-                  if (std::count(fired.begin(), fired.end(), 9u) == 3)
-                      zl::KillTimer(&owner, id);
-              }),
+    EXPECT_EQ(zl::SetTimer(&owner, 9, 1,
+                           [&](std::uintptr_t id, std::uint32_t) {
+                               fired.push_back(id);
+                               if (std::count(fired.begin(), fired.end(), 9u) == 3)
+                                   zl::KillTimer(&owner, id);
+                           }),
               9u);
     ASSERT_TRUE(SpinUntil([&] { return fired.size() == 4; }));
     zl::test::SpinQueued();

@@ -1,7 +1,7 @@
-#include "platform/app/app_context.h"
 #include "platform/module/module.h"
+#include "platform/app/app_context.h"
 #include "platform/module/module_table.h"
-#include "platform/ui/control_id.h"
+#include "platform/ui/controls/control_id.h"
 
 #include "tests/support/qt_app.h"
 
@@ -24,7 +24,9 @@ void buildProbe(QWidget* dialog)
 // The test program's own tables: string 129 and dialog 129 are different resources.
 const zl::ModuleStrings programStrings{
     {129, "a string under a dialog's id"},
-    {500, "Gr\xC3\xBC\xC3\x9F" "e"},  // "Grüße": two 2-byte characters
+    {500,
+     "Gr\xC3\xBC\xC3\x9F"
+     "e"},  // "Grüße": two 2-byte characters
 };
 const zl::ModuleDialog programDialog{129, &buildProbe};
 
@@ -54,8 +56,12 @@ TEST(ProgramModule, LoadStringCutsAtTheBufferOnWholeCharacters)
         const char* expected;
     };
     const Case cases[] = {
-        {100, "Gr\xC3\xBC\xC3\x9F" "e"},
-        {8, "Gr\xC3\xBC\xC3\x9F" "e"},  // 7 bytes fit exactly
+        {100,
+         "Gr\xC3\xBC\xC3\x9F"
+         "e"},
+        {8,
+         "Gr\xC3\xBC\xC3\x9F"
+         "e"},  // 7 bytes fit exactly
         {7, "Gr\xC3\xBC\xC3\x9F"},
         {6, "Gr\xC3\xBC"},  // the second 2-byte character would be split
         {5, "Gr\xC3\xBC"},
@@ -89,8 +95,8 @@ TEST(LoadLibrary, FindsTheModuleByItsWindowsName)
 
 TEST(LoadLibrary, GivesNullForWhatItCannotLoad)
 {
-    for (const char* name : {"Missing.dll", "", ".dll", "../bin/Resources.dll", "bin\\Resources.dll",
-                             "/usr/lib/Resources.dll"})
+    for (const char* name : {"Missing.dll", "", ".dll", "../bin/Resources.dll",
+                             "bin\\Resources.dll", "/usr/lib/Resources.dll"})
         EXPECT_EQ(zl::LoadLibrary(name), nullptr) << name;
 }
 

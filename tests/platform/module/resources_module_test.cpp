@@ -1,6 +1,6 @@
 #include "platform/app/app_context.h"
 #include "platform/module/module.h"
-#include "platform/ui/control_id.h"
+#include "platform/ui/controls/control_id.h"
 
 #include "tests/support/qt_app.h"
 
@@ -26,7 +26,8 @@ protected:
     }
     void SetUp() override
     {
-        ASSERT_NE(s_module, nullptr) << "libResources.so not in " << zl::appContext().programFolder();
+        ASSERT_NE(s_module, nullptr)
+            << "libResources.so not in " << zl::appContext().programFolder();
     }
 
     static std::string text(unsigned id)
@@ -50,7 +51,8 @@ TEST_F(ResourcesModule, NamesTheSuitesRegistryKey)
 
 TEST_F(ResourcesModule, TextsKeepWhatTheirCallersRelyOn)
 {
-    for (unsigned id : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 20u, 21u, 22u, 23u, 24u, 25u, 26u, 27u, 28u})
+    for (unsigned id :
+         {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 20u, 21u, 22u, 23u, 24u, 25u, 26u, 27u, 28u})
         EXPECT_FALSE(text(id).empty()) << id;
     for (unsigned id : {1u, 2u, 20u, 21u, 22u, 23u, 28u})
         EXPECT_EQ(text(id).find_first_of("\\/"), std::string::npos) << id;
@@ -80,7 +82,8 @@ TEST_F(ResourcesModule, HoldsOnlyItsOwnTables)
     EXPECT_EQ(text(129), "");  // 129 is a dialog id here, not a string
     EXPECT_EQ(text(500), "");  // the test program's own string
     EXPECT_EQ(zl::FindDialogTemplate(s_module, 1), nullptr);
-    EXPECT_NE(zl::FindDialogTemplate(s_module, 129), zl::FindDialogTemplate(zl::ProgramModule(), 129));
+    EXPECT_NE(zl::FindDialogTemplate(s_module, 129),
+              zl::FindDialogTemplate(zl::ProgramModule(), 129));
 }
 
 TEST_F(ResourcesModule, AboutBoxHasItsControls)

@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
 #include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
-#include <sys/socket.h>
 #include <vector>
 
 namespace {

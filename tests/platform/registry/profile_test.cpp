@@ -116,7 +116,7 @@ TEST_F(Profile, WithoutARegistryKeyNothingIsTouched)
     EXPECT_EQ(app.GetProfileString("Settings", "Title", "d"), "d");
     std::vector<std::uint8_t> binary;
     EXPECT_FALSE(app.GetProfileBinary("Settings", "Options", &binary));
-    EXPECT_EQ(app.GetAppRegistryKey(), nullptr);
+    EXPECT_FALSE(app.GetAppRegistryKey());
     std::string name;
     EXPECT_EQ(RegEnumKeyEx(HKEY_CURRENT_USER, 0, &name), ERROR_NO_MORE_ITEMS);
 }

@@ -16,7 +16,8 @@ int main(int argc, char** argv)
         return 2;
     const std::string prefix = argv[1];
     const int count = std::atoi(argv[2]);
-    while (std::getchar() != EOF) { }
+    while (std::getchar() != EOF) {
+    }
     for (int i = 0; i < count; ++i) {
         const std::string name = prefix + std::to_string(i);
         HKEY race = nullptr;

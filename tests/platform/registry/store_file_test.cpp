@@ -43,8 +43,8 @@ TEST_F(StoreFile, CreatedOwnerOnlyWhereTheEnvironmentSays)
 {
     struct Row {
         const char* registryVariable;  // nullptr: unset
-        const char* configHome;  // below the test folder
-        const char* expectedFile;  // below the test folder
+        const char* configHome;        // below the test folder
+        const char* expectedFile;      // below the test folder
         const char* expectedFolder;
     };
     const Row rows[] = {

@@ -8,7 +8,8 @@ using Bytes16 = std::array<std::uint8_t, 16>;
 
 TEST(Clsid, TextAndStoredBytesFollowDifferentOrders)
 {
-    const std::optional<zl::CLSID> clsid = zl::CLSIDFromString("{00112233-4455-6677-8899-aabbccddeeff}");
+    const std::optional<zl::CLSID> clsid = zl::CLSIDFromString(
+        "{00112233-4455-6677-8899-aabbccddeeff}");
     ASSERT_TRUE(clsid);
     EXPECT_EQ(clsid->Data1, 0x00112233u);
     EXPECT_EQ(clsid->Data2, 0x4455);
@@ -23,9 +24,10 @@ TEST(Clsid, TextAndStoredBytesFollowDifferentOrders)
 
 TEST(Clsid, RefusesTextsThatAreNotTheBracedForm)
 {
-    for (const char* text : {"", "00112233-4455-6677-8899-AABBCCDDEEFF", "{00112233-4455-6677-8899-AABBCCDDEEF}",
-                             "{00112233-4455-6677-8899-AABBCCDDEEFFF}", "{0011223G-4455-6677-8899-AABBCCDDEEFF}",
-                             "{00112233+4455-6677-8899-AABBCCDDEEFF}", "(00112233-4455-6677-8899-AABBCCDDEEFF)"})
+    for (const char* text :
+         {"", "00112233-4455-6677-8899-AABBCCDDEEFF", "{00112233-4455-6677-8899-AABBCCDDEEF}",
+          "{00112233-4455-6677-8899-AABBCCDDEEFFF}", "{0011223G-4455-6677-8899-AABBCCDDEEFF}",
+          "{00112233+4455-6677-8899-AABBCCDDEEFF}", "(00112233-4455-6677-8899-AABBCCDDEEFF)"})
         EXPECT_FALSE(zl::CLSIDFromString(text)) << text;
 }
 

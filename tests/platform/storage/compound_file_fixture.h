@@ -29,8 +29,8 @@ struct CompoundFileFixture {
 
     std::array<std::uint8_t, 16> classId{};  // as stored: mixed-endian
     std::string streamName = "Contents";
-    std::uint8_t streamType = 2;             // 2 a stream, 1 a storage
-    std::vector<std::uint8_t> contents;      // fewer than 4096 bytes, so in the mini stream
+    std::uint8_t streamType = 2;         // 2 a stream, 1 a storage
+    std::vector<std::uint8_t> contents;  // fewer than 4096 bytes, so in the mini stream
 
     [[nodiscard]] std::vector<std::uint8_t> Build() const;
 };

@@ -1,5 +1,5 @@
-#include "platform/archive/archive.h"
 #include "platform/storage/compound_file.h"
+#include "platform/archive/archive.h"
 #include "tests/platform/file_size_limit.h"
 #include "tests/platform/storage/compound_file_fixture.h"
 #include "tests/platform/unwaited_pipe.h"
@@ -27,7 +27,8 @@ const zl::CLSID kClassId = *zl::CLSIDFromString("{00112233-4455-6677-8899-AABBCC
 void WriteBytes(const std::string& path, const Bytes& bytes)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
 }
 
 Bytes ReadBytes(const std::string& path)
@@ -48,7 +49,9 @@ Bytes Pattern(std::size_t size)
 Bytes AttachmentArchive()
 {
     zl::CArchive ar(zl::CArchive::store);
-    ar << std::int32_t{1} << "ftp://anonymous:@ftp.example.org:21" << "ftp.example.org" << "ftp.example.org";
+    ar << std::int32_t{1} << "ftp://anonymous:@ftp.example.org:21"
+       << "ftp.example.org"
+       << "ftp.example.org";
     return ar.Bytes();
 }
 
@@ -74,7 +77,8 @@ TEST_P(CompoundFileRoundTrip, ReadsBackWhatWasWritten)
     const std::string path = Dir(dir, "site.ftp");
     const zl::CompoundFile written{kClassId, Pattern(GetParam())};
     std::string error;
-    ASSERT_TRUE(zl::WriteCompoundFile(path, written, zl::FilePermissions::standard, &error)) << error;
+    ASSERT_TRUE(zl::WriteCompoundFile(path, written, zl::FilePermissions::standard, &error))
+        << error;
 
     const std::optional<zl::CompoundFile> read = zl::ReadCompoundFile(path, &error);
     ASSERT_TRUE(read) << error;
@@ -97,8 +101,8 @@ TEST(CompoundFile, StoresTheClassIdMixedEndianInTheRootEntry)
     ASSERT_LE(rootEntry + 128, bytes.size());
     const Bytes stored(bytes.begin() + static_cast<std::ptrdiff_t>(rootEntry) + 0x50,
                        bytes.begin() + static_cast<std::ptrdiff_t>(rootEntry) + 0x60);
-    EXPECT_EQ(stored, Bytes({0x33, 0x22, 0x11, 0x00, 0x55, 0x44, 0x77, 0x66, 0x88, 0x99, 0xAA, 0xBB, 0xCC,
-                             0xDD, 0xEE, 0xFF}));
+    EXPECT_EQ(stored, Bytes({0x33, 0x22, 0x11, 0x00, 0x55, 0x44, 0x77, 0x66, 0x88, 0x99, 0xAA, 0xBB,
+                             0xCC, 0xDD, 0xEE, 0xFF}));
 }
 
 TEST(CompoundFile, ReadsAFileLaidOutByAnotherWriter)
@@ -201,14 +205,18 @@ INSTANTIATE_TEST_SUITE_P(
         DamageRow{"CutInsideHeader", [] { return Cut(300); }},
         DamageRow{"CutBeforeMiniStream", [] { return Cut(CFF::kMiniStreamOffset); }},
         DamageRow{"CutInsideContents", [] { return Cut(CFF::kMiniStreamOffset + 40); }},
-        DamageRow{"MiniChainEndsEarly",
-                  [] { return Damaged([](Bytes& b) { SetU32(b, CFF::kMiniFatOffset, 0xFFFFFFFF); }); }},
-        DamageRow{"MiniChainLoops", [] { return Damaged([](Bytes& b) { SetU32(b, CFF::kMiniFatOffset + 4, 0); }); }},
+        DamageRow{
+            "MiniChainEndsEarly",
+            [] { return Damaged([](Bytes& b) { SetU32(b, CFF::kMiniFatOffset, 0xFFFFFFFF); }); }},
+        DamageRow{"MiniChainLoops",
+                  [] { return Damaged([](Bytes& b) { SetU32(b, CFF::kMiniFatOffset + 4, 0); }); }},
         DamageRow{"MiniChainLeavesMiniStream",
                   [] { return Damaged([](Bytes& b) { SetU32(b, CFF::kMiniFatOffset, 40); }); }},
-        DamageRow{"MiniStreamOutsideFile",
-                  [] { return Damaged([](Bytes& b) { SetU32(b, CFF::kDirectoryOffset + 0x74, 60); }); }},
-        DamageRow{"DirectoryOutsideFile", [] { return Damaged([](Bytes& b) { SetU32(b, 0x30, 50); }); }},
+        DamageRow{
+            "MiniStreamOutsideFile",
+            [] { return Damaged([](Bytes& b) { SetU32(b, CFF::kDirectoryOffset + 0x74, 60); }); }},
+        DamageRow{"DirectoryOutsideFile",
+                  [] { return Damaged([](Bytes& b) { SetU32(b, 0x30, 50); }); }},
         DamageRow{"FatOutsideFile", [] { return Damaged([](Bytes& b) { SetU32(b, 0x4C, 77); }); }},
         DamageRow{"BigStreamChainCut", BigStreamWithCutChain},
         DamageRow{"NoContents", [] { return WithStream("Contentz", 2); }},
@@ -265,8 +273,8 @@ TEST_P(CompoundFileFailedSave, LeavesTheOldFileAndNoTemporaryFile)
     std::string error;
     {
         zl::test::FileSizeLimit limit(GetParam().limit);
-        EXPECT_FALSE(zl::WriteCompoundFile(path, {kClassId, Pattern(GetParam().size)}, zl::FilePermissions::standard,
-                                           &error));
+        EXPECT_FALSE(zl::WriteCompoundFile(path, {kClassId, Pattern(GetParam().size)},
+                                           zl::FilePermissions::standard, &error));
     }
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(ReadBytes(path), old);
@@ -280,8 +288,8 @@ TEST(CompoundFile, SaveIntoAMissingFolderFails)
 {
     QTemporaryDir dir;
     std::string error;
-    EXPECT_FALSE(zl::WriteCompoundFile(Dir(dir, "gone/site.ftp"), {kClassId, {}}, zl::FilePermissions::standard,
-                                       &error));
+    EXPECT_FALSE(zl::WriteCompoundFile(Dir(dir, "gone/site.ftp"), {kClassId, {}},
+                                       zl::FilePermissions::standard, &error));
     EXPECT_FALSE(error.empty());
 }
 
@@ -299,7 +307,8 @@ TEST(CompoundFile, AFileWithASecretIsItsOwnersAloneAndOthersKeepTheirMode)
     const std::string shared = Dir(dir, "shared.ftp");
     const std::string secret = Dir(dir, "secret.ftp");
     const bool written = zl::WriteCompoundFile(shared, {kClassId, {}}) &&
-                         zl::WriteCompoundFile(secret, {kClassId, {}}, zl::FilePermissions::ownerOnly);
+                         zl::WriteCompoundFile(secret, {kClassId, {}},
+                                               zl::FilePermissions::ownerOnly);
     umask(savedMask);
     ASSERT_TRUE(written);
     EXPECT_EQ(ModeOf(shared), 0644u);
@@ -311,7 +320,8 @@ TEST(CompoundFile, AFileWithASecretIsItsOwnersAloneAndOthersKeepTheirMode)
     ASSERT_TRUE(zl::WriteCompoundFile(shared, {kClassId, Pattern(10)}));
     EXPECT_EQ(ModeOf(shared), 0640u);
     chmod(shared.c_str(), 0644);
-    ASSERT_TRUE(zl::WriteCompoundFile(shared, {kClassId, Pattern(10)}, zl::FilePermissions::ownerOnly));
+    ASSERT_TRUE(
+        zl::WriteCompoundFile(shared, {kClassId, Pattern(10)}, zl::FilePermissions::ownerOnly));
     EXPECT_EQ(ModeOf(shared), 0600u);
     EXPECT_EQ(zl::ReadCompoundFile(shared)->contents, Pattern(10));
 }

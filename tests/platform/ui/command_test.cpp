@@ -1,7 +1,7 @@
-#include "platform/ui/command.h"
-#include "platform/ui/command_ids.h"
-#include "platform/ui/menu.h"
-#include "platform/ui/window.h"
+#include "platform/ui/docview/command.h"
+#include "platform/ui/controls/window.h"
+#include "platform/ui/docview/command_ids.h"
+#include "platform/ui/services/menu.h"
 #include "tests/platform/ui/fakes/ui_fakes.h"
 #include "tests/support/qt_app.h"
 
@@ -87,7 +87,8 @@ TEST_F(CommandTest, PopupCommandArrivesBeforeTheCloseNotice)
               ID_EDIT_SELECT_ALL);
     EXPECT_EQ(owner.events, (std::vector<std::string>{"command 0 57642", "closed"}));
     popups.Expect(0);
-    EXPECT_EQ(TrackPopupMenu(menu, {10, 20}, &owner, [&] { owner.events.push_back("closed"); }), 0U);
+    EXPECT_EQ(TrackPopupMenu(menu, {10, 20}, &owner, [&] { owner.events.push_back("closed"); }),
+              0U);
     EXPECT_EQ(owner.events.back(), "closed");
     EXPECT_EQ(owner.events.size(), 3U);
 }

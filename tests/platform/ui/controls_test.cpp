@@ -1,6 +1,6 @@
-#include "platform/ui/dialog.h"
-#include "platform/ui/dialog_builder.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/win_codes.h"
+#include "platform/ui/dialogs/dialog.h"
+#include "platform/ui/dialogs/dialog_builder.h"
 #include "tests/platform/ui/fakes/ui_fakes.h"
 #include "tests/support/qt_app.h"
 
@@ -13,8 +13,18 @@
 namespace zl::ui {
 namespace {
 
-enum : int { kEdit = 1001, kCheck = 1002, kRadioA = 1003, kRadioB = 1004, kList = 1005,
-             kDropList = 1006, kDropDown = 1007, kEditOfSpin = 1008, kSpin = 1009, kTrack = 1010 };
+enum : int {
+    kEdit = 1001,
+    kCheck = 1002,
+    kRadioA = 1003,
+    kRadioB = 1004,
+    kList = 1005,
+    kDropList = 1006,
+    kDropDown = 1007,
+    kEditOfSpin = 1008,
+    kSpin = 1009,
+    kTrack = 1010
+};
 
 void BuildControls(QWidget* dialog)
 {
@@ -102,7 +112,8 @@ TEST_F(ControlsTest, UserActionsAreReportedOnce)
     auto* list = Get<ListBox>(kList);
     list->AddString("one");
     list->AddString("two");
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(1)).center());
     EXPECT_EQ(dialog.Count(LBN_SELCHANGE, kList), 1);
     EXPECT_EQ(list->GetCurSel(), 1);
 

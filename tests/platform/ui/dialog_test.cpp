@@ -1,7 +1,7 @@
-#include "platform/ui/data_exchange.h"
-#include "platform/ui/dialog.h"
-#include "platform/ui/dialog_builder.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/dialogs/dialog.h"
+#include "platform/ui/controls/win_codes.h"
+#include "platform/ui/dialogs/data_exchange.h"
+#include "platform/ui/dialogs/dialog_builder.h"
 #include "tests/platform/ui/fakes/ui_fakes.h"
 #include "tests/support/qt_app.h"
 
@@ -16,8 +16,14 @@
 namespace zl::ui {
 namespace {
 
-enum : int { kName = 1002, kPort = 1033, kAnonymous = 1000, kType = 1008, kHost = 1001,
-             kWizard = 1042 };
+enum : int {
+    kName = 1002,
+    kPort = 1033,
+    kAnonymous = 1000,
+    kType = 1008,
+    kHost = 1001,
+    kWizard = 1042
+};
 
 void BuildSite(QWidget* dialog)
 {
@@ -249,7 +255,6 @@ TEST_F(DialogTest, MissingTemplateFailsTheRun)
     Dialog dialog(4711);
     EXPECT_EQ(dialog.DoModal(), -1);
 }
-
 
 // A dialog or sheet opened on a window is a window of its own: lookups by id from either side
 // stay within their own window.

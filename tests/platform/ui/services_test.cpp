@@ -1,9 +1,9 @@
-#include "platform/ui/file_dialog.h"
-#include "platform/ui/help_service.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/modal_run.h"
-#include "platform/ui/screenshot.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/win_codes.h"
+#include "platform/ui/dialogs/modal_run.h"
+#include "platform/ui/services/file_dialog.h"
+#include "platform/ui/services/help_service.h"
+#include "platform/ui/services/message_box.h"
+#include "platform/ui/services/screenshot.h"
 #include "tests/platform/ui/fakes/ui_fakes.h"
 #include "tests/support/qt_app.h"
 
@@ -67,7 +67,9 @@ TEST_F(ServicesTest, LinuxBoxMapsButtonsAndResults)
             box->button(c.press)->click();
         });
         EXPECT_EQ(MessageBox(nullptr, "text", "caption", c.type), c.result);
-        EXPECT_EQ(buttons, c.type == MB_OK ? 1U : (c.type & MB_TYPEMASK) == MB_YESNOCANCEL ? 3U : 2U);
+        EXPECT_EQ(buttons, c.type == MB_OK                            ? 1U
+                           : (c.type & MB_TYPEMASK) == MB_YESNOCANCEL ? 3U
+                                                                      : 2U);
     }
     SetModalObserver({});
 }
@@ -151,7 +153,8 @@ TEST_F(ServicesTest, MfcFiltersBecomeQtFilters)
 {
     EXPECT_EQ(QtFilters("Text Files (*.txt)|*.txt|All Files (*.*)|*.*||"),
               (std::vector<std::string>{"Text Files (*.txt)", "All Files (*.*)"}));
-    EXPECT_EQ(QtFilters("Sites|*.ftp;*.site||"), (std::vector<std::string>{"Sites (*.ftp *.site)"}));
+    EXPECT_EQ(QtFilters("Sites|*.ftp;*.site||"),
+              (std::vector<std::string>{"Sites (*.ftp *.site)"}));
     EXPECT_TRUE(QtFilters("").empty());
 }
 

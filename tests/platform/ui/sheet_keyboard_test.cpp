@@ -1,8 +1,8 @@
-#include "platform/ui/dialog_builder.h"
-#include "platform/ui/property_page.h"
-#include "platform/ui/property_sheet.h"
-#include "platform/ui/screenshot.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/win_codes.h"
+#include "platform/ui/dialogs/dialog_builder.h"
+#include "platform/ui/dialogs/property_page.h"
+#include "platform/ui/dialogs/property_sheet.h"
+#include "platform/ui/services/screenshot.h"
 #include "tests/platform/ui/fakes/ui_fakes.h"
 #include "tests/support/qt_app.h"
 
@@ -39,11 +39,11 @@ public:
     bool OnInitDialog() override
     {
         if (m_needsName) {
-            QObject::connect(GetDlgItem<Edit>(kName), &QLineEdit::textChanged, GetSafeHwnd(),
-                             [this](const QString& text) {
-                                 GetSheet()->SetWizardButtons(
-                                     PSWIZB_BACK | (text.isEmpty() ? 0 : PSWIZB_NEXT));
-                             });
+            QObject::connect(
+                GetDlgItem<Edit>(kName), &QLineEdit::textChanged, GetSafeHwnd(),
+                [this](const QString& text) {
+                    GetSheet()->SetWizardButtons(PSWIZB_BACK | (text.isEmpty() ? 0 : PSWIZB_NEXT));
+                });
         }
         return PropertyPage::OnInitDialog();
     }
@@ -173,8 +173,7 @@ TEST_F(SheetKeyboardTest, TabVisitsThePageBeforeTheButtons)
         zl::test::Click(window, ID_WIZNEXT);
         EXPECT_EQ(Id(window->focusWidget()), kName);
         // Back, Next, then Cancel; the finish button is hidden.
-        EXPECT_EQ(tabs(window, 4),
-                  (std::vector<int>{kCompany, ID_WIZBACK, ID_WIZNEXT, IDCANCEL}));
+        EXPECT_EQ(tabs(window, 4), (std::vector<int>{kCompany, ID_WIZBACK, ID_WIZNEXT, IDCANCEL}));
         zl::test::Click(window, IDCANCEL);
     });
     EXPECT_EQ(wizard.DoModal(), 0);

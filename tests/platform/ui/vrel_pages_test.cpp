@@ -1,10 +1,10 @@
-#include "platform/ui/bitmaps.h"
-#include "platform/ui/dialog_builder.h"
-#include "platform/ui/vrel_property_page.h"
-#include "platform/ui/vrel_property_sheet.h"
-#include "platform/ui/vrel_wizard_page.h"
-#include "platform/ui/vrel_wizard_sheet.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/win_codes.h"
+#include "platform/ui/dialogs/dialog_builder.h"
+#include "platform/ui/dialogs/vrel_property_page.h"
+#include "platform/ui/dialogs/vrel_property_sheet.h"
+#include "platform/ui/dialogs/vrel_wizard_page.h"
+#include "platform/ui/dialogs/vrel_wizard_sheet.h"
+#include "platform/ui/services/bitmaps.h"
 #include "tests/platform/ui/fakes/ui_fakes.h"
 #include "tests/support/qt_app.h"
 
@@ -40,7 +40,10 @@ void BuildWizardPage(QWidget* page)
 // A page that counts its loads and saves.
 class CountingPage : public CVrelPropertyPage {
 public:
-    explicit CountingPage(std::string name = "page") : CVrelPropertyPage(BuildPage, 0), name(std::move(name)) {}
+    explicit CountingPage(std::string name = "page")
+        : CVrelPropertyPage(BuildPage, 0), name(std::move(name))
+    {
+    }
     bool OnInitDialog() override
     {
         ++loads;

@@ -4,7 +4,9 @@
 
 namespace zl::test {
 
-FakeClipboard::FakeClipboard() : m_previous(ui::SetClipboardService(this)) {}
+FakeClipboard::FakeClipboard() : m_previous(ui::SetClipboardService(this))
+{
+}
 
 FakeClipboard::~FakeClipboard()
 {
@@ -28,15 +30,17 @@ void FakeClipboard::SetFiles(const QStringList& paths)
     SetData(std::move(data));
 }
 
-FakeDrags::FakeDrags() : m_previous(ui::SetDragService(this)) {}
+FakeDrags::FakeDrags() : m_previous(ui::SetDragService(this))
+{
+}
 
 FakeDrags::~FakeDrags()
 {
     ui::SetDragService(m_previous);
 }
 
-Qt::DropAction FakeDrags::Exec(QWidget*, std::unique_ptr<QMimeData> data, Qt::DropActions allowedActions,
-                               Qt::DropAction)
+Qt::DropAction FakeDrags::Exec(QWidget*, std::unique_ptr<QMimeData> data,
+                               Qt::DropActions allowedActions, Qt::DropAction)
 {
     ++drags;
     allowed = allowedActions;

@@ -4,8 +4,8 @@
 // holds its data itself and tells its readers as the real one does; the drag fake plays the
 // drop target with a script, and says whether the mouse button is held.
 
-#include "platform/ui/clipboard_service.h"
-#include "platform/ui/drag_service.h"
+#include "platform/ui/services/clipboard_service.h"
+#include "platform/ui/services/drag_service.h"
 
 #include <QMimeData>
 
@@ -46,8 +46,8 @@ public:
     bool keepData = false;
     std::unique_ptr<QMimeData> kept;
 
-    Qt::DropAction Exec(QWidget* source, std::unique_ptr<QMimeData> data, Qt::DropActions allowedActions,
-                        Qt::DropAction preferred) override;
+    Qt::DropAction Exec(QWidget* source, std::unique_ptr<QMimeData> data,
+                        Qt::DropActions allowedActions, Qt::DropAction preferred) override;
     bool IsButtonHeld(Qt::MouseButton) override { return buttonHeld; }
 
 private:

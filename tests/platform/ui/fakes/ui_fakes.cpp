@@ -1,8 +1,8 @@
 #include "tests/platform/ui/fakes/ui_fakes.h"
 
-#include "platform/ui/command.h"
-#include "platform/ui/control_id.h"
-#include "platform/ui/win_codes.h"
+#include "platform/ui/controls/control_id.h"
+#include "platform/ui/controls/win_codes.h"
+#include "platform/ui/docview/command.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,9 @@
 
 namespace zl::test {
 
-FakeMessageBoxes::FakeMessageBoxes() : m_previous(ui::SetMessageBoxService(this)) {}
+FakeMessageBoxes::FakeMessageBoxes() : m_previous(ui::SetMessageBoxService(this))
+{
+}
 
 FakeMessageBoxes::~FakeMessageBoxes()
 {
@@ -38,12 +40,14 @@ int FakeMessageBoxes::Show(QWidget*, const std::string& text, const std::string&
     }
     auto [part, answer] = m_script.front();
     m_script.pop_front();
-    EXPECT_NE(text.find(part), std::string::npos) << "message box \"" << text
-                                                  << "\" where \"" << part << "\" was expected";
+    EXPECT_NE(text.find(part), std::string::npos)
+        << "message box \"" << text << "\" where \"" << part << "\" was expected";
     return answer;
 }
 
-FakeFileDialogs::FakeFileDialogs() : m_previous(ui::SetFileDialogService(this)) {}
+FakeFileDialogs::FakeFileDialogs() : m_previous(ui::SetFileDialogService(this))
+{
+}
 
 FakeFileDialogs::~FakeFileDialogs()
 {
@@ -63,7 +67,9 @@ ui::FileDialogResult FakeFileDialogs::Run(const ui::FileDialogRequest& request)
     return answer;
 }
 
-FakePopupMenus::FakePopupMenus() : m_previous(ui::SetPopupMenuService(this)) {}
+FakePopupMenus::FakePopupMenus() : m_previous(ui::SetPopupMenuService(this))
+{
+}
 
 FakePopupMenus::~FakePopupMenus()
 {
@@ -98,7 +104,9 @@ unsigned FakePopupMenus::Choose(QMenu& menu, QPoint screenPos)
     return 0;
 }
 
-RecordingHelp::RecordingHelp() : m_previous(ui::SetHelpService(this)) {}
+RecordingHelp::RecordingHelp() : m_previous(ui::SetHelpService(this))
+{
+}
 
 RecordingHelp::~RecordingHelp()
 {
@@ -143,7 +151,8 @@ void Click(QWidget* window, int id)
 {
     auto* button = ui::findControl<QAbstractButton>(window, id);
     ASSERT_NE(button, nullptr) << "no button " << id;
-    ASSERT_TRUE(button->isEnabled() && button->isVisible()) << "button " << id << " cannot be pressed";
+    ASSERT_TRUE(button->isEnabled() && button->isVisible())
+        << "button " << id << " cannot be pressed";
     // Check boxes and radio buttons take clicks on their mark and label only.
     const bool pushButton = qobject_cast<QPushButton*>(button) != nullptr;
     const QPoint where = pushButton ? button->rect().center() : QPoint(6, button->height() / 2);

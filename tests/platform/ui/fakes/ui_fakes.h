@@ -4,11 +4,11 @@
 // boxes, file dialogs, popup menus, help and modal dialogs. Whatever shows up unscripted
 // fails the test and is answered with Cancel, so no test ever waits.
 
-#include "platform/ui/file_dialog.h"
-#include "platform/ui/help_service.h"
-#include "platform/ui/menu.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/modal_run.h"
+#include "platform/ui/dialogs/modal_run.h"
+#include "platform/ui/services/file_dialog.h"
+#include "platform/ui/services/help_service.h"
+#include "platform/ui/services/menu.h"
+#include "platform/ui/services/message_box.h"
 
 #include <QDialog>
 
