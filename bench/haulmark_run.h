@@ -14,8 +14,7 @@ namespace zl::bench {
 
 using Clock = std::chrono::steady_clock;
 
-struct HaulmarkRun
-{
+struct HaulmarkRun {
     Clock::time_point started;
     Clock::time_point ready;
 };

@@ -108,8 +108,7 @@ double syncFile(const fs::path& path)
 // One timed run of each tool, in the order the round gives; before each, `target` (the file
 // the run writes, if any) is removed and the disk brought up to date. `local` targets are
 // synced after the run, in its time. False when one failed.
-struct Pair
-{
+struct Pair {
     std::vector<std::string> ours;
     std::vector<std::string> curl;
     fs::path oursTarget;
@@ -216,9 +215,13 @@ int main(int argc, char** argv)
     // curl asks for the data connection with EPSV, ftpxfer with PASV, which vsftpd serves a
     // few milliseconds slower: the second ratio is curl's with PASV, the same commands as ours.
     const Pair list{{ftpxfer.string(), "list", site + "many/"},
-                    {kCurl, "-s", "-o", "/dev/null", site + "many/"}, {}, {}};
+                    {kCurl, "-s", "-o", "/dev/null", site + "many/"},
+                    {},
+                    {}};
     const Pair listPassive{{ftpxfer.string(), "list", site + "many/"},
-                           {kCurl, "-s", "--disable-epsv", "-o", "/dev/null", site + "many/"}, {}, {}};
+                           {kCurl, "-s", "--disable-epsv", "-o", "/dev/null", site + "many/"},
+                           {},
+                           {}};
     std::vector<double> ourLists;
     std::vector<double> curlLists;
     std::vector<double> ourPassiveLists;
