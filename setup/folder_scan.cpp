@@ -43,7 +43,7 @@ bool SameNameIgnoringCase(std::string_view a, std::string_view b)
     return true;
 }
 
-// The trash folders of the desktop's trash specification, at the top of a file system.
+// The trash folders the desktop keeps at the top of each file system.
 bool IsTrashName(std::string_view name)
 {
     return name == ".Trash" || name.starts_with(".Trash-");

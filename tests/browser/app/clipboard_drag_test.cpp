@@ -10,6 +10,7 @@
 #include "platform/ui/controls/win_codes.h"
 #include "platform/ui/docview/command.h"
 #include "platform/ui/docview/command_ids.h"
+#include "tests/browser/app/file_bytes.h"
 #include "tests/browser/app/haulmark_run.h"
 #include "tests/browser/app/own_temp_folder.h"
 #include "tests/fixtures/py_ftp_server.h"
@@ -39,20 +40,6 @@ namespace {
 using browser::CFtpDoc;
 using browser::FList;
 using browser::TempFileDataSource;
-
-void WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray ReadFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 int Count(const std::string& text, const std::string& part)
 {

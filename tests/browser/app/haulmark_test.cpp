@@ -15,6 +15,7 @@
 #include "platform/ui/controls/win_codes.h"
 #include "platform/ui/controls/window_text.h"
 #include "platform/ui/services/screenshot.h"
+#include "tests/browser/app/file_bytes.h"
 #include "tests/browser/app/haulmark_run.h"
 #include "tests/fixtures/py_ftp_server.h"
 #include "tests/fixtures/scripted_ftp_server.h"
@@ -40,28 +41,6 @@ namespace {
 
 using browser::BkTrnDlg;
 using browser::CFtpDoc;
-
-void WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray ReadFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QByteArray Pattern(int size)
-{
-    QByteArray bytes(size, '\0');
-    for (int i = 0; i < size; ++i)
-        bytes[i] = static_cast<char>((i * 131 + i / 7) & 0xFF);
-    return bytes;
-}
 
 class HaulmarkTest : public testing::Test {
 protected:

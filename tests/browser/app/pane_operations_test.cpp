@@ -11,6 +11,7 @@
 #include "platform/ui/docview/command_ids.h"
 #include "platform/ui/services/menu.h"
 #include "platform/ui/services/screenshot.h"
+#include "tests/browser/app/file_bytes.h"
 #include "tests/browser/app/haulmark_run.h"
 #include "tests/fixtures/py_ftp_server.h"
 #include "tests/fixtures/spin.h"
@@ -40,28 +41,6 @@ using browser::CFtpDoc;
 using browser::DList;
 using browser::FList;
 using browser::ViewBase;
-
-void WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray ReadFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QByteArray Pattern(int size, int seed = 0)
-{
-    QByteArray bytes(size, '\0');
-    for (int i = 0; i < size; ++i)
-        bytes[i] = static_cast<char>((i * 131 + i / 7 + seed) & 0xFF);
-    return bytes;
-}
 
 int Occurrences(const std::string& text, const std::string& part)
 {
