@@ -9,6 +9,7 @@
 #include <QDialogButtonBox>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -28,6 +29,17 @@ public:
     }
 
     void reject() override { m_sheet->OnCancel(); }
+
+protected:
+    // Ctrl+PageDown and Ctrl+PageUp turn the tabs from anywhere in the sheet, as Ctrl+Tab does.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const bool turn = event->modifiers() == Qt::ControlModifier &&
+                          (event->key() == Qt::Key_PageDown || event->key() == Qt::Key_PageUp);
+        if (turn && m_sheet->TurnTab(event->key() == Qt::Key_PageDown ? 1 : -1))
+            return;
+        QDialog::keyPressEvent(event);
+    }
 
 private:
     PropertySheet* m_sheet;
@@ -574,6 +586,15 @@ void PropertySheet::OnTabChosen(int index)
         m_tabs->setCurrentIndex(m_current);
     }
     SetActivePage(index);
+}
+
+bool PropertySheet::TurnTab(int step)
+{
+    const int count = m_tabs != nullptr ? m_tabs->count() : 0;
+    if (count < 2)
+        return false;
+    m_tabs->setCurrentIndex((m_tabs->currentIndex() + step + count) % count);
+    return true;
 }
 
 void PropertySheet::End(int result)

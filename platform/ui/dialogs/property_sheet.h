@@ -123,6 +123,8 @@ private:
     void OnFinish();
     void OnHelp();
     void OnTabChosen(int index);
+    // Moves `step` tabs on, round the ends; false in a wizard or a sheet of one page.
+    bool TurnTab(int step);
     void End(int result);
 
     std::string m_caption;

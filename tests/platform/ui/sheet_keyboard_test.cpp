@@ -190,4 +190,25 @@ TEST_F(SheetKeyboardTest, TabVisitsThePageBeforeTheButtons)
     EXPECT_EQ(sheet.DoModal(), 1);
 }
 
+// Ctrl+PageDown and Ctrl+PageUp turn a sheet's tabs from inside a page, round the ends; the
+// focus goes into the page turned to.
+TEST_F(SheetKeyboardTest, CtrlPageDownAndUpTurnTheTabs)
+{
+    StepPage first(0);
+    StepPage second(0);
+    PropertySheet sheet("Properties", nullptr, PSH_NOAPPLYNOW);
+    sheet.AddPage(&first);
+    sheet.AddPage(&second);
+    std::vector<int> shown;
+    script.Then([&](QDialog* window) {
+        for (Qt::Key key : {Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageUp}) {
+            QTest::keyClick(window->focusWidget(), key, Qt::ControlModifier);
+            shown.push_back(sheet.GetActiveIndex());
+        }
+        zl::test::Click(window, IDCANCEL);
+    });
+    EXPECT_EQ(sheet.DoModal(), 0);
+    EXPECT_EQ(shown, (std::vector<int>{1, 0, 1}));
+}
+
 }  // namespace
