@@ -2,6 +2,7 @@
 
 #include "platform/registry/scoped_key.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -51,6 +52,12 @@ public:
         m_keys.push_back(std::move(next));
         return true;
     }
+    // Opens (or creates) each level of `levels` below the last key; false at the first that fails.
+    bool OpenAll(const std::vector<std::string_view>& levels, bool create)
+    {
+        return std::all_of(levels.begin(), levels.end(),
+                           [&](std::string_view level) { return Open(level, create); });
+    }
     [[nodiscard]] HKEY Last() const { return m_keys.empty() ? m_root : m_keys.back().Get(); }
 
 private:
@@ -67,10 +74,8 @@ bool RegReadString(HKEY root, std::string_view keyPath, std::string_view valueNa
     if (!levels)
         return false;
     KeyChain chain(root);
-    for (std::string_view level : *levels) {
-        if (!chain.Open(level, false))
-            return false;
-    }
+    if (!chain.OpenAll(*levels, false))
+        return false;
     std::uint32_t type = 0;
     std::uint32_t size = 0;
     if (RegQueryValueEx(chain.Last(), valueName, &type, nullptr, &size) != ERROR_SUCCESS ||
@@ -91,10 +96,8 @@ bool RegWriteValue(HKEY root, std::string_view keyPath, std::string_view valueNa
     if (!levels)
         return false;
     KeyChain chain(root);
-    for (std::string_view level : *levels) {
-        if (!chain.Open(level, true))
-            return false;
-    }
+    if (!chain.OpenAll(*levels, true))
+        return false;
     return RegSetValueEx(chain.Last(), valueName, type, data, size) == ERROR_SUCCESS;
 }
 
@@ -104,10 +107,8 @@ bool RegRemoveValue(HKEY root, std::string_view keyPath, std::string_view valueN
     if (!levels)
         return false;
     KeyChain chain(root);
-    for (std::string_view level : *levels) {
-        if (!chain.Open(level, false))
-            return true;
-    }
+    if (!chain.OpenAll(*levels, false))
+        return true;
     const long error = RegDeleteValue(chain.Last(), valueName);
     return error == ERROR_SUCCESS || error == ERROR_FILE_NOT_FOUND;
 }

@@ -2,6 +2,7 @@
 
 #include "dialing/tapi/modem_manager_telephony.h"
 #include "tests/fixtures/spin.h"
+#include "tests/support/private_bus.h"
 #include "tests/support/qt_app.h"
 
 #include <gtest/gtest.h>
@@ -16,34 +17,10 @@ namespace {
 using zl::dialing::ModemManagerTelephony;
 using zl::dialing::TelephonyModem;
 
-// A bus of the test's own, on a socket in its folder, standing for the system bus.
-class PrivateBus {
-public:
-    PrivateBus()
-    {
-        m_daemon.start(QStringLiteral("dbus-daemon"),
-                       {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                        QStringLiteral("--print-address"),
-                        QStringLiteral("--address=unix:dir=") + m_folder.path()});
-        if (m_daemon.waitForReadyRead(10000))
-            address = QString::fromUtf8(m_daemon.readLine()).trimmed();
-    }
-    ~PrivateBus()
-    {
-        m_daemon.kill();
-        m_daemon.waitForFinished();
-    }
-    QString address;
-
-private:
-    QTemporaryDir m_folder;
-    QProcess m_daemon;
-};
-
 TEST(ModemManagerTelephony, ServiceThatStartsLateIsHeardAndItsModemsListed)
 {
     zl::test::qtApp();
-    PrivateBus bus;
+    zl::test::PrivateBus bus;
     ASSERT_FALSE(bus.address.isEmpty());
     QDBusConnection client = QDBusConnection::connectToBus(bus.address, "telephony-client");
     ASSERT_TRUE(client.isConnected());

@@ -1,5 +1,6 @@
 #include "platform/broadcast/window_broadcast.h"
 
+#include "tests/support/private_bus.h"
 #include "tests/support/qt_app.h"
 
 #include <gtest/gtest.h>
@@ -22,30 +23,6 @@ public:
     QStringList names;
 };
 
-// A session bus of the test's own, on a socket in its folder.
-class PrivateSessionBus {
-public:
-    PrivateSessionBus()
-    {
-        m_daemon.start(QStringLiteral("dbus-daemon"),
-                       {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                        QStringLiteral("--print-address"),
-                        QStringLiteral("--address=unix:dir=") + m_folder.path()});
-        if (m_daemon.waitForReadyRead(10000))
-            address = QString::fromUtf8(m_daemon.readLine()).trimmed();
-    }
-    ~PrivateSessionBus()
-    {
-        m_daemon.kill();
-        m_daemon.waitForFinished();
-    }
-    QString address;
-
-private:
-    QTemporaryDir m_folder;
-    QProcess m_daemon;
-};
-
 TEST(WindowBroadcast, IsASignalOnTheSessionBusAndNothingWithoutOne)
 {
     test::qtApp();
@@ -54,7 +31,7 @@ TEST(WindowBroadcast, IsASignalOnTheSessionBusAndNothingWithoutOne)
     qputenv("XDG_RUNTIME_DIR", "/nonexistent");
     messageBroadcaster().Broadcast("ZephlineWayfileSiteSaved");
 
-    PrivateSessionBus bus;
+    zl::test::PrivateBus bus;
     ASSERT_FALSE(bus.address.isEmpty());
     qputenv("DBUS_SESSION_BUS_ADDRESS", bus.address.toUtf8());
     QDBusConnection listening = QDBusConnection::connectToBus(bus.address, "listener");
